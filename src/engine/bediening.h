@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The state of the main window's controls as the game flow sets them. The widgets read it
+// after every call into the core; pawns, buildings and owner marks are drawn from Spel instead.
+
+enum class Knop {
+    gooiknop,
+    koopja,
+    volgendeknop,
+    afsluitknop,
+    hypoknop,
+    aflosknop,
+    huiskoopknop,
+    huisverkoopknop,
+    koopknop,
+    verkoopknop,
+    volgenderuilknop,
+    annuleerruilknop,
+    ruilvoorstelknop,
+    aantal
+};
+
+enum class Menu {
+    menuspel,
+    menuNieuw,
+    menuLaden,
+    menuopslaan,
+    menuinstellingen,
+    instmenu,
+    menukiesvariant,
+    menumaakvariant,
+    menuEinde,
+    menubekijken,
+    menueigd,
+    menubewijzen,
+    menustand,
+    menustatistiek,
+    menutaal,
+    menutaaltje1,
+    menutaaltje2,
+    menutaalkies,
+    menuhelp,
+    menuhellep,
+    nieuwinknop,
+    menuspelregels,
+    menuoverditspel,
+    menuspiekbriefje,
+    aantal
+};
+
+// What has the keyboard focus; Enter presses the focused button.
+enum class Focus { geen, gooiknop, koopja, volgendeknop, afsluitknop, volgenderuilknop, ruiltekst };
+
+struct KnopStand {
+    QString caption;
+    bool zichtbaar = false;
+    bool enabled = true;
+};
+
+struct MenuStand {
+    QString caption;
+    bool zichtbaar = true;
+    bool aangevinkt = false;
+};
+
+struct Bediening {
+    std::array<KnopStand, size_t(Knop::aantal)> knoppen;
+    std::array<MenuStand, size_t(Menu::aantal)> menus;
+
+    KnopStand& knop(Knop k) { return knoppen[size_t(k)]; }
+    const KnopStand& knop(Knop k) const { return knoppen[size_t(k)]; }
+    MenuStand& menu(Menu m) { return menus[size_t(m)]; }
+    const MenuStand& menu(Menu m) const { return menus[size_t(m)]; }
+
+    QString venstertitel;  // the main window's caption
+    QString balk;          // the status bar text
+
+    // The running message label over the board.
+    QString tekstveld1;
+    bool tekstveld1Zichtbaar = false;
+    bool tekstveld1Ondoorzichtig = true;
+    bool tekstveld1Rand = false;
+
+    // "Niet ruilen" check box.
+    QString ruilvakje;
+    bool ruilvakjeZichtbaar = false;
+    bool ruilvakjeAan = false;
+
+    // The dice: values 1..6, shown or not.
+    std::array<int, 3> dobbel{0, 0, 0};
+    bool dobbelZichtbaar = false;
+
+    bool startpoen = false;  // the salary mark near Start
+
+    // Entering a trade: the two money boxes and their currency labels.
+    QString ruiltekst, ruiltekst2, ruilvaluta, ruilvaluta2;
+    bool ruiltekstZichtbaar = false;
+    bool ruiltekst2Zichtbaar = false;
+
+    bool scorepaneelZichtbaar = true;  // name, colour and cash boxes of the players
+
+    Focus focus = Focus::geen;
+};

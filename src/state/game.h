@@ -1,0 +1,14 @@
+#pragma once
+
+#include "state/spel.h"
+#include "text/taaltabel.h"
+
+// Everything the game holds, owned in one place and passed by reference. Nothing is global.
+struct Game {
+    Programma prog;
+    Instellingen inst;
+    TaalTabel taal;
+    Bord bord;
+    Spel spel;
+    FrmMain frm;
+};

@@ -1,0 +1,144 @@
+#include "storage/linefile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F. Zero marks the five unused bytes,
+// which we read as their Latin-1 control characters like other readers do.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+}  // namespace
+
+QString decodeCp1252(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0)
+            out.append(QChar(kHigh[b - 0x80]));
+        else
+            out.append(QChar(char16_t(b)));
+    }
+    return out;
+}
+
+QByteArray encodeCp1252(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
+            out.append(char(u));
+            continue;
+        }
+        char mapped = '?';
+        for (int i = 0; i < 32; ++i) {
+            if (kHigh[i] == u) {
+                mapped = char(0x80 + i);
+                break;
+            }
+        }
+        // A control character 0x80..0x9F that has no cp1252 glyph round-trips as itself.
+        if (mapped == '?' && u >= 0x80 && u < 0xA0 && kHigh[u - 0x80] == 0) mapped = char(u);
+        out.append(mapped);
+    }
+    return out;
+}
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    QString current;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            lines.append(current);
+            current.clear();
+            if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') ++i;
+        } else {
+            current.append(c);
+        }
+    }
+    if (!current.isEmpty()) lines.append(current);
+    return lines;
+}
+
+std::optional<QStringList> readLineFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return splitLines(decodeCp1252(bytes));
+}
+
+bool writeLineFile(const QString& path, const QStringList& lines, QString* error) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes.append(encodeCp1252(line));
+        bytes.append("\r\n");
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString numberText(double value) {
+    QString digits = QString::number(std::fabs(value), 'g', 9);
+    if (digits.contains(u'e')) digits = QString::number(std::fabs(value), 'f', 0);
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
+}
+
+QString numberLine(double value) { return numberText(value) + u' '; }
+
+int leadingNumber(const QString& line) {
+    const QString t = line.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) negative = t[i++] == u'-';
+    const qsizetype digitsStart = i;
+    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) ++i;
+    qsizetype end = i;
+    if (i < t.size() && t[i] == u'.') {
+        ++i;
+        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) ++i;
+        end = i;
+    }
+    if (end == digitsStart || (end == digitsStart + 1 && t[digitsStart] == u'.')) return 0;
+    const double v = t.mid(digitsStart, end - digitsStart).toDouble();
+    const double r = std::nearbyint(v);  // default rounding mode: halves to even
+    const double clamped = std::fmin(r, 2147483647.0);
+    return negative ? -int(clamped) : int(clamped);
+}
+
+std::optional<double> strictNumber(const QString& line) {
+    const QString t = line.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    qsizetype i = 0;
+    if (t[0] == u'-' || t[0] == u'+') ++i;
+    qsizetype digits = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.unicode() >= u'0' && c.unicode() <= u'9')
+            ++digits;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0) return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
