@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+struct Game;
+
+// A line of the language table made into a finished message: <arg1>..<arg5> filled in, term
+// tokens such as <straten> replaced by the variant's or the language's words, and the first
+// letter made a capital unless a5 is exactly "geenhoofd".
+QString boodschap(const Game& g, int n, const QString& a1 = {}, const QString& a2 = {},
+                  const QString& a3 = {}, const QString& a4 = {}, const QString& a5 = {});
+
+// An amount of money as shown: currency symbol, a blank, the amount times the money factor
+// with its thousands grouped ("f 1.500", "$ 150,000").
+QString geldtekst(const Game& g, double bedrag);
