@@ -1,0 +1,45 @@
+#include "text/taal.h"
+
+#include "storage/linefile.h"
+
+#include <QFile>
+
+void taalhaal(TaalTabel& tabel, const QString& patat) {
+    int regel = 1;
+    QString lijn;
+    for (const QChar c : patat) {
+        if (c == u'\r') {
+            // A text longer than the table has nowhere to put its extra lines; entry 461
+            // must stay empty.
+            if (regel <= kTaalRegels) tabel.taaltekst[size_t(regel)] = lijn;
+            ++regel;
+            lijn.clear();
+        } else if (c != u'\n') {
+            lijn.append(c);
+        }
+    }
+}
+
+QString ingebouwdeTaal(int taal) {
+    const char* naam = nullptr;
+    if (taal == 1)
+        naam = ":/data/nederlands.mpt";
+    else if (taal == 2)
+        naam = ":/data/english.mpt";
+    else
+        return {};
+    QFile bestand(QString::fromLatin1(naam));
+    if (!bestand.open(QIODevice::ReadOnly)) return {};
+    return decodeCp1252(bestand.readAll());
+}
+
+bool leesTaalbestand(TaalTabel& tabel, const QString& pad) {
+    // The whole file is read before the table is touched, so a read error leaves the language
+    // that was active untouched.
+    const std::optional<QStringList> regels = readLineFile(pad);
+    if (!regels) return false;
+    const qsizetype aantal = std::min<qsizetype>(regels->size(), kTaalRegels);
+    for (qsizetype i = 0; i < aantal; ++i)
+        tabel.taaltekst[size_t(i + 1)] = regels->at(i);
+    return true;
+}
