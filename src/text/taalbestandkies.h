@@ -24,8 +24,9 @@ class Taalbestandkies : public VensterModel {
         bool zichtbaar = false;
     };
 
-    // `schrijfInstellingen` writes the settings file in full; it reports its own failures to the
-    // player, the window carries on either way because the choice still holds for this session.
+    // `schrijfInstellingen` writes the settings file in full and tells the player when that
+    // fails (as every window that saves settings needs it to); the window carries on either way,
+    // because the choice still holds for this session.
     Taalbestandkies(Game& g, Scherm& scherm, std::function<bool()> schrijfInstellingen);
 
     Venster soort() const override { return Venster::Taalbestandkies; }
