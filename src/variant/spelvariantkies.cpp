@@ -1,0 +1,71 @@
+#include "variant/spelvariantkies.h"
+
+#include "state/game.h"
+#include "storage/linefile.h"
+#include "text/boodschap.h"
+#include "variant/variantbestand.h"
+
+Spelvariantkies::Spelvariantkies(Game& g, Scherm& s, std::function<bool()> writeSettings)
+    : g_(g), s_(s), writeSettings_(std::move(writeSettings)) {
+    const TaalTabel& t = g.taal;
+    venstertitel = t.regel(425);
+    label1 = t.regel(426);
+    for (int i = 0; i < kOpties; ++i)
+        option1[size_t(i)] = t.regel(427 + i);
+    command1 = t.regel(434);
+    command2 = t.regel(128);
+    command3 = t.regel(114);
+
+    const int nummer = g.inst.variantnummer;
+    if (optieZichtbaar(nummer)) gekozenOptie_ = nummer;
+    if (nummer == 0) {
+        text1 = g.inst.variantpad;
+        // The file in use counts as picked: OK without looking for another file keeps it,
+        // instead of forgetting the path and falling back to the Dutch board.
+        gekozenpad = g.inst.variantpad;
+    }
+}
+
+void Spelvariantkies::option1Click(int index) {
+    if (optieZichtbaar(index)) gekozenOptie_ = index;
+}
+
+void Spelvariantkies::command1Click() {
+    const QString naam = s_.openBestand(QStringLiteral("Open"), QStringLiteral("*.mpv"));
+    if (naam.trimmed().isEmpty()) return;
+
+    const QString titel = g_.bord.titel;
+    if (naam.right(4).toLower() != u".mpv") {
+        s_.bericht(boodschap(g_, 435), titel, Knoppen::Ok, Icoon::Geen);
+        return;
+    }
+    const auto regels = readLineFile(naam);
+    if (!regels) return;
+    if (regels->value(0) != QLatin1String(kVariantKop)) {
+        s_.bericht(boodschap(g_, 435), titel, Knoppen::Ok, Icoon::Geen);
+        return;
+    }
+    if (regels->value(1).trimmed() != g_.prog.versie) {
+        s_.bericht(boodschap(g_, 436, g_.prog.versie), boodschap(g_, 437), Knoppen::Ok,
+                   Icoon::Waarschuwing);
+    }
+    gekozenpad = naam;
+    text1 = naam;
+    gekozenOptie_ = 0;
+}
+
+void Spelvariantkies::command2Click() {
+    if (gekozenOptie_ < 0) return;
+    g_.inst.variantnummer = int16_t(gekozenOptie_);
+    if (gekozenOptie_ == 0) g_.inst.variantpad = gekozenpad;
+    // The settings file must hold the plain number, so it is written before the offset is added.
+    // Telling the player about a failed write is up to `writeSettings`; the choice still holds
+    // for this session.
+    if (writeSettings_) writeSettings_();
+    g_.inst.variantnummer = int16_t(g_.inst.variantnummer + 1000);
+    gesloten = true;
+}
+
+void Spelvariantkies::command3Click() {
+    gesloten = true;
+}
