@@ -3,6 +3,7 @@
 #include "state/game.h"
 #include "storage/linefile.h"
 #include "support/fake_scherm.h"
+#include "text/taal.h"
 #include "variant/variantbestand.h"
 #include "variant/variantladen.h"
 
@@ -228,6 +229,39 @@ TEST_F(SpelvariantkiesTest, ChosenFileIsLoadedAtTheNextActivation) {
     EXPECT_EQ(g.inst.variantnummer, 0);
     EXPECT_EQ(g.bord.titel, "Gekozen bord");
     EXPECT_EQ(g.bord.naamvorm, 3);
+}
+
+TEST_F(SpelvariantkiesTest, MessagesInBothBuiltInLanguages) {
+    struct {
+        int taal;
+        const char* vreemd;
+        const char* oud;
+        const char* titel;
+    } cases[] = {
+        {1, "Dit is geen Kavelrij-variant.",
+         "Deze opgeslagen spelvariant is opgeslagen met een andere versie van Kavelrij. Kavelrij "
+         "4.2 zal proberen dit bestand te openen, maar het kan zijn het niet lukt.",
+         "Spelvariant laden"},
+        {2, "This is not a Kavelrij variant.",
+         "This Kavelrij variant file was saved with a different version of Kavelrij. Kavelrij 4.2 "
+         "will try to open this file, but there is a possibility that it won't work.",
+         "Load Kavelrij variant"},
+    };
+    const QString vreemd = bestand("vreemd.mpv", "Iemand anders", "Kavelrij 4.2");
+    const QString oud = bestand("oud.mpv", "Windmolenteam Kavelrij", "Kavelrij 4.1");
+    for (const auto& c : cases) {
+        taalhaal(g.taal, ingebouwdeTaal(c.taal));
+        s.wis();
+        Spelvariantkies k = open();
+        s.bestanden = {vreemd, oud};
+        k.command1Click();
+        k.command1Click();
+        ASSERT_EQ(s.berichten.size(), 2u);
+        EXPECT_EQ(s.berichten[0].tekst, c.vreemd);
+        EXPECT_EQ(s.berichten[1].tekst, QString::fromUtf8(c.oud));
+        EXPECT_EQ(s.berichten[1].titel, c.titel);
+        EXPECT_EQ(k.gekozenpad, oud);
+    }
 }
 
 }  // namespace
