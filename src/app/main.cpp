@@ -1,1 +1,85 @@
-int main() { return 0; }
+// The game's entry point.
+
+#include "engine/engine.h"
+#include "state/game.h"
+#include "state/random.h"
+#include "ui/mainwindow.h"
+#include "ui/qtscherm.h"
+#include "ui/splash.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTime>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+bool heeftScherm() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
+           std::getenv("QT_QPA_PLATFORM");
+}
+
+void gebruik() {
+    std::fprintf(stderr, "usage: kavelrij [--seed N] [--no-splash]\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<uint64_t> seed;
+    bool splash = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            const unsigned long long v = std::strtoull(argv[++i], &end, 10);
+            if (!end || *end != '\0') {
+                gebruik();
+                return 2;
+            }
+            seed = v;
+        } else if (std::strcmp(argv[i], "--no-splash") == 0) {
+            splash = false;
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            gebruik();
+            return 0;
+        } else {
+            gebruik();
+            return 2;
+        }
+    }
+    if (!heeftScherm()) {
+        std::fprintf(stderr,
+                     "Kavelrij needs a display, and none was found (DISPLAY is not set).\n"
+                     "Start it from a desktop session, or under a virtual screen:\n"
+                     "    xvfb-run -a %s\n",
+                     argv[0]);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kavelrij"));
+
+    Game g;
+    // Without a seed the dice follow the clock, as a board game should.
+    Random random(seed ? *seed : uint64_t(QTime::currentTime().msecsSinceStartOfDay()));
+    QtScherm scherm(g);
+    Engine engine(g, scherm, random);
+    engine.main(QDir::currentPath());
+
+    std::optional<SplashWindow> splashWindow;
+    if (splash) {
+        splashWindow.emplace(g.inst.taal % 1000 == 2);
+        splashWindow->toonEnWacht(1000);
+    }
+
+    MainWindow w(engine, scherm);
+    w.laad();
+    if (splashWindow) splashWindow->close();
+    if (engine.programmaEinde()) return 0;
+    w.show();
+    return app.exec();
+}

@@ -77,6 +77,7 @@ struct Bediening {
     const MenuStand& menu(Menu m) const { return menus[size_t(m)]; }
 
     QString venstertitel;  // the main window's caption
+    QString bordplaatje;   // a variant's own board picture to show; empty = the drawn board
     QString balk;          // the status bar text
 
     // The running message label over the board.

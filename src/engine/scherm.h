@@ -13,9 +13,9 @@ enum class Knoppen { Ok, JaNee, JaNeeAnnuleer };
 enum class Icoon { Geen, Informatie, Waarschuwing, Fout, Vraag };
 enum class Antwoord { Ok, Ja, Nee, Annuleer };
 
-// The timers the game flow asks for. Each fires once per request; the flow asks again when it
-// wants another tick.
-enum class Timer { Timer1, Computimer, Kaart };
+// The main window's timers. Each fires once per request; the flow asks again when it wants
+// another tick. (The card window's own timer belongs to that window.)
+enum class Timer { Timer1, Computimer };
 
 // The modal windows. Each has a model class in the core that holds its logic and controls;
 // the port shows the matching widget for the model and returns when it closes.
@@ -40,13 +40,13 @@ enum class Venster {
 };
 
 class VensterModel {
-public:
+  public:
     virtual ~VensterModel() = default;
     virtual Venster soort() const = 0;
 };
 
 class Scherm {
-public:
+  public:
     virtual ~Scherm() = default;
 
     // A modal message box. An empty title shows the toolkit's default (program) title.

@@ -73,9 +73,13 @@ int groepontbreekt(const Bord& b, const Spel& sp, int s) {
     return last;
 }
 
-int eerstestraat(int groep) { return groep == 8 ? 38 : (groep - 1) * 5 + 2; }
+int eerstestraat(int groep) {
+    return groep == 8 ? 38 : (groep - 1) * 5 + 2;
+}
 
-int huisprijs(int groep) { return 50 * ((groep + 1) / 2); }
+int huisprijs(int groep) {
+    return 50 * ((groep + 1) / 2);
+}
 
 int32_t groepkleur(int groep) {
     static constexpr int32_t kleuren[9] = {

@@ -8,10 +8,18 @@
 inline constexpr int kStations[4] = {6, 16, 26, 36};
 inline constexpr int kBedrijven[2] = {13, 29};
 
-inline bool isStraat(const Bord& b, int s) { return s >= 1 && s <= kVelden && b.huur[s][1] > 0; }
-inline bool isStation(int s) { return s == 6 || s == 16 || s == 26 || s == 36; }
-inline bool isBedrijf(int s) { return s == 13 || s == 29; }
-inline bool isKoopbaar(const Bord& b, int s) { return s >= 1 && s <= kVelden && b.prijs[s] != 0; }
+inline bool isStraat(const Bord& b, int s) {
+    return s >= 1 && s <= kVelden && b.huur[s][1] > 0;
+}
+inline bool isStation(int s) {
+    return s == 6 || s == 16 || s == 26 || s == 36;
+}
+inline bool isBedrijf(int s) {
+    return s == 13 || s == 29;
+}
+inline bool isKoopbaar(const Bord& b, int s) {
+    return s >= 1 && s <= kVelden && b.prijs[s] != 0;
+}
 bool isKansveld(const Bord& b, int s);
 bool isFondsveld(const Bord& b, int s);
 

@@ -7,7 +7,7 @@
 // The game's one random generator. Every draw takes a uniform r in [0, 1) and yields
 // floor(r * n) + 1. Tests may queue fixed die throws; other draws still use the generator.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) : engine_(seed) {}
 
     void seed(uint64_t s) { engine_.seed(s); }
@@ -34,7 +34,7 @@ public:
     void queueDie(int v) { queued_.push_back(v); }
     bool hasQueuedDice() const { return !queued_.empty(); }
 
-private:
+  private:
     std::mt19937_64 engine_;
     std::deque<int> queued_;
 };

@@ -9,10 +9,10 @@ namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F. Zero marks the five unused bytes,
 // which we read as their Latin-1 control characters like other readers do.
-constexpr char16_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 }  // namespace
 
@@ -98,7 +98,9 @@ QString numberText(double value) {
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
 }
 
-QString numberLine(double value) { return numberText(value) + u' '; }
+QString numberLine(double value) {
+    return numberText(value) + u' ';
+}
 
 int leadingNumber(const QString& line) {
     const QString t = line.trimmed();
@@ -106,11 +108,13 @@ int leadingNumber(const QString& line) {
     bool negative = false;
     if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) negative = t[i++] == u'-';
     const qsizetype digitsStart = i;
-    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) ++i;
+    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
+        ++i;
     qsizetype end = i;
     if (i < t.size() && t[i] == u'.') {
         ++i;
-        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) ++i;
+        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
+            ++i;
         end = i;
     }
     if (end == digitsStart || (end == digitsStart + 1 && t[digitsStart] == u'.')) return 0;

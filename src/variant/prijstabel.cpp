@@ -63,6 +63,7 @@ void leesPrijstabel(Bord& bord) {
     bord.prijs = datahaal(kPrijslijst);
     for (int niveau = 0; niveau <= 5; ++niveau) {
         const auto waarden = datahaal(huurlijsten[niveau]);
-        for (int s = 1; s <= kVelden; ++s) bord.huur[s][niveau] = waarden[s];
+        for (int s = 1; s <= kVelden; ++s)
+            bord.huur[s][niveau] = waarden[s];
     }
 }

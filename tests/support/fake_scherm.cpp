@@ -21,11 +21,17 @@ void FakeScherm::toon(VensterModel& model) {
     if (it != vensterActies.end()) it->second(model);
 }
 
-void FakeScherm::speelaf(const QString& bestand, int) { geluiden.append(bestand); }
+void FakeScherm::speelaf(const QString& bestand, int) {
+    geluiden.append(bestand);
+}
 
-void FakeScherm::startTimer(Timer timer, int milliseconden) { timers[timer] = milliseconden; }
+void FakeScherm::startTimer(Timer timer, int milliseconden) {
+    timers[timer] = milliseconden;
+}
 
-void FakeScherm::stopTimer(Timer timer) { timers.erase(timer); }
+void FakeScherm::stopTimer(Timer timer) {
+    timers.erase(timer);
+}
 
 QString FakeScherm::openBestand(const QString&, const QString&) {
     if (bestanden.empty()) return {};
@@ -45,9 +51,13 @@ std::optional<int32_t> FakeScherm::kiesKleur(int32_t) {
     return k;
 }
 
-void FakeScherm::openAdres(const QString& adres) { adressen.append(adres); }
+void FakeScherm::openAdres(const QString& adres) {
+    adressen.append(adres);
+}
 
-void FakeScherm::vernieuw() { ++vernieuwd; }
+void FakeScherm::vernieuw() {
+    ++vernieuwd;
+}
 
 bool FakeScherm::vuur(Timer timer) {
     auto it = timers.find(timer);
@@ -58,7 +68,8 @@ bool FakeScherm::vuur(Timer timer) {
 
 QStringList FakeScherm::teksten() const {
     QStringList out;
-    for (const auto& b : berichten) out.append(b.tekst);
+    for (const auto& b : berichten)
+        out.append(b.tekst);
     return out;
 }
 

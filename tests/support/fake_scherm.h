@@ -14,7 +14,7 @@
 // A Scherm for tests: answers message boxes and file dialogs from a script, records every
 // message, window and sound, and keeps requested timers until the test fires them.
 class FakeScherm : public Scherm {
-public:
+  public:
     struct Bericht {
         QString tekst;
         QString titel;
@@ -25,7 +25,7 @@ public:
     // Answers for questions (Yes/No boxes), taken in order. A plain OK box needs none. A question
     // with no scripted answer fails the test and is answered No.
     std::deque<Antwoord> antwoorden;
-    std::deque<QString> bestanden;           // answers of the file dialogs, in order
+    std::deque<QString> bestanden;               // answers of the file dialogs, in order
     std::deque<std::optional<int32_t>> kleuren;  // answers of the colour dialog
 
     // What a modal window does while it is open (the player's clicks); by window kind.

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/bediening.h"
+#include "engine/scherm.h"
+#include "state/game.h"
+#include "state/random.h"
+
+#include <QString>
+
+// The flow of the main window: start-up, the menus, the action buttons and the timers. Each
+// method handles one event and runs to completion; a modal window or message box is the only
+// thing it waits for, through the Scherm port.
+class Engine {
+  public:
+    Engine(Game& g, Scherm& scherm, Random& random);
+
+    Game& game() { return g_; }
+    const Game& game() const { return g_; }
+    Bediening& bediening() { return bed_; }
+    const Bediening& bediening() const { return bed_; }
+    Random& random() { return random_; }
+    Scherm& scherm() { return scherm_; }
+
+    // --- Start-up -------------------------------------------------------------------------
+    // Program start before the splash: notes the program folder, the version, and takes the
+    // language from the settings file when there is one.
+    void main(const QString& programmapad);
+    // The main window's Load: settings (or first-start questions), price table, variant, language.
+    void formLoad();
+    // Runs whenever the main window becomes active again after a modal window has closed: acts
+    // on the requests the windows left in the state.
+    void formActivate();
+    // True once the player asked to quit; the window then closes.
+    bool programmaEinde() const { return programmaEinde_; }
+
+    // --- Language -------------------------------------------------------------------------
+    // Applies language n (1 Dutch, 2 English, 0 the language file; n + 1000 from the choice
+    // window).
+    void menutaaltjeClick(int n);
+
+    // --- Menus ----------------------------------------------------------------------------
+    void menuNieuwClick();
+    void menuLadenClick();
+    void menuopslaanClick();
+    void menuEindeClick();
+    void menuinstellingenClick();
+    void menukiesvariantClick();
+    void menumaakvariantClick();
+    void menueigdClick();
+    void menubewijzenClick();
+    void menustandClick();
+    void menustatistiekClick();
+    void menutaalkiesClick();
+    void menuhellepClick();
+    void nieuwinknopClick();
+    void menuspelregelsClick();
+    void menuoverditspelClick();
+    void menuspiekbriefjeClick();
+    void afsluitknopClick();
+
+    // --- Turn flow ------------------------------------------------------------------------
+    void nieuwpotje();
+    void gooiknopClick();
+    void koopjaClick();
+    void volgendeknopClick();
+    void timer1Timer();
+    void computimerTimer();
+
+    // --- Board ----------------------------------------------------------------------------
+    // The mouse moved over the board at (x, y) in the board's logical pixels.
+    void muisOverBord(double x, double y);
+
+    // Sets the captions of the action buttons that hold terms (after a language or a variant).
+    void zetKnopCaptions();
+    // Shows a modal window, then lets the main window act on what it left in the state.
+    void openVenster(VensterModel& model);
+    // Writes the settings file; a failure is reported once and the game goes on.
+    bool schrijfInstellingen();
+
+    // Guards of the menus.
+    bool lopend() const { return g_.frm.looppositie != 0; }
+    bool bezig() const { return g_.frm.zetbezig == 1; }
+    bool computerAanZet() const;  // the current player is a computer
+    bool computerBeurt() const;   // ... and is not waiting for a person's answer
+    QString titel() const { return g_.bord.titel; }
+
+  private:
+    void pasVariantEnTaalToe();
+    void zetTaalCaptions();
+    void eindstand();
+
+    Game& g_;
+    Scherm& scherm_;
+    Random& random_;
+    Bediening bed_;
+    bool programmaEinde_ = false;
+    bool schrijfFoutGemeld_ = false;
+};

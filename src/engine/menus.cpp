@@ -1,0 +1,104 @@
+// The menus of the main window and the end-game button. A command that is not allowed in the
+// current state does nothing and shows nothing.
+
+#include "engine/engine.h"
+#include "text/boodschap.h"
+#include "text/taalbestandkies.h"
+#include "variant/spelvariantkies.h"
+
+bool Engine::computerAanZet() const {
+    const int b = g_.spel.beurt;
+    return b >= 1 && b <= kMaxSpelers && g_.spel.computerspeler[b] == 1;
+}
+
+bool Engine::computerBeurt() const {
+    return computerAanZet() && g_.spel.ruilverzoek == 0;
+}
+
+void Engine::menuNieuwClick() {
+    if (lopend()) return;
+    if (g_.spel.spelbezig == 1 && (bezig() || (g_.spel.ronde != 0 && computerAanZet()))) return;
+    bed_.knop(Knop::afsluitknop).zichtbaar = false;
+    nieuwpotje();
+}
+
+void Engine::menuLadenClick() {}
+
+void Engine::menuopslaanClick() {}
+
+void Engine::menuEindeClick() {
+    const Antwoord a =
+        scherm_.bericht(boodschap(g_, 192, titel()), titel(), Knoppen::JaNee, Icoon::Vraag);
+    if (a == Antwoord::Ja) programmaEinde_ = true;
+}
+
+void Engine::menuinstellingenClick() {
+    if (lopend() || bezig() || computerAanZet()) return;
+}
+
+void Engine::menukiesvariantClick() {
+    if (lopend() || bezig() || computerAanZet()) return;
+    Spelvariantkies venster(g_, scherm_, [this] { return schrijfInstellingen(); });
+    openVenster(venster);
+}
+
+void Engine::menumaakvariantClick() {}
+
+void Engine::menueigdClick() {
+    if (lopend() || g_.spel.ronde == 0 || bezig() || computerBeurt()) return;
+}
+
+void Engine::menubewijzenClick() {
+    if (lopend() || g_.spel.ronde == 0 || bezig() || computerBeurt()) return;
+    g_.spel.venstermodus = 0;
+}
+
+void Engine::menustandClick() {
+    if (lopend() || g_.spel.ronde == 0) return;
+    if (g_.spel.spelbezig == 1 && (bezig() || computerBeurt())) return;
+}
+
+void Engine::menustatistiekClick() {
+    menustandClick();
+}
+
+void Engine::menutaalkiesClick() {
+    if (g_.spel.spelbezig == 1) {
+        scherm_.bericht(boodschap(g_, 68), titel(), Knoppen::Ok, Icoon::Fout);
+        return;
+    }
+    if (lopend() || computerBeurt()) return;
+    Taalbestandkies venster(g_, scherm_, [this] { return schrijfInstellingen(); });
+    openVenster(venster);
+}
+
+void Engine::menuhellepClick() {
+    if (lopend() || computerBeurt()) return;
+}
+
+void Engine::nieuwinknopClick() {
+    if (lopend() || computerBeurt()) return;
+}
+
+void Engine::menuspelregelsClick() {
+    if (lopend() || computerBeurt()) return;
+}
+
+void Engine::menuspiekbriefjeClick() {
+    if (lopend() || computerBeurt()) return;
+}
+
+void Engine::menuoverditspelClick() {
+    if (lopend() || computerAanZet()) return;
+}
+
+void Engine::afsluitknopClick() {
+    if (g_.spel.spelbezig == 0) {
+        bed_.knop(Knop::afsluitknop).zichtbaar = false;
+        bed_.knop(Knop::afsluitknop).caption = g_.taal.regel(113);
+        menuNieuwClick();
+        return;
+    }
+    bed_.knop(Knop::afsluitknop).zichtbaar = false;
+    g_.frm.spelstoppen = 1;
+}

@@ -1,0 +1,135 @@
+// Start-up of the program and the main window's Load and Activate.
+
+#include "engine/engine.h"
+#include "engine/taalkies.h"
+#include "storage/instellingen.h"
+#include "text/boodschap.h"
+#include "variant/prijstabel.h"
+#include "variant/variantladen.h"
+
+#include <QDir>
+
+Engine::Engine(Game& g, Scherm& scherm, Random& random) : g_(g), scherm_(scherm), random_(random) {
+    // The language-file entry stays hidden until the help window reveals it.
+    bed_.menu(Menu::menutaalkies).zichtbaar = false;
+    // Before any game the end-game button offers a new game; it is the one action button shown.
+    bed_.knop(Knop::afsluitknop).zichtbaar = true;
+}
+
+void Engine::main(const QString& programmapad) {
+    QString pad = programmapad;
+    if (!pad.endsWith(u'/')) pad += u'/';
+    g_.prog.programmapad = pad;
+    g_.prog.versie = QStringLiteral("Kavelrij 4.2");
+    g_.spel.aantalspelers = QStringLiteral("0");
+    leesTaalBijStart(g_);
+}
+
+void Engine::formLoad() {
+    const bool eersteKeer = g_.bord.huur[2][1] == 0;
+    if (g_.inst.variantnummer < 1000) {
+        const InstellingenLezing lezing = leesInstellingen(g_);
+        if (!lezing.bruikbaar) {
+            Taalkies kies;
+            scherm_.toon(kies);
+            const int taal = kies.taal == 0 ? 1 : kies.taal;
+            zetStandaardInstellingen(g_.inst, taal);
+            scherm_.bericht(taalBevestiging(taal), QString(), Knoppen::Ok, Icoon::Geen);
+        }
+        g_.spel.spelerkleur[0] = 14540253;
+        if (eersteKeer) leesPrijstabel(g_.bord);
+    }
+    pasVariantEnTaalToe();
+}
+
+void Engine::pasVariantEnTaalToe() {
+    const VariantUitkomst uitkomst = pasVariantToe(g_, scherm_);
+    zetKnopCaptions();
+    if (uitkomst.gekozen) {
+        scherm_.bericht(boodschap(g_, 131, g_.bord.titel), g_.bord.titel, Knoppen::Ok,
+                        Icoon::Informatie);
+        return;
+    }
+    menutaaltjeClick(g_.inst.taal);
+    bed_.balk = g_.taal.regel(57);
+    zetKnopCaptions();
+    if (g_.spel.spelbezig == 0) bed_.knop(Knop::afsluitknop).caption = g_.taal.regel(11);
+}
+
+void Engine::zetKnopCaptions() {
+    bed_.ruilvakje = g_.taal.regel(116);
+    bed_.knop(Knop::hypoknop).caption = g_.taal.regel(117);
+    bed_.knop(Knop::aflosknop).caption = g_.taal.regel(118);
+    bed_.knop(Knop::koopknop).caption = boodschap(g_, 119);
+    bed_.knop(Knop::verkoopknop).caption = boodschap(g_, 120);
+    bed_.knop(Knop::huiskoopknop).caption = boodschap(g_, 121);
+    bed_.knop(Knop::huisverkoopknop).caption = boodschap(g_, 122);
+    bed_.knop(Knop::annuleerruilknop).caption = boodschap(g_, 114);
+    bed_.knop(Knop::ruilvoorstelknop).caption = boodschap(g_, 115);
+    for (int niveau = 0; niveau <= 5; ++niveau)
+        g_.bord.bouwtekst[niveau] = boodschap(g_, 70 + niveau, {}, {}, {}, {}, "geenhoofd");
+    g_.spel.spelernaam[0] = g_.taal.regel(97);
+    g_.spel.spelernaam[7] = g_.taal.regel(96);
+}
+
+void Engine::formActivate() {
+    if (g_.inst.variantnummer >= 1000) formLoad();
+    if (g_.inst.taal >= 1000) menutaaltjeClick(g_.inst.taal);
+    if (g_.bord.huur[5][5] == 1) {
+        g_.bord.huur[5][5] = 0;
+        bed_.menu(Menu::menutaalkies).zichtbaar = true;
+    }
+    bed_.bordplaatje = eigenBordplaatje(g_);
+    bed_.venstertitel = g_.bord.titel;
+    if (g_.spel.ronde != 0) {
+        scherm_.vernieuw();
+        g_.spel.venstermodus = 0;
+    }
+    if (g_.prog.helppagina == 1 || g_.prog.helppagina == 2) {
+        scherm_.speelaf(g_.prog.helppagina == 1 ? QStringLiteral("Hypotheek.wav")
+                                                : QStringLiteral("Hypotheek weg.wav"),
+                        g_.inst.volume);
+        g_.prog.helppagina = 0;
+    }
+    if (g_.spel.aantal() == 1) eindstand();
+    if (g_.spel.verkoopdata[10] == 1) volgendeknopClick();
+}
+
+// A winner is known: the game is over and the window shows only the board.
+void Engine::eindstand() {
+    g_.spel.schuld = 0;
+    g_.spel.schuldeiser = 0;
+    g_.spel.verkoopdata.fill(0);
+    g_.spel.beurt = 1;
+    g_.spel.spelbezig = 0;
+    for (Knop k : {Knop::koopja, Knop::gooiknop, Knop::volgendeknop, Knop::hypoknop, Knop::koopknop,
+                   Knop::huiskoopknop, Knop::aflosknop, Knop::verkoopknop, Knop::huisverkoopknop,
+                   Knop::afsluitknop})
+        bed_.knop(k).zichtbaar = false;
+    bed_.ruilvakjeZichtbaar = false;
+    bed_.scorepaneelZichtbaar = false;
+    bed_.tekstveld1Zichtbaar = false;
+}
+
+bool Engine::schrijfInstellingen() {
+    QString fout;
+    if (::schrijfInstellingen(g_, &fout)) return true;
+    // The game goes on without its settings; say so once, not at every change.
+    if (!schrijfFoutGemeld_) {
+        schrijfFoutGemeld_ = true;
+        scherm_.bericht(g_.inst.taal % 1000 == 2
+                            ? QStringLiteral("The settings could not be saved (%1). They will "
+                                             "apply until Kavelrij closes.")
+                                  .arg(fout)
+                            : QStringLiteral("De instellingen konden niet worden bewaard (%1). Ze "
+                                             "gelden tot Kavelrij sluit.")
+                                  .arg(fout),
+                        titel(), Knoppen::Ok, Icoon::Waarschuwing);
+    }
+    return false;
+}
+
+void Engine::openVenster(VensterModel& model) {
+    scherm_.toon(model);
+    formActivate();
+}

@@ -1,0 +1,291 @@
+#include "ui/mainwindow.h"
+
+#include "engine/engine.h"
+#include "ui/qtscherm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// Menu captions carry "&" for the access key; a caption from the language table has none, so
+// the first letter becomes the access key.
+QString metSneltoets(const QString& caption) {
+    if (caption.contains(u'&') || caption.isEmpty()) return caption;
+    return u'&' + caption;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Engine& engine, QtScherm& scherm)
+    : QMainWindow(nullptr), engine_(engine), scherm_(scherm) {
+    setObjectName(QStringLiteral("frmMain"));
+    auto* centraal = new QWidget(this);
+    centraal->setObjectName(QStringLiteral("centraal"));
+    centraal->setAutoFillBackground(true);
+    QPalette pal = centraal->palette();
+    pal.setColor(QPalette::Window, QColor(0, 128, 0));
+    centraal->setPalette(pal);
+    auto* rij = new QHBoxLayout(centraal);
+    rij->setContentsMargins(6, 6, 6, 6);
+    rij->setSpacing(10);
+
+    bord_ = new QWidget(centraal);
+    bord_->setObjectName(QStringLiteral("bord"));
+    bord_->setMinimumSize(523, 523);
+    bord_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    rij->addWidget(bord_, 1);
+
+    tekstveld1_ = new QLabel(bord_);
+    tekstveld1_->setObjectName(QStringLiteral("tekstveld1"));
+    tekstveld1_->setWordWrap(true);
+    tekstveld1_->setAlignment(Qt::AlignCenter);
+    tekstveld1_->hide();
+
+    auto* kolom = new QWidget(centraal);
+    kolom->setObjectName(QStringLiteral("knoppenkolom"));
+    kolom->setFixedWidth(230);
+    bouwKnoppen(kolom);
+    rij->addWidget(kolom, 0);
+    setCentralWidget(centraal);
+
+    balk_ = new QLabel(this);
+    balk_->setObjectName(QStringLiteral("balk"));
+    statusBar()->addWidget(balk_, 1);
+
+    bouwMenus();
+    resize(860, 620);
+
+    scherm_.setParentWidget(this);
+    scherm_.setSyncHandler([this] { sync(); });
+    scherm_.setTickHandler([this](Timer t) {
+        switch (t) {
+            case Timer::Timer1:
+                engine_.timer1Timer();
+                break;
+            case Timer::Computimer:
+                engine_.computimerTimer();
+                break;
+        }
+    });
+}
+
+void MainWindow::laad() {
+    roep([this] {
+        engine_.formLoad();
+        engine_.formActivate();
+    });
+}
+
+void MainWindow::roep(const std::function<void()>& f) {
+    scherm_.roep(f);
+    if (engine_.programmaEinde() && !sluiten_) {
+        sluiten_ = true;
+        close();
+    }
+}
+
+void MainWindow::bouwMenus() {
+    auto maak = [this](Menu m, QMenu* in, std::function<void()> actie, QKeySequence toets = {}) {
+        auto* a = in->addAction(QString());
+        a->setShortcut(toets);
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        connect(a, &QAction::triggered, this, [this, actie] { roep(actie); });
+        menus_[size_t(m)] = a;
+        return a;
+    };
+    auto* bar = menuBar();
+    auto* spel = bar->addMenu(QString());
+    menus_[size_t(Menu::menuspel)] = spel->menuAction();
+    maak(
+        Menu::menuNieuw, spel, [this] { engine_.menuNieuwClick(); }, Qt::Key_F2);
+    maak(
+        Menu::menuLaden, spel, [this] { engine_.menuLadenClick(); }, Qt::Key_F7);
+    maak(
+        Menu::menuopslaan, spel, [this] { engine_.menuopslaanClick(); }, Qt::Key_F8);
+    spel->addSeparator();
+    auto* inst = spel->addMenu(QString());
+    menus_[size_t(Menu::instmenu)] = inst->menuAction();
+    maak(Menu::menuinstellingen, inst, [this] { engine_.menuinstellingenClick(); });
+    maak(Menu::menukiesvariant, inst, [this] { engine_.menukiesvariantClick(); });
+    maak(Menu::menumaakvariant, inst, [this] { engine_.menumaakvariantClick(); });
+    spel->addSeparator();
+    maak(Menu::menuEinde, spel, [this] { engine_.menuEindeClick(); });
+
+    auto* bekijken = bar->addMenu(QString());
+    menus_[size_t(Menu::menubekijken)] = bekijken->menuAction();
+    maak(
+        Menu::menueigd, bekijken, [this] { engine_.menueigdClick(); }, Qt::Key_F4);
+    maak(
+        Menu::menubewijzen, bekijken, [this] { engine_.menubewijzenClick(); }, Qt::Key_F5);
+    maak(
+        Menu::menustand, bekijken, [this] { engine_.menustandClick(); }, Qt::Key_F6);
+    maak(
+        Menu::menustatistiek, bekijken, [this] { engine_.menustatistiekClick(); },
+        QKeySequence(Qt::SHIFT | Qt::Key_F6));
+
+    auto* taal = bar->addMenu(QString());
+    menus_[size_t(Menu::menutaal)] = taal->menuAction();
+    maak(Menu::menutaaltje1, taal, [this] { engine_.menutaaltjeClick(1); })->setCheckable(true);
+    maak(Menu::menutaaltje2, taal, [this] { engine_.menutaaltjeClick(2); })->setCheckable(true);
+    maak(Menu::menutaalkies, taal, [this] { engine_.menutaalkiesClick(); });
+
+    auto* help = bar->addMenu(QString());
+    menus_[size_t(Menu::menuhelp)] = help->menuAction();
+    maak(
+        Menu::menuhellep, help, [this] { engine_.menuhellepClick(); }, Qt::Key_F1);
+    maak(Menu::nieuwinknop, help, [this] { engine_.nieuwinknopClick(); });
+    maak(Menu::menuspelregels, help, [this] { engine_.menuspelregelsClick(); });
+    maak(Menu::menuspiekbriefje, help, [this] { engine_.menuspiekbriefjeClick(); });
+    help->addSeparator();
+    maak(
+        Menu::menuoverditspel, help, [this] { engine_.menuoverditspelClick(); }, Qt::Key_F3);
+}
+
+void MainWindow::bouwKnoppen(QWidget* kolom) {
+    auto* v = new QVBoxLayout(kolom);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(6);
+    struct Def {
+        Knop k;
+        const char* naam;
+        std::function<void()> actie;
+    };
+    const Def defs[] = {
+        {Knop::gooiknop, "gooiknop", [this] { engine_.gooiknopClick(); }},
+        {Knop::koopja, "koopja", [this] { engine_.koopjaClick(); }},
+        {Knop::volgendeknop, "volgendeknop", [this] { engine_.volgendeknopClick(); }},
+        {Knop::afsluitknop, "afsluitknop", [this] { engine_.afsluitknopClick(); }},
+        {Knop::hypoknop, "hypoknop", {}},
+        {Knop::aflosknop, "aflosknop", {}},
+        {Knop::huiskoopknop, "huiskoopknop", {}},
+        {Knop::huisverkoopknop, "huisverkoopknop", {}},
+        {Knop::koopknop, "koopknop", {}},
+        {Knop::verkoopknop, "verkoopknop", {}},
+        {Knop::volgenderuilknop, "volgenderuilknop", {}},
+        {Knop::annuleerruilknop, "annuleerruilknop", {}},
+        {Knop::ruilvoorstelknop, "ruilvoorstelknop", {}},
+    };
+    for (const auto& d : defs) {
+        auto* b = new QPushButton(kolom);
+        b->setObjectName(QString::fromLatin1(d.naam));
+        b->setAutoDefault(true);  // Enter presses the button that has the focus
+        b->setMinimumHeight(30);
+        b->hide();
+        if (d.actie) {
+            auto actie = d.actie;
+            connect(b, &QPushButton::clicked, this, [this, actie] { roep(actie); });
+        }
+        knoppen_[size_t(d.k)] = b;
+        v->addWidget(b);
+        if (d.k == Knop::afsluitknop) v->addSpacing(14);
+    }
+    QFont groot = knoppen_[size_t(Knop::afsluitknop)]->font();
+    groot.setPointSizeF(groot.pointSizeF() * 1.15);
+    groot.setBold(true);
+    for (Knop k : {Knop::gooiknop, Knop::koopja, Knop::volgendeknop, Knop::afsluitknop}) {
+        knoppen_[size_t(k)]->setFont(groot);
+        knoppen_[size_t(k)]->setMinimumHeight(40);
+    }
+    ruilvakje_ = new QCheckBox(kolom);
+    ruilvakje_->setObjectName(QStringLiteral("ruilvakje"));
+    ruilvakje_->hide();
+    connect(ruilvakje_, &QCheckBox::toggled, this,
+            [this](bool aan) { engine_.bediening().ruilvakjeAan = aan; });
+    v->addWidget(ruilvakje_);
+    v->addStretch(1);
+}
+
+void MainWindow::sync() {
+    const Bediening& b = engine_.bediening();
+    setWindowTitle(b.venstertitel);
+    balk_->setText(b.balk);
+    for (size_t i = 0; i < menus_.size(); ++i) {
+        QAction* a = menus_[i];
+        if (!a) continue;
+        const MenuStand& m = b.menus[i];
+        a->setText(a->menu() ? m.caption : metSneltoets(m.caption));
+        a->setVisible(m.zichtbaar);
+        if (a->isCheckable()) a->setChecked(m.aangevinkt);
+    }
+    for (size_t i = 0; i < knoppen_.size(); ++i) {
+        QPushButton* knop = knoppen_[i];
+        const KnopStand& k = b.knoppen[i];
+        knop->setText(k.caption);
+        knop->setVisible(k.zichtbaar);
+        knop->setEnabled(k.enabled);
+    }
+    ruilvakje_->setText(b.ruilvakje);
+    ruilvakje_->setVisible(b.ruilvakjeZichtbaar);
+    {
+        const QSignalBlocker block(ruilvakje_);
+        ruilvakje_->setChecked(b.ruilvakjeAan);
+    }
+    tekstveld1_->setText(b.tekstveld1);
+    tekstveld1_->setVisible(b.tekstveld1Zichtbaar);
+    tekstveld1_->setStyleSheet(
+        QStringLiteral("QLabel { color: black; padding: 6px; %1 %2 }")
+            .arg(b.tekstveld1Ondoorzichtig ? QStringLiteral("background: #f4f0d8;")
+                                           : QStringLiteral("background: transparent;"),
+                 b.tekstveld1Rand ? QStringLiteral("border: 1px solid black;") : QString()));
+    plaatsOverlay();
+
+    // The engine names the control that should take the keyboard next.
+    Bediening& mb = engine_.bediening();
+    if (mb.focus != Focus::geen) {
+        QWidget* doel = nullptr;
+        switch (mb.focus) {
+            case Focus::gooiknop:
+                doel = knoppen_[size_t(Knop::gooiknop)];
+                break;
+            case Focus::koopja:
+                doel = knoppen_[size_t(Knop::koopja)];
+                break;
+            case Focus::volgendeknop:
+                doel = knoppen_[size_t(Knop::volgendeknop)];
+                break;
+            case Focus::afsluitknop:
+                doel = knoppen_[size_t(Knop::afsluitknop)];
+                break;
+            case Focus::volgenderuilknop:
+                doel = knoppen_[size_t(Knop::volgenderuilknop)];
+                break;
+            default:
+                break;
+        }
+        if (doel && doel->isVisible()) doel->setFocus(Qt::OtherFocusReason);
+        mb.focus = Focus::geen;
+    }
+    bord_->update();
+}
+
+void MainWindow::plaatsOverlay() {
+    const QRect r = bord_->rect();
+    const int side = std::min(r.width(), r.height());
+    const QRect board(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    const int inset = side * 80 / 523;
+    const QRect midden = board.adjusted(inset, inset, -inset, -inset);
+    tekstveld1_->setGeometry(midden.left() + midden.width() / 10,
+                             midden.top() + midden.height() / 6, midden.width() * 8 / 10,
+                             midden.height() / 3);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    plaatsOverlay();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    // Closing the window ends the program at once; nothing is saved on exit.
+    e->accept();
+    QApplication::quit();
+}

@@ -1,0 +1,164 @@
+#include "ui/qtscherm.h"
+
+#include "state/game.h"
+#include "ui/vensters.h"
+
+#include <QAudioOutput>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+#include <cmath>
+
+QtScherm::QtScherm(const Game& g, QObject* parent) : QObject(parent), g_(g) {}
+
+QtScherm::~QtScherm() = default;
+
+void QtScherm::roep(const std::function<void()>& f) {
+    ++depth_;
+    f();
+    --depth_;
+    if (depth_ > 0) return;
+    // Ticks that arrived while the call was running are delivered now, one at a time.
+    while (!held_.empty()) {
+        const Timer t = *held_.begin();
+        held_.erase(held_.begin());
+        ++depth_;
+        if (tick_) tick_(t);
+        --depth_;
+    }
+    if (sync_) sync_();
+}
+
+void QtScherm::tick(Timer t) {
+    if (depth_ > 0) {
+        held_.insert(t);
+        return;
+    }
+    roep([&] {
+        if (tick_) tick_(t);
+    });
+}
+
+QTimer* QtScherm::timer(Timer t) {
+    auto it = timers_.find(t);
+    if (it != timers_.end()) return it->second;
+    auto* q = new QTimer(this);
+    q->setSingleShot(true);
+    connect(q, &QTimer::timeout, this, [this, t] { tick(t); });
+    timers_[t] = q;
+    return q;
+}
+
+void QtScherm::startTimer(Timer t, int ms) {
+    held_.erase(t);
+    timer(t)->start(std::max(0, ms));
+}
+
+void QtScherm::stopTimer(Timer t) {
+    held_.erase(t);
+    timer(t)->stop();
+}
+
+Antwoord QtScherm::bericht(const QString& tekst, const QString& titel, Knoppen knoppen,
+                           Icoon icoon) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(titel.isEmpty() ? QCoreApplication::applicationName() : titel);
+    box.setText(tekst);
+    switch (icoon) {
+        case Icoon::Informatie:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Icoon::Waarschuwing:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icoon::Fout:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case Icoon::Vraag:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Icoon::Geen:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+    }
+    // The buttons speak the game's language, whatever the desktop's is.
+    const bool nl = g_.inst.taal % 1000 != 2;
+    QPushButton* ja = nullptr;
+    QPushButton* nee = nullptr;
+    QPushButton* annuleer = nullptr;
+    QPushButton* ok = nullptr;
+    if (knoppen == Knoppen::Ok) {
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+    } else {
+        ja = box.addButton(nl ? QStringLiteral("&Ja") : QStringLiteral("&Yes"),
+                           QMessageBox::YesRole);
+        nee =
+            box.addButton(nl ? QStringLiteral("&Nee") : QStringLiteral("&No"), QMessageBox::NoRole);
+        box.setDefaultButton(ja);
+        if (knoppen == Knoppen::JaNeeAnnuleer) {
+            annuleer = box.addButton(nl ? QStringLiteral("Annuleren") : QStringLiteral("Cancel"),
+                                     QMessageBox::RejectRole);
+            box.setEscapeButton(annuleer);
+        } else {
+            box.setEscapeButton(nee);
+        }
+    }
+    box.exec();
+    const auto* clicked = box.clickedButton();
+    if (knoppen == Knoppen::Ok) return Antwoord::Ok;
+    if (clicked == ja) return Antwoord::Ja;
+    if (clicked == annuleer) return Antwoord::Annuleer;
+    if (clicked == nee) return Antwoord::Nee;
+    return knoppen == Knoppen::JaNeeAnnuleer ? Antwoord::Annuleer : Antwoord::Nee;
+}
+
+void QtScherm::toon(VensterModel& model) {
+    toonVenster(model, parent_);
+    if (sync_) sync_();
+}
+
+void QtScherm::speelaf(const QString& bestand, int volume) {
+    const QString pad = g_.prog.programmapad + bestand;
+    if (!QFileInfo::exists(pad)) return;  // a missing sound never stops the game
+    if (!player_) {
+        player_ = new QMediaPlayer(this);
+        audio_ = new QAudioOutput(this);
+        player_->setAudioOutput(audio_);
+    }
+    audio_->setVolume(float(std::clamp(volume, 0, 10)) / 10.0f);
+    player_->setSource(QUrl::fromLocalFile(pad));
+    player_->play();
+}
+
+QString QtScherm::openBestand(const QString& titel, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent_, titel, g_.prog.programmapad, filter);
+}
+
+QString QtScherm::bewaarBestand(const QString& titel, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent_, titel, g_.prog.programmapad, filter);
+}
+
+std::optional<int32_t> QtScherm::kiesKleur(int32_t huidig) {
+    const QColor start(huidig & 0xFF, (huidig >> 8) & 0xFF, (huidig >> 16) & 0xFF);
+    const QColor c = QColorDialog::getColor(start, parent_);
+    if (!c.isValid()) return std::nullopt;
+    return int32_t(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+void QtScherm::openAdres(const QString& adres) {
+    QDesktopServices::openUrl(QUrl(adres));
+}
+
+void QtScherm::vernieuw() {
+    if (sync_) sync_();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/scherm.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <set>
+
+class QTimer;
+class QMediaPlayer;
+class QAudioOutput;
+struct Game;
+
+// The Qt side of the port. It also guards the core: every call into the core goes through
+// roep(), and a timer tick that arrives while a core call is still on the stack (a message box
+// or dialog runs a nested event loop) is held until that call has returned.
+class QtScherm : public QObject, public Scherm {
+    Q_OBJECT
+  public:
+    QtScherm(const Game& g, QObject* parent = nullptr);
+    ~QtScherm() override;
+
+    void setParentWidget(QWidget* w) { parent_ = w; }
+    // Called for each timer tick, inside roep().
+    void setTickHandler(std::function<void(Timer)> f) { tick_ = std::move(f); }
+    // Called whenever the outermost core call returns, and on vernieuw().
+    void setSyncHandler(std::function<void()> f) { sync_ = std::move(f); }
+
+    // Runs f as a call into the core.
+    void roep(const std::function<void()>& f);
+    bool inCore() const { return depth_ > 0; }
+
+    Antwoord bericht(const QString& tekst, const QString& titel, Knoppen knoppen,
+                     Icoon icoon) override;
+    void toon(VensterModel& model) override;
+    void speelaf(const QString& bestand, int volume) override;
+    void startTimer(Timer timer, int milliseconden) override;
+    void stopTimer(Timer timer) override;
+    QString openBestand(const QString& titel, const QString& filter) override;
+    QString bewaarBestand(const QString& titel, const QString& filter) override;
+    std::optional<int32_t> kiesKleur(int32_t huidig) override;
+    void openAdres(const QString& adres) override;
+    void vernieuw() override;
+
+  private:
+    void tick(Timer t);
+    QTimer* timer(Timer t);
+
+    const Game& g_;
+    QPointer<QWidget> parent_;
+    std::function<void(Timer)> tick_;
+    std::function<void()> sync_;
+    std::map<Timer, QTimer*> timers_;
+    std::set<Timer> held_;
+    int depth_ = 0;
+    QMediaPlayer* player_ = nullptr;
+    QAudioOutput* audio_ = nullptr;
+};

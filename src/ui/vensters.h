@@ -1,0 +1,8 @@
+#pragma once
+
+class VensterModel;
+class QWidget;
+
+// Shows the Qt window that belongs to a core window model, modally. False when this build has
+// no widget for that window yet.
+bool toonVenster(VensterModel& model, QWidget* parent);

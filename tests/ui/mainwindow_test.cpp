@@ -1,0 +1,192 @@
+#include "ui/mainwindow.h"
+#include "engine/engine.h"
+#include "state/game.h"
+#include "state/random.h"
+#include "storage/instellingen.h"
+#include "storage/linefile.h"
+#include "ui/qtscherm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString zonderAmpersand(QString s) {
+    return s.remove(u'&');
+}
+
+// The real main window, started in a folder of its own.
+struct Venster {
+    QTemporaryDir dir;
+    Game g;
+    Random random{7};
+    std::unique_ptr<QtScherm> scherm;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<MainWindow> w;
+
+    void start() {
+        scherm = std::make_unique<QtScherm>(g);
+        engine = std::make_unique<Engine>(g, *scherm, random);
+        engine->main(dir.path());
+        w = std::make_unique<MainWindow>(*engine, *scherm);
+        w->laad();
+        w->show();
+    }
+
+    void schrijfInstellingen(int taal) {
+        Instellingen inst;
+        zetStandaardInstellingen(inst, taal);
+        ASSERT_TRUE(writeLineFile(dir.filePath("kavelrij.ini"),
+                                  instellingenRegels(inst, QStringLiteral("Kavelrij 4.2"))));
+    }
+
+    QString menu(Menu m) const { return zonderAmpersand(w->menuAction(m)->text()); }
+};
+
+struct MenuCaption {
+    Menu menu;
+    const char* nl;
+    const char* en;
+};
+
+const MenuCaption kCaptions[] = {
+    {Menu::menuspel, "Spel", "Game"},
+    {Menu::menuNieuw, "Nieuw spel", "New game"},
+    {Menu::menuLaden, "Spel laden", "Load game"},
+    {Menu::menuopslaan, "Spel opslaan", "Save game"},
+    {Menu::instmenu, "Instellingen", "Preferences"},
+    {Menu::menuinstellingen, "Opties", "Options"},
+    {Menu::menukiesvariant, "Variant kiezen", "Select variant"},
+    {Menu::menumaakvariant, "Eigen variant maken", "Make own variant"},
+    {Menu::menuEinde, "Einde", "End game"},
+    {Menu::menubekijken, "Bekijken", "View"},
+    {Menu::menueigd, "Eigendommen", "Properties"},
+    {Menu::menubewijzen, "Eigendomsbewijzen", "Title deed cards"},
+    {Menu::menustand, "Stand", "Score"},
+    {Menu::menustatistiek, "Statistiek", "Statistics"},
+    {Menu::menutaal, "Taal", "Language"},
+    {Menu::menuhelp, "Help", "Help"},
+    {Menu::menuhellep, "Help", "Help"},
+    {Menu::menuspelregels, "Spelregels", "Game rules"},
+    {Menu::menuoverditspel, "Over dit spel", "About this game"},
+    {Menu::menuspiekbriefje, "Spiekbriefje", "Sneak peek"},
+};
+
+void bewaarSchermafdruk(QWidget& w, const QString& naam) {
+    const QByteArray dir = qgetenv("KAVELRIJ_SCREENSHOTS");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    w.grab().save(QString::fromLocal8Bit(dir) + u'/' + naam);
+}
+
+TEST(MainWindow, MenuCaptionsFollowTheLanguage) {
+    Venster v;
+    v.schrijfInstellingen(1);
+    v.start();
+    for (const auto& c : kCaptions)
+        EXPECT_EQ(v.menu(c.menu), QString::fromLatin1(c.nl)) << c.nl;
+    EXPECT_TRUE(v.w->menuAction(Menu::menutaaltje1)->isChecked());
+    EXPECT_FALSE(v.w->menuAction(Menu::menutaaltje2)->isChecked());
+    EXPECT_TRUE(v.w->menuAction(Menu::nieuwinknop)->isVisible());
+    EXPECT_FALSE(v.w->menuAction(Menu::menutaalkies)->isVisible());
+    EXPECT_EQ(v.w->knop(Knop::afsluitknop)->text(), "Nieuw spel");
+    EXPECT_TRUE(v.w->knop(Knop::afsluitknop)->isVisible());
+    EXPECT_EQ(v.w->balk()->text(), "Start een nieuw spel.");
+    EXPECT_EQ(v.w->windowTitle(), "Kavelrij (Nederlands)");
+    EXPECT_EQ(v.w->menuAction(Menu::menuNieuw)->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(v.w->menuAction(Menu::menustatistiek)->shortcut(),
+              QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    bewaarSchermafdruk(*v.w, "hoofdvenster-nl.png");
+
+    v.w->menuAction(Menu::menutaaltje2)->trigger();
+    for (const auto& c : kCaptions)
+        EXPECT_EQ(v.menu(c.menu), QString::fromLatin1(c.en)) << c.en;
+    EXPECT_TRUE(v.w->menuAction(Menu::menutaaltje2)->isChecked());
+    EXPECT_FALSE(v.w->menuAction(Menu::nieuwinknop)->isVisible());
+    EXPECT_EQ(v.w->knop(Knop::afsluitknop)->text(), "New game");
+    EXPECT_EQ(v.w->balk()->text(), "Start a new game.");
+    bewaarSchermafdruk(*v.w, "hoofdvenster-en.png");
+
+    // The choice reached the settings file at once.
+    const auto regels = readLineFile(v.dir.filePath("kavelrij.ini"));
+    ASSERT_TRUE(regels);
+    ASSERT_EQ(regels->size(), 70);
+    EXPECT_EQ((*regels)[1], " 2 ");
+}
+
+// Answers whatever modal window comes up: the language question with English, message boxes
+// with OK, recording their texts.
+struct Beantwoorder {
+    QStringList berichten;
+    QTimer timer;
+    Beantwoorder() {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                berichten << box->text();
+                box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click()
+                                             : box->buttons().first()->click();
+                return;
+            }
+            if (auto* engels = modal->findChild<QPushButton*>(QStringLiteral("Command1_1"))) {
+                berichten << QStringLiteral("taalkies");
+                engels->click();
+            }
+        });
+        timer.start();
+    }
+};
+
+TEST(MainWindow, FirstStartAsksTheLanguageAndLeavesACompleteSettingsFile) {
+    Venster v;
+    Beantwoorder antwoord;
+    v.start();
+    ASSERT_GE(antwoord.berichten.size(), 2);
+    EXPECT_EQ(antwoord.berichten[0], "taalkies");
+    EXPECT_EQ(antwoord.berichten[1], QString::fromLatin1(kTaalIngesteldEngels));
+    EXPECT_EQ(v.menu(Menu::menuspel), "Game");
+    EXPECT_EQ(v.w->windowTitle(), "Kavelrij (UK)");
+    const auto regels = readLineFile(v.dir.filePath("kavelrij.ini"));
+    ASSERT_TRUE(regels);
+    ASSERT_EQ(regels->size(), 70);
+    EXPECT_EQ((*regels)[1], " 2 ");
+    EXPECT_EQ((*regels)[3], " 4 ");
+
+    // The next start asks nothing.
+    Venster tweede;
+    tweede.schrijfInstellingen(1);
+    QFile::remove(tweede.dir.filePath("kavelrij.ini"));
+    QFile::copy(v.dir.filePath("kavelrij.ini"), tweede.dir.filePath("kavelrij.ini"));
+    antwoord.berichten.clear();
+    tweede.start();
+    EXPECT_TRUE(antwoord.berichten.isEmpty()) << antwoord.berichten.join(u'|').toStdString();
+    EXPECT_EQ(tweede.menu(Menu::menuspel), "Game");
+}
+
+TEST(MainWindow, ShortSettingsFileIsReplacedAfterTheQuestions) {
+    Venster v;
+    auto regels = instellingenRegels(Instellingen{}, QStringLiteral("Kavelrij 4.2"));
+    regels.removeLast();
+    ASSERT_TRUE(writeLineFile(v.dir.filePath("kavelrij.ini"), regels));
+    Beantwoorder antwoord;
+    v.start();
+    ASSERT_FALSE(antwoord.berichten.isEmpty());
+    EXPECT_EQ(antwoord.berichten[0], "taalkies");
+    const auto nieuw = readLineFile(v.dir.filePath("kavelrij.ini"));
+    ASSERT_TRUE(nieuw);
+    EXPECT_EQ(nieuw->size(), 70);
+}
+
+}  // namespace
