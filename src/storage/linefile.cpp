@@ -3,16 +3,17 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <charconv>
 #include <cmath>
 
 namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F. Zero marks the five unused bytes,
 // which we read as their Latin-1 control characters like other readers do.
-constexpr char16_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 }  // namespace
 
@@ -98,7 +99,24 @@ QString numberText(double value) {
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
 }
 
-QString numberLine(double value) { return numberText(value) + u' '; }
+QString numberLine(double value) {
+    return numberText(value) + u' ';
+}
+
+QString floatText(float value) {
+    // The largest float has 39 digits, the smallest subnormal 47 characters in fixed notation.
+    char buffer[64];
+    const float magnitude = std::fabs(value);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed);
+    const QString digits = QString::fromLatin1(buffer, result.ptr - buffer);
+    // -0 is written as 0: the sign position carries no meaning for it.
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
+}
+
+QString floatLine(float value) {
+    return floatText(value) + u' ';
+}
 
 int leadingNumber(const QString& line) {
     const QString t = line.trimmed();
@@ -106,11 +124,13 @@ int leadingNumber(const QString& line) {
     bool negative = false;
     if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) negative = t[i++] == u'-';
     const qsizetype digitsStart = i;
-    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) ++i;
+    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
+        ++i;
     qsizetype end = i;
     if (i < t.size() && t[i] == u'.') {
         ++i;
-        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) ++i;
+        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
+            ++i;
         end = i;
     }
     if (end == digitsStart || (end == digitsStart + 1 && t[digitsStart] == u'.')) return 0;
@@ -120,9 +140,11 @@ int leadingNumber(const QString& line) {
     return negative ? -int(clamped) : int(clamped);
 }
 
-std::optional<double> strictNumber(const QString& line) {
-    const QString t = line.trimmed();
-    if (t.isEmpty()) return std::nullopt;
+namespace {
+
+// Optional sign, digits with at most one point, at least one digit, nothing else.
+bool isPlainNumber(const QString& t) {
+    if (t.isEmpty()) return false;
     qsizetype i = 0;
     if (t[0] == u'-' || t[0] == u'+') ++i;
     qsizetype digits = 0;
@@ -134,9 +156,29 @@ std::optional<double> strictNumber(const QString& line) {
         else if (c == u'.' && !point)
             point = true;
         else
-            return std::nullopt;
+            return false;
     }
-    if (digits == 0) return std::nullopt;
+    return digits > 0;
+}
+
+}  // namespace
+
+std::optional<float> strictFloat(const QString& line) {
+    const QString t = line.trimmed();
+    if (!isPlainNumber(t)) return std::nullopt;
+    // from_chars takes no plus sign.
+    const QByteArray text = (t[0] == u'+' ? t.mid(1) : t).toLatin1();
+    float value = 0;
+    const auto result = std::from_chars(text.constData(), text.constData() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.constData() + text.size())
+        return std::nullopt;
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<double> strictNumber(const QString& line) {
+    const QString t = line.trimmed();
+    if (!isPlainNumber(t)) return std::nullopt;
     bool ok = false;
     const double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v)) return std::nullopt;

@@ -31,6 +31,11 @@ QString numberText(double value);
 // " 3 ": a number line of a file.
 QString numberLine(double value);
 
+// Single-precision money as the files hold it: the shortest plain decimal that reads back to
+// exactly the same float (192.5 -> " 192.5", 0.1f -> " 0.1"), never in exponent form.
+QString floatText(float value);
+QString floatLine(float value);
+
 // The whole number a line starts with after trimming, rounded half to even; 0 when the line is
 // empty or starts with no number. This is the lenient reading the variant and settings formats use.
 int leadingNumber(const QString& line);
@@ -38,3 +43,7 @@ int leadingNumber(const QString& line);
 // Strict reading for files we check before loading: the trimmed line must be a plain number
 // (optional sign, digits, optional fraction) and nothing else.
 std::optional<double> strictNumber(const QString& line);
+
+// The same strict syntax read straight into a float, so that what floatLine wrote comes back
+// bit for bit (going through double could round twice). Values beyond the float range fail.
+std::optional<float> strictFloat(const QString& line);
