@@ -93,6 +93,12 @@ bool writeLineFile(const QString& path, const QStringList& lines, QString* error
     return true;
 }
 
+QString textLine(QString text) {
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
 QString numberText(double value) {
     QString digits = QString::number(std::fabs(value), 'g', 9);
     if (digits.contains(u'e')) digits = QString::number(std::fabs(value), 'f', 0);

@@ -26,6 +26,9 @@ std::optional<QStringList> readLineFile(const QString& path);
 // when the file could not be written; the old file is then untouched.
 bool writeLineFile(const QString& path, const QStringList& lines, QString* error = nullptr);
 
+// A text value as one line: a line break inside it would shift every later line of the file.
+QString textLine(QString text);
+
 // " 3", "-3", " 192.5": a number as the game writes it for display, blank in the sign position.
 QString numberText(double value);
 // " 3 ": a number line of a file.

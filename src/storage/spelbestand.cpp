@@ -194,13 +194,6 @@ bool leesHuisregels(Lezer& lees, Spelstand& s) {
            lees.vlag(kWachtenmetbouwenRegel, s.wachtenmetbouwen);
 }
 
-// A line break inside a value would shift every later line of the file.
-QString eenRegel(QString tekst) {
-    tekst.replace(u'\r', u' ');
-    tekst.replace(u'\n', u' ');
-    return tekst;
-}
-
 }  // namespace
 
 Spelstand spelstandVan(const Spel& spel) {
@@ -335,10 +328,10 @@ QStringList spelRegels(const Game& g) {
     const auto getal = [&zet](int regel, double waarde) { zet(regel, numberLine(waarde)); };
 
     zet(kKopRegel, kSpelbestandKop);
-    zet(kVersieRegel, g.prog.versie);
+    zet(kVersieRegel, textLine(g.prog.versie));
     for (int p = 1; p <= kMaxSpelers; ++p) {
         getal(spelerRegel(p, Kleur), s.spelerkleur[p]);
-        zet(spelerRegel(p, Naam), eenRegel(s.spelernaam[p]));
+        zet(spelerRegel(p, Naam), textLine(s.spelernaam[p]));
         getal(spelerRegel(p, Lening), s.leenschuld[p]);
         zet(spelerRegel(p, Geld), floatLine(s.spelergeld[p]));
         getal(spelerRegel(p, Vrijkaart), s.vrijkaarten[p]);

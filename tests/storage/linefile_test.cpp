@@ -35,6 +35,11 @@ TEST(SplitLines, HandlesLineEnds) {
         EXPECT_EQ(splitLines(QString::fromLatin1(c.in)), c.out) << c.in;
 }
 
+TEST(LineFile, TextValuesStayOnOneLine) {
+    EXPECT_EQ(textLine(QStringLiteral("a\r\nb\nc\rd")), "a  b c d");
+    EXPECT_EQ(textLine(QStringLiteral(" Jan, \"K\" ")), " Jan, \"K\" ");
+}
+
 TEST(Numbers, WrittenWithSignPosition) {
     EXPECT_EQ(numberLine(3), " 3 ");
     EXPECT_EQ(numberLine(0), " 0 ");
