@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -92,6 +93,12 @@ bool writeLineFile(const QString& path, const QStringList& lines, QString* error
     return true;
 }
 
+QString textLine(QString text) {
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
 QString numberText(double value) {
     QString digits = QString::number(std::fabs(value), 'g', 9);
     if (digits.contains(u'e')) digits = QString::number(std::fabs(value), 'f', 0);
@@ -100,6 +107,21 @@ QString numberText(double value) {
 
 QString numberLine(double value) {
     return numberText(value) + u' ';
+}
+
+QString floatText(float value) {
+    // The largest float has 39 digits, the smallest subnormal 47 characters in fixed notation.
+    char buffer[64];
+    const float magnitude = std::fabs(value);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed);
+    const QString digits = QString::fromLatin1(buffer, result.ptr - buffer);
+    // -0 is written as 0: the sign position carries no meaning for it.
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
+}
+
+QString floatLine(float value) {
+    return floatText(value) + u' ';
 }
 
 int leadingNumber(const QString& line) {
@@ -124,9 +146,11 @@ int leadingNumber(const QString& line) {
     return negative ? -int(clamped) : int(clamped);
 }
 
-std::optional<double> strictNumber(const QString& line) {
-    const QString t = line.trimmed();
-    if (t.isEmpty()) return std::nullopt;
+namespace {
+
+// Optional sign, digits with at most one point, at least one digit, nothing else.
+bool isPlainNumber(const QString& t) {
+    if (t.isEmpty()) return false;
     qsizetype i = 0;
     if (t[0] == u'-' || t[0] == u'+') ++i;
     qsizetype digits = 0;
@@ -138,9 +162,29 @@ std::optional<double> strictNumber(const QString& line) {
         else if (c == u'.' && !point)
             point = true;
         else
-            return std::nullopt;
+            return false;
     }
-    if (digits == 0) return std::nullopt;
+    return digits > 0;
+}
+
+}  // namespace
+
+std::optional<float> strictFloat(const QString& line) {
+    const QString t = line.trimmed();
+    if (!isPlainNumber(t)) return std::nullopt;
+    // from_chars takes no plus sign.
+    const QByteArray text = (t[0] == u'+' ? t.mid(1) : t).toLatin1();
+    float value = 0;
+    const auto result = std::from_chars(text.constData(), text.constData() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.constData() + text.size())
+        return std::nullopt;
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<double> strictNumber(const QString& line) {
+    const QString t = line.trimmed();
+    if (!isPlainNumber(t)) return std::nullopt;
     bool ok = false;
     const double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v)) return std::nullopt;

@@ -26,10 +26,18 @@ std::optional<QStringList> readLineFile(const QString& path);
 // when the file could not be written; the old file is then untouched.
 bool writeLineFile(const QString& path, const QStringList& lines, QString* error = nullptr);
 
+// A text value as one line: a line break inside it would shift every later line of the file.
+QString textLine(QString text);
+
 // " 3", "-3", " 192.5": a number as the game writes it for display, blank in the sign position.
 QString numberText(double value);
 // " 3 ": a number line of a file.
 QString numberLine(double value);
+
+// Single-precision money as the files hold it: the shortest plain decimal that reads back to
+// exactly the same float (192.5 -> " 192.5", 0.1f -> " 0.1"), never in exponent form.
+QString floatText(float value);
+QString floatLine(float value);
 
 // The whole number a line starts with after trimming, rounded half to even; 0 when the line is
 // empty or starts with no number. This is the lenient reading the variant and settings formats use.
@@ -38,3 +46,7 @@ int leadingNumber(const QString& line);
 // Strict reading for files we check before loading: the trimmed line must be a plain number
 // (optional sign, digits, optional fraction) and nothing else.
 std::optional<double> strictNumber(const QString& line);
+
+// The same strict syntax read straight into a float, so that what floatLine wrote comes back
+// bit for bit (going through double could round twice). Values beyond the float range fail.
+std::optional<float> strictFloat(const QString& line);

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <random>
+
 namespace {
 
 TEST(Cp1252, RoundTripsTheSpecialBytes) {
@@ -27,7 +31,13 @@ TEST(SplitLines, HandlesLineEnds) {
         {"", {}},
         {"\r\n", {""}},
     };
-    for (const auto& c : cases) EXPECT_EQ(splitLines(QString::fromLatin1(c.in)), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(splitLines(QString::fromLatin1(c.in)), c.out) << c.in;
+}
+
+TEST(LineFile, TextValuesStayOnOneLine) {
+    EXPECT_EQ(textLine(QStringLiteral("a\r\nb\nc\rd")), "a  b c d");
+    EXPECT_EQ(textLine(QStringLiteral(" Jan, \"K\" ")), " Jan, \"K\" ");
 }
 
 TEST(Numbers, WrittenWithSignPosition) {
@@ -43,9 +53,10 @@ TEST(Numbers, LenientReading) {
     struct {
         const char* line;
         int value;
-    } cases[] = {{" 25 ", 25}, {"", 0},       {"abc", 0},  {"-3 ", -3}, {"2.5", 2},
-                 {"3.5", 4},   {"12abc", 12}, {" +7", 7},  {".", 0},    {"150", 150}};
-    for (auto c : cases) EXPECT_EQ(leadingNumber(c.line), c.value) << c.line;
+    } cases[] = {{" 25 ", 25}, {"", 0},       {"abc", 0}, {"-3 ", -3}, {"2.5", 2},
+                 {"3.5", 4},   {"12abc", 12}, {" +7", 7}, {".", 0},    {"150", 150}};
+    for (auto c : cases)
+        EXPECT_EQ(leadingNumber(c.line), c.value) << c.line;
 }
 
 TEST(Numbers, StrictReading) {
@@ -55,6 +66,57 @@ TEST(Numbers, StrictReading) {
     EXPECT_FALSE(strictNumber("12abc"));
     EXPECT_FALSE(strictNumber("1.2.3"));
     EXPECT_FALSE(strictNumber("-"));
+}
+
+TEST(Numbers, FloatsWrittenShortestWithoutExponent) {
+    struct {
+        float value;
+        const char* line;
+    } cases[] = {
+        {192.5f, " 192.5 "},
+        {1500.0f, " 1500 "},
+        {0.0f, " 0 "},
+        {-0.0f, " 0 "},
+        {-37.5f, "-37.5 "},
+        {0.1f, " 0.1 "},
+        {16777216.0f, " 16777216 "},
+        {1e10f, " 10000000000 "},
+        {123456.7f, " 123456.7 "},
+    };
+    for (auto c : cases)
+        EXPECT_EQ(floatLine(c.value), c.line) << c.line;
+    EXPECT_EQ(floatText(2.25f), " 2.25");
+}
+
+TEST(Numbers, StrictFloatReading) {
+    EXPECT_EQ(strictFloat(" 192.5 "), 192.5f);
+    EXPECT_EQ(strictFloat("+3"), 3.0f);
+    EXPECT_EQ(strictFloat("-0.5"), -0.5f);
+    EXPECT_EQ(strictFloat("7."), 7.0f);
+    EXPECT_EQ(strictFloat(".25"), 0.25f);
+    for (const char* bad : {"", " ", "1e5", "abc", "1.2.3", "-", "+-1", "0x10", "1 2", "1e99"})
+        EXPECT_FALSE(strictFloat(bad)) << bad;
+    // Far beyond the float range.
+    EXPECT_FALSE(strictFloat(QString(60, u'9')));
+}
+
+TEST(Numbers, EveryFloatReadsBackBitForBit) {
+    std::mt19937 gen(20240611);
+    std::uniform_int_distribution<uint32_t> bits;
+    int checked = 0;
+    while (checked < 20000) {
+        const float f = std::bit_cast<float>(bits(gen));
+        if (!std::isfinite(f)) continue;
+        ++checked;
+        const auto back = strictFloat(floatLine(f));
+        ASSERT_TRUE(back.has_value()) << floatLine(f).toStdString();
+        // -0 comes back as +0; every other value keeps its exact bits.
+        if (f == 0)
+            EXPECT_EQ(*back, 0.0f);
+        else
+            ASSERT_EQ(std::bit_cast<uint32_t>(*back), std::bit_cast<uint32_t>(f))
+                << floatLine(f).toStdString();
+    }
 }
 
 TEST(LineFile, WritesCrLfCp1252AndReadsBack) {
