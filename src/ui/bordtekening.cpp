@@ -95,7 +95,7 @@ void tekenZijveld(QPainter& p, const Game& g, int s) {
     } else if (isStation(s) || isBedrijf(s)) {
         // The band's place stays free: a mortgage mark goes there.
         const double inhoud = f.bandOnder ? 0 : kBandDiepte;
-        tekenNaam(p, QRectF(2, inhoud + 1.5, 39, 16), naam, Qt::AlignTop);
+        tekenNaam(p, QRectF(2, inhoud + 2.5, 39, 15), naam, Qt::AlignTop);
         const QRectF icoon(10, inhoud + 18, 23, 23);
         if (isStation(s))
             tekenTrein(p, icoon);

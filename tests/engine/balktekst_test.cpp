@@ -1,7 +1,7 @@
 #include "engine/balktekst.h"
 
 #include "state/game.h"
-#include "support/voorbeeldbord.h"
+#include "support/bordspel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ namespace {
 struct StatusBar : ::testing::Test {
     Game g;
     void SetUp() override {
-        vulTaal(g, 1);
-        vulVoorbeeldbord(g);
+        zetTaal(g, 1);
+        zetBord(g, 1);
         g.spel.aantalspelers = QStringLiteral("2");
         g.spel.ronde = 5;
         g.spel.beurt = 1;
@@ -22,7 +22,7 @@ TEST_F(StatusBar, RoundTextHasTheSignPositionBeforeTheNumber) {
     EXPECT_EQ(rondetekst(g), QStringLiteral("Ronde:  5"));
     g.spel.ronde = 12;
     EXPECT_EQ(rondetekst(g), QStringLiteral("Ronde:  12"));
-    vulTaal(g, 2);
+    zetTaal(g, 2);
     g.spel.ronde = 5;
     EXPECT_EQ(rondetekst(g), QStringLiteral("Round:   5"));
 }
@@ -38,14 +38,14 @@ TEST_F(StatusBar, StreetsCarryTheirCityByNamingMode) {
         double x, y;
         const char* tekst;
     } cases[] = {
-        {2, 30, 433.5, "Barteljorisstraat, Haarlem"},  // square 12, group city
-        {2, 490, 89.5, "Lange Voorhout, Den Haag"},    // square 32
-        {2, 175.5, 30, "Vismarkt, Groningen"},         // square 24
-        {2, 30, 261.5, "Station West"},                // square 16: stations stand alone
+        {2, 30, 433.5, "Barteljorisstraat, Haarlem"},  // square 12, the group's city
+        {2, 490, 89.5, "Oudegracht, Utrecht"},         // square 32
+        {2, 175.5, 30, "Vughterstraat, Den Bosch"},    // square 24
+        {2, 30, 261.5, "Leiden Centraal"},             // square 16: stations stand alone
         {2, 30, 390.5, "Electriciteitsbedrijf"},       // square 13
         {2, 304.5, 490, "Inkomstenbelasting"},         // square 5
-        {3, 30, 433.5, "Barteljorisstraat, Spaarne"},  // own city of square 12
-        {3, 30, 261.5, "Station West"},
+        {3, 30, 433.5, "Barteljorisstraat, Spaarne"},  // the square's own city
+        {3, 30, 261.5, "Leiden Centraal"},
         {1, 30, 433.5, "Barteljorisstraat"},
         {2, 490, 440, "Start"},  // lower half of square 40
     };
@@ -55,6 +55,13 @@ TEST_F(StatusBar, StreetsCarryTheirCityByNamingMode) {
         g.bord.naamvorm = int16_t(c.naamvorm);
         EXPECT_EQ(balktekst(g, c.x, c.y), QString::fromUtf8(c.tekst)) << c.tekst;
     }
+}
+
+TEST_F(StatusBar, BelgianBoardNamesEachStreetsOwnCity) {
+    zetBord(g, 2);
+    EXPECT_EQ(balktekst(g, 30, 433.5), QStringLiteral("Leiestraat, Kortrijk"));
+    EXPECT_EQ(balktekst(g, 490, 420), QStringLiteral("Kustlaan, Knokke-Heist"));
+    EXPECT_EQ(balktekst(g, 30, 261.5), QStringLiteral("Brussel-Noord"));
 }
 
 TEST_F(StatusBar, NoChangeBeforeAGameDuringAComputerTurnOrWithNamesOff) {

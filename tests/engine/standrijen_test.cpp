@@ -1,7 +1,7 @@
 #include "engine/standrijen.h"
 
 #include "state/game.h"
-#include "support/voorbeeldbord.h"
+#include "support/bordspel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ namespace {
 struct ScoreRows : ::testing::Test {
     Game g;
     void SetUp() override {
-        vulTaal(g, 1);
-        vulVoorbeeldbord(g);
+        zetTaal(g, 1);
+        zetBord(g, 1);
         g.inst.geldfactor = 1;
         Spel& sp = g.spel;
         sp.aantalspelers = QStringLiteral("3");

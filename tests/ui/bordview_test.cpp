@@ -2,10 +2,11 @@
 
 #include "state/bordgeometrie.h"
 #include "state/game.h"
-#include "support/voorbeeldbord.h"
+#include "support/bordspel.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -21,8 +22,8 @@ namespace {
 constexpr int32_t kRood = 0x0000FF, kBlauw = 0xFF0000, kGeel = 0x00FFFF, kPaars = 0x800080;
 
 void zetTestpositie(Game& g) {
-    vulTaal(g, 1);
-    vulVoorbeeldbord(g);
+    zetTaal(g, 1);
+    zetBord(g, 1);
     Spel& sp = g.spel;
     sp.aantalspelers = QStringLiteral("4");
     sp.ronde = 3;
@@ -241,8 +242,8 @@ TEST_F(BoardView, Screenshots) {
     teken(view, {523, 523}).save(map + QStringLiteral("/bord-523.png"));
     teken(view, {1100, 900}).save(map + QStringLiteral("/bord-1100x900.png"));
     Game leeg;
-    vulTaal(leeg, 1);
-    vulVoorbeeldbord(leeg);
+    zetTaal(leeg, 1);
+    zetBord(leeg, 1);
     BordView leegView(&leeg);
     teken(leegView, {1046, 1046}).save(map + QStringLiteral("/bord-leeg-1046.png"));
 }

@@ -1,7 +1,7 @@
 #include "ui/scorepaneel.h"
 
 #include "state/game.h"
-#include "support/voorbeeldbord.h"
+#include "support/bordspel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -13,8 +13,8 @@ namespace {
 struct ScorePanel : ::testing::Test {
     Game g;
     void SetUp() override {
-        vulTaal(g, 1);
-        vulVoorbeeldbord(g);
+        zetTaal(g, 1);
+        zetBord(g, 1);
         g.inst.geldfactor = 1;
         g.spel.aantalspelers = QStringLiteral("2");
         g.spel.spelernaam[1] = QStringLiteral("Anna");
