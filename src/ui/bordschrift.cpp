@@ -1,0 +1,161 @@
+#include "ui/bordschrift.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kFijn = 16;  // font pixels per board pixel while drawing
+
+// Word endings of street names where a break reads naturally ("Barteljoris-straat").
+const QStringList& achtervoegsels() {
+    static const QStringList lijst = {
+        QStringLiteral("straat"),  QStringLiteral("steenweg"), QStringLiteral("laan"),
+        QStringLiteral("weg"),     QStringLiteral("plein"),    QStringLiteral("gracht"),
+        QStringLiteral("kade"),    QStringLiteral("singel"),   QStringLiteral("dijk"),
+        QStringLiteral("markt"),   QStringLiteral("park"),     QStringLiteral("dreef"),
+        QStringLiteral("station"), QStringLiteral("bedrijf"),  QStringLiteral("belasting"),
+        QStringLiteral("leiding"), QStringLiteral("fonds"),    QStringLiteral("kerkhof"),
+        QStringLiteral("bolwerk"), QStringLiteral("haven"),    QStringLiteral("burgwal"),
+        QStringLiteral("wal"),     QStringLiteral("veld"),     QStringLiteral("poort"),
+        QStringLiteral("straße"),  QStringLiteral("street"),   QStringLiteral("avenue"),
+        QStringLiteral("place"),   QStringLiteral("gardens"),  QStringLiteral("road")};
+    return lijst;
+}
+
+double breedteVan(const QFontMetricsF& fm, const QString& t) {
+    return fm.horizontalAdvance(t) / kFijn;
+}
+
+bool klinker(QChar c) {
+    return QStringLiteral("aeiouyAEIOUYéëèïöü").contains(c);
+}
+
+// Splits one word that is too wide into pieces that fit, each but the last ending in "-".
+QStringList splitsWoord(const QString& woord, const QFontMetricsF& fm, double breedte,
+                        Afbreken afbreken) {
+    QStringList stukken;
+    QString rest = woord;
+    while (breedteVan(fm, rest) > breedte) {
+        int knip = -1;
+        // A known ending first, when the front part fits with its hyphen.
+        for (const QString& eind : achtervoegsels()) {
+            const int i = int(rest.size()) - int(eind.size());
+            if (i >= 3 && rest.endsWith(eind, Qt::CaseInsensitive) &&
+                breedteVan(fm, rest.left(i) + u'-') <= breedte) {
+                knip = i;
+                break;
+            }
+        }
+        if (knip < 0 && afbreken == Afbreken::overal) {
+            // Before a consonant that starts a syllable reads best; else as much as fits.
+            int zomaar = -1;
+            for (int i = int(rest.size()) - 2; i >= 2; --i) {
+                if (breedteVan(fm, rest.left(i) + u'-') > breedte) continue;
+                if (zomaar < 0) zomaar = i;
+                if (!klinker(rest[i]) && klinker(rest[i + 1]) && i >= 3) {
+                    knip = i;
+                    break;
+                }
+            }
+            if (knip < 0) knip = zomaar;
+        }
+        if (knip < 0) return {};
+        stukken << rest.left(knip) + u'-';
+        rest = rest.mid(knip);
+    }
+    stukken << rest;
+    return stukken;
+}
+
+}  // namespace
+
+QFont bordFont(double pixels, int weight) {
+    QFont f;
+    // Narrow faces first: the squares are only 43 px wide.
+    f.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Arial Narrow"),
+                   QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Helvetica Neue"),
+                   QStringLiteral("Arial"), QStringLiteral("sans-serif")});
+    f.setPixelSize(std::max(1, int(std::lround(pixels * kFijn))));
+    f.setWeight(QFont::Weight(weight));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QStringList breekRegels(const QString& tekst, double pixels, int weight, double breedte,
+                        Afbreken afbreken) {
+    const QFontMetricsF fm(bordFont(pixels, weight));
+    QStringList regels;
+    for (const QString& alinea : tekst.split(u'\n')) {
+        QString regel;
+        for (const QString& woord : alinea.split(u' ', Qt::SkipEmptyParts)) {
+            QStringList stukken{woord};
+            if (breedteVan(fm, woord) > breedte) {
+                if (afbreken == Afbreken::nooit) return {};
+                stukken = splitsWoord(woord, fm, breedte, afbreken);
+                if (stukken.isEmpty()) return {};
+            }
+            for (const QString& stuk : stukken) {
+                const QString proef = regel.isEmpty() ? stuk : regel + u' ' + stuk;
+                if (regel.isEmpty() || breedteVan(fm, proef) <= breedte) {
+                    regel = proef;
+                } else {
+                    regels << regel;
+                    regel = stuk;
+                }
+                if (regel.endsWith(u'-') && stuk != stukken.last()) {
+                    regels << regel;
+                    regel.clear();
+                }
+            }
+        }
+        regels << regel;
+    }
+    return regels;
+}
+
+PassendeTekst pasIn(const QString& tekst, QSizeF vak, double maxPixels, double minPixels,
+                    int weight) {
+    for (Afbreken afbreken : {Afbreken::nooit, Afbreken::achtervoegsel, Afbreken::overal}) {
+        // Whole words are worth a slightly smaller size, not a much smaller one.
+        const double ondergrens =
+            afbreken == Afbreken::nooit ? std::max(minPixels, maxPixels * 0.8) : minPixels;
+        for (double px = maxPixels; px >= ondergrens - 1e-9; px -= 0.25) {
+            const QStringList regels = breekRegels(tekst, px, weight, vak.width(), afbreken);
+            if (regels.isEmpty()) continue;
+            const QFontMetricsF fm(bordFont(px, weight));
+            const double hoogte = (fm.height() + (regels.size() - 1) * fm.lineSpacing()) / kFijn;
+            if (hoogte <= vak.height() + 0.5) return {regels.join(u'\n'), px};
+        }
+    }
+    return {tekst, minPixels};
+}
+
+PassendeTekst eenRegel(const QString& tekst, double breedte, double maxPixels, double minPixels,
+                       int weight) {
+    for (double px = maxPixels; px > minPixels; px -= 0.25) {
+        const QFontMetricsF fm(bordFont(px, weight));
+        if (breedteVan(fm, tekst) <= breedte) return {tekst, px};
+    }
+    const QFontMetricsF fm(bordFont(minPixels, weight));
+    return {fm.elidedText(tekst, Qt::ElideRight, breedte * kFijn), minPixels};
+}
+
+void tekenTekst(QPainter& p, const QRectF& vak, const QString& tekst, double pixels, int flags,
+                int weight) {
+    p.save();
+    p.scale(1 / kFijn, 1 / kFijn);
+    p.setFont(bordFont(pixels, weight));
+    const QRectF groot(vak.x() * kFijn, vak.y() * kFijn, vak.width() * kFijn, vak.height() * kFijn);
+    p.drawText(groot, flags, tekst);
+    p.restore();
+}
+
+void tekenPassend(QPainter& p, const QRectF& vak, const QString& tekst, double maxPixels,
+                  double minPixels, int verticaal, int weight) {
+    const PassendeTekst t = pasIn(tekst, vak.size(), maxPixels, minPixels, weight);
+    tekenTekst(p, vak, t.tekst, t.pixels, Qt::AlignHCenter | verticaal, weight);
+}

@@ -1,0 +1,203 @@
+#include "ui/bordview.h"
+
+#include "state/bordgeometrie.h"
+#include "state/bordregels.h"
+#include "state/game.h"
+#include "ui/bordschrift.h"
+#include "ui/bordtekening.h"
+#include "ui/kleur.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor kGroenRond(0, 128, 0);
+const QColor kHuisGroen(0, 192, 0);
+const QColor kHotelRood(255, 0, 0);
+const QColor kHypotheekGrijs(128, 128, 128);
+
+// Black or white, whichever reads better on the given background.
+QColor tekstOp(const QColor& achter) {
+    const double licht = 0.299 * achter.red() + 0.587 * achter.green() + 0.114 * achter.blue();
+    return licht > 140 ? Qt::black : Qt::white;
+}
+
+}  // namespace
+
+BordView::BordView(const Game* game, QWidget* parent) : QWidget(parent), game_(game) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QSizePolicy beleid(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    beleid.setHeightForWidth(true);
+    setSizePolicy(beleid);
+}
+
+void BordView::setBordplaatje(const QString& pad) {
+    const bool zelfde = pad == plaatjePad_ && (pad.isEmpty() || !plaatje_.isNull());
+    plaatjePad_ = pad;
+    if (!zelfde) {
+        plaatje_ = QPixmap();
+        if (!pad.trimmed().isEmpty() && !plaatje_.load(pad)) {
+            plaatje_ = QPixmap();
+            // The main window asks again at every activation; one report per picture is enough.
+            if (!gemeld_.contains(pad)) {
+                gemeld_.insert(pad);
+                emit bordplaatjeNietGeladen(pad);
+            }
+        }
+    }
+    update();
+}
+
+QRect BordView::bordRect() const {
+    const int zijde = std::max(1, std::min(width(), height()));
+    return {(width() - zijde) / 2, (height() - zijde) / 2, zijde, zijde};
+}
+
+double BordView::schaal() const {
+    return bordRect().width() / double(kBordMaat);
+}
+
+QPointF BordView::naarWidget(const QPointF& bord) const {
+    const QRect r = bordRect();
+    return QPointF(r.left(), r.top()) + bord * schaal();
+}
+
+QRectF BordView::naarWidget(const QRectF& bord) const {
+    return {naarWidget(bord.topLeft()), bord.size() * schaal()};
+}
+
+QPointF BordView::naarBord(const QPointF& widget) const {
+    const QRect r = bordRect();
+    return (widget - QPointF(r.left(), r.top())) / schaal();
+}
+
+QRect BordView::middenRect() const {
+    return naarWidget(QRectF(::middenRect())).toRect();
+}
+
+void BordView::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF b = naarBord(event->position());
+    emit muisBewogen(b.x(), b.y());
+    QWidget::mouseMoveEvent(event);
+}
+
+void BordView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect bord = bordRect();
+    p.fillRect(rect(), kGroenRond);
+    tekenAchtergrond(p, bord, devicePixelRatioF());
+
+    p.save();
+    p.translate(bord.topLeft());
+    p.scale(schaal(), schaal());
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!plaatje_.isNull()) tekenPlaatje(p);
+    tekenMarkeringen(p);
+    p.restore();
+}
+
+void BordView::tekenAchtergrond(QPainter& p, const QRect& bord, qreal dpr) {
+    if (!plaatje_.isNull()) return;
+    // The drawn board changes only with the variant, the language or the money display, so it
+    // is kept at the screen's own resolution and redrawn only when one of those changes.
+    const QString sleutel = bordSleutel(*game_);
+    const QSize pixels = bord.size() * dpr;
+    if (cache_.size() != pixels || cache_.devicePixelRatio() != dpr || cacheSleutel_ != sleutel) {
+        cache_ = QPixmap(pixels);
+        cache_.setDevicePixelRatio(dpr);
+        cache_.fill(Qt::white);
+        QPainter c(&cache_);
+        c.scale(bord.width() / double(kBordMaat), bord.width() / double(kBordMaat));
+        tekenBord(c, *game_);
+        cacheSleutel_ = sleutel;
+    }
+    p.drawPixmap(bord, cache_);
+}
+
+void BordView::tekenPlaatje(QPainter& p) const {
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF doel(0, 0, kBordMaat, kBordMaat);
+    if (plaatje_.width() == plaatje_.height()) {
+        // A square picture is a board of its own at any resolution.
+        p.drawPixmap(doel, plaatje_, QRectF(plaatje_.rect()));
+    } else {
+        // Otherwise it is a window background: pixel for board pixel from the top-left, the
+        // board being its first 523 x 523 pixels.
+        p.fillRect(doel, kGroenRond);
+        const QRectF bron(0, 0, std::min(plaatje_.width(), kBordMaat),
+                          std::min(plaatje_.height(), kBordMaat));
+        p.drawPixmap(QRectF(0, 0, bron.width(), bron.height()), plaatje_, bron);
+    }
+    p.restore();
+}
+
+void BordView::tekenMarkeringen(QPainter& p) const {
+    const Spel& sp = game_->spel;
+    const Bord& b = game_->bord;
+    const int n = std::clamp(sp.aantal(), 0, kMaxSpelers);
+    const bool eigenaars = game_->inst.eigenaartonen != 0;
+
+    for (int s = 1; s <= kVelden; ++s) {
+        if (b.huur[size_t(s)][0] == 0) continue;  // only the 28 ownable squares carry marks
+        const int e = sp.eigenaar[size_t(s)];
+        const bool bezit = e >= 1 && e <= n;
+        const bool straat = isStraat(b, s);
+
+        if (eigenaars && bezit) {
+            // The frame lies inside the outline so neighbouring frames never overlap.
+            p.setPen(QPen(kleurVan(sp.spelerkleur[size_t(e)]), 3, Qt::SolidLine, Qt::SquareCap,
+                          Qt::MiterJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(eigenaarRect(s, straat)).adjusted(1.5, 1.5, -1.5, -1.5));
+        }
+
+        const int huizen = sp.huizen[size_t(s)];
+        if (straat && huizen == 5) {
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(kHotelRood);
+            p.drawRect(QRectF(hotelRect(s)));
+        } else if (straat && huizen >= 1 && huizen <= 4) {
+            p.setPen(QPen(QColor(0, 60, 0), 0.8));
+            p.setBrush(kHuisGroen);
+            for (int k = 1; k <= huizen; ++k)
+                p.drawRect(QRectF(huisRect(s, k)));
+        } else if (eigenaars && bezit && huizen == 0 && sp.hypotheek[size_t(s)] != 0) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kHypotheekGrijs);
+            p.drawRect(QRectF(hotelRect(s)));
+        }
+    }
+
+    // Trade labels: the square goes to the player named on it, in that player's colour.
+    for (int s = 1; s <= kVelden; ++s) {
+        const int m = sp.ruilmerk[size_t(s)];
+        if (m == 0 || b.huur[size_t(s)][0] == 0) continue;
+        QString tekst = QStringLiteral("Ruil");
+        QColor achter(255, 255, 225);
+        if (m >= 1 && m <= kMaxSpelers) {
+            if (!sp.spelernaam[size_t(m)].isEmpty()) tekst = sp.spelernaam[size_t(m)];
+            achter = kleurVan(sp.spelerkleur[size_t(m)]);
+        }
+        const QRectF r(ruilRect(s));
+        p.setPen(QPen(Qt::black, 0.8));
+        p.setBrush(achter);
+        p.drawRect(r);
+        p.setPen(tekstOp(achter));
+        const PassendeTekst t = eenRegel(tekst, r.width() - 2, 6.5, 3.5, QFont::Bold);
+        tekenTekst(p, r, t.tekst, t.pixels, Qt::AlignCenter, QFont::Bold);
+    }
+
+    // Pawns last, so nothing covers them; later players stand on top.
+    for (int pl = 1; pl <= n; ++pl) {
+        const QPoint plek = pionPlek(pl, sp.spelerplek[size_t(pl)]);
+        p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(kleurVan(sp.spelerkleur[size_t(pl)]));
+        p.drawRect(QRectF(plek, QSizeF(kPionMaat, kPionMaat)));
+    }
+}

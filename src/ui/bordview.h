@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+struct Game;
+
+// The board: the standard board drawn from the variant in force (or the variant's own picture),
+// with the pawns, houses, hotels, owner frames, mortgage marks and trade labels laid over it
+// straight from the game state. Everything is laid out in the board's 523 x 523 pixel space and
+// scaled to the widget, square and centred, with dark green round it.
+//
+// The widget only reads the game. Call update() after the game changed; the drawn board itself
+// is kept and redrawn only when the variant, language or money display changes.
+class BordView : public QWidget {
+    Q_OBJECT
+  public:
+    explicit BordView(const Game* game, QWidget* parent = nullptr);
+
+    // The variant's own board picture (a full path), drawn instead of the standard board. Empty
+    // shows the standard board. A picture that cannot be loaded leaves the standard board in
+    // place and is reported once through bordplaatjeNietGeladen.
+    void setBordplaatje(const QString& pad);
+    bool toontEigenPlaatje() const { return !plaatje_.isNull(); }
+
+    // The middle of the board in widget coordinates, where the message and the dice go.
+    QRect middenRect() const;
+
+    // Between board pixels and widget coordinates.
+    QPointF naarWidget(const QPointF& bord) const;
+    QRectF naarWidget(const QRectF& bord) const;
+    QPointF naarBord(const QPointF& widget) const;
+    // Widget pixels per board pixel.
+    double schaal() const;
+
+    QSize sizeHint() const override { return {640, 640}; }
+    QSize minimumSizeHint() const override { return {262, 262}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override { return w; }
+
+  signals:
+    // The mouse moved to (x, y) in board pixels; may lie off the board.
+    void muisBewogen(double x, double y);
+    void bordplaatjeNietGeladen(const QString& pad);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    QRect bordRect() const;  // the board's square in widget pixels
+    void tekenAchtergrond(QPainter& p, const QRect& bord, qreal dpr);
+    void tekenPlaatje(QPainter& p) const;
+    void tekenMarkeringen(QPainter& p) const;
+
+    const Game* game_;
+    QString plaatjePad_;
+    QPixmap plaatje_;
+    QSet<QString> gemeld_;
+    QPixmap cache_;
+    QString cacheSleutel_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+struct Game;
+
+// The score panel beside the board: per player a square in the player's colour (Skleur), the
+// name (naamhok, light grey for the player whose turn it is) and the cash (geldhok). Rows of
+// players not in the game stay as empty white boxes.
+class ScorePaneel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ScorePaneel(const Game* game, QWidget* parent = nullptr);
+
+    // Shows the rows as the game stands now; call it whenever cash or the turn changed.
+    void vernieuw();
+
+    QFrame* skleur(int p) const { return rijen_[size_t(p)].kleur; }
+    QLabel* naamhok(int p) const { return rijen_[size_t(p)].naam; }
+    QLabel* geldhok(int p) const { return rijen_[size_t(p)].geld; }
+
+  private:
+    struct Rij {
+        QFrame* kleur = nullptr;
+        QLabel* naam = nullptr;
+        QLabel* geld = nullptr;
+    };
+    const Game* game_;
+    std::array<Rij, 7> rijen_{};
+};

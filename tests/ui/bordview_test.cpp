@@ -1,0 +1,251 @@
+#include "ui/bordview.h"
+
+#include "state/bordgeometrie.h"
+#include "state/game.h"
+#include "support/bordspel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Colours as the game keeps them, 0x00BBGGRR.
+constexpr int32_t kRood = 0x0000FF, kBlauw = 0xFF0000, kGeel = 0x00FFFF, kPaars = 0x800080;
+
+void zetTestpositie(Game& g) {
+    zetTaal(g, 1);
+    zetBord(g, 1);
+    Spel& sp = g.spel;
+    sp.aantalspelers = QStringLiteral("4");
+    sp.ronde = 3;
+    sp.beurt = 2;
+    const char* namen[] = {"", "Anna", "Bert", "Carla", "Dirk"};
+    const int32_t kleuren[] = {0, kRood, kBlauw, kGeel, kPaars};
+    const int16_t plekken[] = {0, 7, 7, 0, 11};
+    for (int p = 1; p <= 4; ++p) {
+        sp.spelernaam[size_t(p)] = QString::fromUtf8(namen[p]);
+        sp.spelerkleur[size_t(p)] = kleuren[p];
+        sp.spelerplek[size_t(p)] = plekken[p];
+        sp.spelergeld[size_t(p)] = 1500;
+    }
+    for (int s : {7, 9, 10})
+        sp.eigenaar[size_t(s)] = 1;  // a complete group with houses
+    sp.huizen[7] = 3;
+    sp.huizen[9] = 4;
+    sp.huizen[10] = 2;
+    for (int s : {38, 40})
+        sp.eigenaar[size_t(s)] = 2;  // a hotel on the right column
+    sp.huizen[40] = 5;
+    sp.huizen[38] = 1;
+    sp.eigenaar[16] = 3;  // a mortgaged station
+    sp.hypotheek[16] = 1;
+    sp.eigenaar[24] = 4;  // a mortgaged street on the top row
+    sp.hypotheek[24] = 1;
+    sp.eigenaar[32] = 1;
+    sp.ruilmerk[32] = 2;  // marked to pass to Bert in a trade
+}
+
+QImage teken(BordView& view, QSize maat) {
+    view.resize(maat);
+    QImage beeld(maat, QImage::Format_ARGB32);
+    beeld.fill(Qt::black);
+    view.render(&beeld);
+    return beeld;
+}
+
+QColor pixelOp(const BordView& view, const QImage& beeld, QPointF bord) {
+    const QPointF m = view.naarWidget(bord);
+    const QPoint w(int(std::floor(m.x())), int(std::floor(m.y())));
+    return beeld.pixelColor(w);
+}
+
+bool ongeveer(const QColor& a, const QColor& b, int marge = 12) {
+    return std::abs(a.red() - b.red()) <= marge && std::abs(a.green() - b.green()) <= marge &&
+           std::abs(a.blue() - b.blue()) <= marge;
+}
+
+::testing::AssertionResult kleurIs(const QColor& gezien, const QColor& verwacht) {
+    if (ongeveer(gezien, verwacht)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "saw " << gezien.name().toStdString() << ", expected "
+                                         << verwacht.name().toStdString();
+}
+
+QPointF midden(const QRect& r) {
+    return QRectF(r).center();
+}
+
+struct BoardView : ::testing::Test {
+    Game g;
+    void SetUp() override { zetTestpositie(g); }
+};
+
+TEST_F(BoardView, MarksAtTwoSizes) {
+    BordView view(&g);
+    for (QSize maat : {QSize(400, 300), QSize(1100, 1000)}) {
+        const QImage beeld = teken(view, maat);
+        ASSERT_FALSE(beeld.isNull());
+        SCOPED_TRACE(maat.width());
+        // House marks: green in the band; a fourth on square 9 but none on square 10.
+        EXPECT_TRUE(kleurIs(pixelOp(view, beeld, midden(huisRect(7, 1))), QColor(0, 192, 0)));
+        EXPECT_TRUE(kleurIs(pixelOp(view, beeld, midden(huisRect(9, 4))), QColor(0, 192, 0)));
+        EXPECT_FALSE(kleurIs(pixelOp(view, beeld, midden(huisRect(10, 3))), QColor(0, 192, 0)));
+        // The hotel bar is red and replaces the house marks.
+        EXPECT_TRUE(kleurIs(pixelOp(view, beeld, midden(hotelRect(40))), QColor(255, 0, 0)));
+        // Mortgage marks are grey, on a station and on a street.
+        EXPECT_TRUE(kleurIs(pixelOp(view, beeld, midden(hotelRect(16))), QColor(128, 128, 128)));
+        EXPECT_TRUE(kleurIs(pixelOp(view, beeld, midden(hotelRect(24))), QColor(128, 128, 128)));
+        // Owner frames in the owner's colour, halfway along the frame's left side.
+        const QRect kader = eigenaarRect(9, true);
+        EXPECT_TRUE(kleurIs(pixelOp(view, beeld, {kader.left() + 1.5, kader.center().y() + 0.5}),
+                            QColor(255, 0, 0)));
+        const QRect station = eigenaarRect(16, false);
+        EXPECT_TRUE(kleurIs(pixelOp(view, beeld, {station.center().x() + 0.5, station.top() + 1.5}),
+                            QColor(255, 255, 0)));
+        // Pawns: Anna and Bert on square 7, Carla in jail.
+        EXPECT_TRUE(kleurIs(pixelOp(view, beeld, QPointF(pionPlek(1, 7)) + QPointF(6, 6)),
+                            QColor(255, 0, 0)));
+        EXPECT_TRUE(kleurIs(pixelOp(view, beeld, QPointF(pionPlek(2, 7)) + QPointF(6, 6)),
+                            QColor(0, 0, 255)));
+        EXPECT_TRUE(kleurIs(pixelOp(view, beeld, QPointF(pionPlek(3, 0)) + QPointF(6, 6)),
+                            QColor(255, 255, 0)));
+        // The trade label of square 32 carries Bert's colour.
+        EXPECT_TRUE(
+            kleurIs(pixelOp(view, beeld, {ruilRect(32).left() + 2.5, ruilRect(32).top() + 2.5}),
+                    QColor(0, 0, 255)));
+        // Dark green round the board, which stays square and centred.
+        EXPECT_TRUE(kleurIs(beeld.pixelColor(1, 1), QColor(0, 128, 0)));
+        const QPointF linksboven = view.naarWidget(QPointF(0, 0));
+        const QPointF rechtsonder = view.naarWidget(QPointF(kBordMaat, kBordMaat));
+        EXPECT_NEAR(rechtsonder.x() - linksboven.x(), rechtsonder.y() - linksboven.y(), 0.01);
+        EXPECT_NEAR(linksboven.x(), maat.width() - rechtsonder.x(), 1);
+        EXPECT_NEAR(linksboven.y(), maat.height() - rechtsonder.y(), 1);
+    }
+}
+
+TEST_F(BoardView, OwnerOptionOffHidesFramesAndMortgageMarks) {
+    BordView view(&g);
+    const QImage aan = teken(view, {600, 600});
+    g.inst.eigenaartonen = 0;
+    view.update();
+    const QImage uit = teken(view, {600, 600});
+    const QRect kader = eigenaarRect(9, true);
+    const QPointF randpunt(kader.left() + 1.5, kader.center().y() + 0.5);
+    EXPECT_TRUE(kleurIs(pixelOp(view, aan, randpunt), QColor(255, 0, 0)));
+    EXPECT_FALSE(kleurIs(pixelOp(view, uit, randpunt), QColor(255, 0, 0)));
+    EXPECT_FALSE(kleurIs(pixelOp(view, uit, midden(hotelRect(16))), QColor(128, 128, 128)));
+    // Buildings do not depend on the option.
+    EXPECT_TRUE(kleurIs(pixelOp(view, uit, midden(hotelRect(40))), QColor(255, 0, 0)));
+}
+
+TEST_F(BoardView, PlayersBeyondTheGameHaveNoPawn) {
+    BordView view(&g);
+    g.spel.aantalspelers = QStringLiteral("1");
+    const QImage beeld = teken(view, {523, 523});
+    EXPECT_TRUE(
+        kleurIs(pixelOp(view, beeld, QPointF(pionPlek(1, 7)) + QPointF(6, 6)), QColor(255, 0, 0)));
+    EXPECT_FALSE(kleurIs(pixelOp(view, beeld, QPointF(pionPlek(3, 0)) + QPointF(6, 6)),
+                         QColor(255, 255, 0)));
+    // Square 16 now belongs to nobody in the game: no frame, no mortgage mark.
+    EXPECT_FALSE(kleurIs(pixelOp(view, beeld, midden(hotelRect(16))), QColor(128, 128, 128)));
+}
+
+TEST_F(BoardView, MapsBetweenWidgetAndBoard) {
+    BordView view(&g);
+    view.resize(800, 600);
+    EXPECT_DOUBLE_EQ(view.schaal(), 600.0 / kBordMaat);
+    const QPointF terug = view.naarBord(view.naarWidget(QPointF(87, 431)));
+    EXPECT_NEAR(terug.x(), 87, 1e-9);
+    EXPECT_NEAR(terug.y(), 431, 1e-9);
+    EXPECT_EQ(view.naarWidget(QPointF(0, 0)), QPointF(100, 0));
+    EXPECT_EQ(view.middenRect(), view.naarWidget(QRectF(middenRect())).toRect());
+
+    std::vector<QPointF> gezien;
+    QObject::connect(&view, &BordView::muisBewogen,
+                     [&](double x, double y) { gezien.emplace_back(x, y); });
+    const QPointF plek = view.naarWidget(QPointF(30, 433.5));
+    QMouseEvent beweging(QEvent::MouseMove, plek, view.mapToGlobal(plek), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &beweging);
+    ASSERT_EQ(gezien.size(), 1u);
+    EXPECT_NEAR(gezien[0].x(), 30, 1e-6);
+    EXPECT_NEAR(gezien[0].y(), 433.5, 1e-6);
+}
+
+TEST_F(BoardView, OwnPictureReplacesTheBoardOrIsReportedOnce) {
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    BordView view(&g);
+    QStringList gemeld;
+    QObject::connect(&view, &BordView::bordplaatjeNietGeladen,
+                     [&](const QString& pad) { gemeld << pad; });
+
+    const QString weg = map.filePath(QStringLiteral("bestaatniet.png"));
+    view.setBordplaatje(weg);
+    view.setBordplaatje(weg);  // the main window asks again at every activation
+    EXPECT_EQ(gemeld, QStringList{weg});
+    EXPECT_FALSE(view.toontEigenPlaatje());
+    QFile kapot(map.filePath(QStringLiteral("kapot.png")));
+    ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
+    kapot.write("geen plaatje");
+    kapot.close();
+    view.setBordplaatje(kapot.fileName());
+    EXPECT_EQ(gemeld.size(), 2);
+
+    // The standard board is still drawn: the colour band of square 2 is dark purple.
+    QImage beeld = teken(view, {523, 523});
+    EXPECT_TRUE(kleurIs(pixelOp(view, beeld, {kleurband(2).left() + 3.5, kleurband(2).top() + 1.5}),
+                        QColor(192, 0, 192)));
+
+    QImage plaatje(1046, 1046, QImage::Format_RGB32);
+    plaatje.fill(QColor(10, 200, 220));
+    const QString goed = map.filePath(QStringLiteral("bord.png"));
+    ASSERT_TRUE(plaatje.save(goed));
+    view.setBordplaatje(goed);
+    EXPECT_TRUE(view.toontEigenPlaatje());
+    beeld = teken(view, {523, 523});
+    EXPECT_TRUE(kleurIs(pixelOp(view, beeld, {kleurband(2).left() + 3.5, kleurband(2).top() + 1.5}),
+                        QColor(10, 200, 220)));
+    // Marks are still laid over it.
+    EXPECT_TRUE(kleurIs(pixelOp(view, beeld, midden(hotelRect(40))), QColor(255, 0, 0)));
+
+    view.setBordplaatje(QString());
+    EXPECT_FALSE(view.toontEigenPlaatje());
+    EXPECT_EQ(gemeld.size(), 2);
+}
+
+// Pictures of the board for looking at by eye; written only when KAVELRIJ_SCREENS names a folder.
+TEST_F(BoardView, Screenshots) {
+    const QString map = qEnvironmentVariable("KAVELRIJ_SCREENS");
+    if (map.isEmpty()) GTEST_SKIP() << "set KAVELRIJ_SCREENS to a folder to write screenshots";
+    QDir().mkpath(map);
+    BordView view(&g);
+    g.spel.aantalspelers = QStringLiteral("6");
+    const char* namen[] = {"", "Anna", "Bert", "Carla", "Dirk", "Eva", "Frank"};
+    const int32_t kleuren[] = {0, kRood, kBlauw, kGeel, kPaars, 0x00C0FF, 0xFFFFFF};
+    const int16_t plekken[] = {0, 7, 7, 0, 11, 11, 0};
+    for (int p = 1; p <= 6; ++p) {
+        g.spel.spelernaam[size_t(p)] = QString::fromUtf8(namen[p]);
+        g.spel.spelerkleur[size_t(p)] = kleuren[p];
+        g.spel.spelerplek[size_t(p)] = plekken[p];
+    }
+    g.spel.spelerplek[5] = 27;
+    g.spel.spelerplek[6] = 1;
+    teken(view, {523, 523}).save(map + QStringLiteral("/bord-523.png"));
+    teken(view, {1100, 900}).save(map + QStringLiteral("/bord-1100x900.png"));
+    Game leeg;
+    zetTaal(leeg, 1);
+    zetBord(leeg, 1);
+    BordView leegView(&leeg);
+    teken(leegView, {1046, 1046}).save(map + QStringLiteral("/bord-leeg-1046.png"));
+}
+
+}  // namespace
