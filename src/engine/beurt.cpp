@@ -8,4 +8,3 @@ void Engine::koopjaClick() {}
 void Engine::volgendeknopClick() {}
 void Engine::timer1Timer() {}
 void Engine::computimerTimer() {}
-void Engine::muisOverBord(double, double) {}

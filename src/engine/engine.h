@@ -66,9 +66,23 @@ class Engine {
     void timer1Timer();
     void computimerTimer();
 
+    // --- Money trouble and the computer's end of turn -----------------------------------
+    // Debt resolution: the current player owes `schuld` to `schuldeiser` and cannot pay it.
+    // A person gets the debt buttons; a computer raises money, gives property away or goes
+    // bankrupt by its rules.
+    void rood();
+    // The computer's end of turn before the handover passes on: redeem mortgages, then build.
+    // False when the waiting rule kept it from building (and from trading) this turn.
+    bool computerEindeBeurt();
+    // What came of a computer's search for trades.
+    enum class RuilUitkomst { niets, gedaan, verzoek };
+    RuilUitkomst computerRuilzoek();
+
     // --- Board ----------------------------------------------------------------------------
     // The mouse moved over the board at (x, y) in the board's logical pixels.
     void muisOverBord(double x, double y);
+    // A variant's own board picture could not be shown; the drawn board stays.
+    void bordplaatjeNietGeladen(const QString& pad);
 
     // Sets the captions of the action buttons that hold terms (after a language or a variant).
     void zetKnopCaptions();

@@ -1,7 +1,10 @@
 #include "ui/mainwindow.h"
 
 #include "engine/engine.h"
+#include "ui/bordview.h"
+#include "ui/dobbelview.h"
 #include "ui/qtscherm.h"
+#include "ui/scorepaneel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,11 +42,27 @@ MainWindow::MainWindow(Engine& engine, QtScherm& scherm)
     rij->setContentsMargins(6, 6, 6, 6);
     rij->setSpacing(10);
 
-    bord_ = new QWidget(centraal);
+    bord_ = new BordView(&engine_.game(), centraal);
     bord_->setObjectName(QStringLiteral("bord"));
-    bord_->setMinimumSize(523, 523);
     bord_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    bord_->setMouseTracking(true);
     rij->addWidget(bord_, 1);
+    connect(bord_, &BordView::muisBewogen, this,
+            [this](double x, double y) { roep([=, this] { engine_.muisOverBord(x, y); }); });
+    connect(bord_, &BordView::bordplaatjeNietGeladen, this, [this](const QString& pad) {
+        roep([=, this] { engine_.bordplaatjeNietGeladen(pad); });
+    });
+
+    dobbels_ = new DobbelView(bord_);
+    dobbels_->hide();
+    startpoen_ = new QLabel(QStringLiteral("$"), bord_);
+    startpoen_->setObjectName(QStringLiteral("startpoen"));
+    startpoen_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    startpoen_->setAlignment(Qt::AlignCenter);
+    startpoen_->setStyleSheet(
+        QStringLiteral("QLabel { color: #1a7a1a; background: #fff8c0; border: 2px solid #1a7a1a; "
+                       "border-radius: 6px; font-weight: bold; }"));
+    startpoen_->hide();
 
     tekstveld1_ = new QLabel(bord_);
     tekstveld1_->setObjectName(QStringLiteral("tekstveld1"));
@@ -51,11 +70,18 @@ MainWindow::MainWindow(Engine& engine, QtScherm& scherm)
     tekstveld1_->setAlignment(Qt::AlignCenter);
     tekstveld1_->hide();
 
-    auto* kolom = new QWidget(centraal);
+    auto* rechts = new QWidget(centraal);
+    rechts->setFixedWidth(240);
+    auto* rechtsKolom = new QVBoxLayout(rechts);
+    rechtsKolom->setContentsMargins(0, 0, 0, 0);
+    rechtsKolom->setSpacing(12);
+    paneel_ = new ScorePaneel(&engine_.game(), rechts);
+    rechtsKolom->addWidget(paneel_);
+    auto* kolom = new QWidget(rechts);
     kolom->setObjectName(QStringLiteral("knoppenkolom"));
-    kolom->setFixedWidth(230);
     bouwKnoppen(kolom);
-    rij->addWidget(kolom, 0);
+    rechtsKolom->addWidget(kolom, 1);
+    rij->addWidget(rechts, 0);
     setCentralWidget(centraal);
 
     balk_ = new QLabel(this);
@@ -232,11 +258,21 @@ void MainWindow::sync() {
     }
     tekstveld1_->setText(b.tekstveld1);
     tekstveld1_->setVisible(b.tekstveld1Zichtbaar);
-    tekstveld1_->setStyleSheet(
-        QStringLiteral("QLabel { color: black; padding: 6px; %1 %2 }")
+    const QString stijl =
+        QStringLiteral("QLabel { color: black; padding: 6px; font-size: 11pt; %1 %2 }")
             .arg(b.tekstveld1Ondoorzichtig ? QStringLiteral("background: #f4f0d8;")
                                            : QStringLiteral("background: transparent;"),
-                 b.tekstveld1Rand ? QStringLiteral("border: 1px solid black;") : QString()));
+                 b.tekstveld1Rand ? QStringLiteral("border: 1px solid black;") : QString());
+    if (stijl != tekstveldStijl_) {
+        tekstveldStijl_ = stijl;
+        tekstveld1_->setStyleSheet(stijl);
+    }
+    dobbels_->zet(b.dobbel[1], b.dobbel[2]);
+    dobbels_->setVisible(b.dobbelZichtbaar);
+    startpoen_->setVisible(b.startpoen);
+    bord_->setBordplaatje(b.bordplaatje);
+    paneel_->setVisible(b.scorepaneelZichtbaar);
+    paneel_->vernieuw();
     plaatsOverlay();
 
     // The engine names the control that should take the keyboard next.

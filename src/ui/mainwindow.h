@@ -14,6 +14,9 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QWidget;
+class BordView;
+class DobbelView;
+class ScorePaneel;
 
 // frmMain: draws the engine's Bediening and the board, and passes every click, key and timer
 // tick back to the engine through the QtScherm gate.
@@ -31,7 +34,8 @@ class MainWindow : public QMainWindow {
     QPushButton* knop(Knop k) const { return knoppen_[size_t(k)]; }
     QLabel* balk() const { return balk_; }
     QLabel* tekstveld1() const { return tekstveld1_; }
-    QWidget* bord() const { return bord_; }
+    BordView* bord() const { return bord_; }
+    ScorePaneel* scorepaneel() const { return paneel_; }
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -50,6 +54,10 @@ class MainWindow : public QMainWindow {
     QCheckBox* ruilvakje_ = nullptr;
     QLabel* balk_ = nullptr;
     QLabel* tekstveld1_ = nullptr;
-    QWidget* bord_ = nullptr;
+    BordView* bord_ = nullptr;
+    ScorePaneel* paneel_ = nullptr;
+    DobbelView* dobbels_ = nullptr;
+    QLabel* startpoen_ = nullptr;
+    QString tekstveldStijl_;
     bool sluiten_ = false;
 };
