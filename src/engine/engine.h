@@ -88,6 +88,8 @@ class Engine {
     void zetKnopCaptions();
     // Shows a modal window, then lets the main window act on what it left in the state.
     void openVenster(VensterModel& model);
+    // Plays a sound from the program folder when sounds are on; never waits.
+    void speelaf(const QString& welkgeluid);
     // Writes the settings file; a failure is reported once and the game goes on.
     bool schrijfInstellingen();
 

@@ -86,9 +86,8 @@ void Engine::formActivate() {
         g_.spel.venstermodus = 0;
     }
     if (g_.prog.helppagina == 1 || g_.prog.helppagina == 2) {
-        scherm_.speelaf(g_.prog.helppagina == 1 ? QStringLiteral("Hypotheek.wav")
-                                                : QStringLiteral("Hypotheek weg.wav"),
-                        g_.inst.volume);
+        speelaf(g_.prog.helppagina == 1 ? QStringLiteral("Hypotheek.wav")
+                                        : QStringLiteral("Hypotheek weg.wav"));
         g_.prog.helppagina = 0;
     }
     if (g_.spel.aantal() == 1) eindstand();
@@ -127,6 +126,10 @@ bool Engine::schrijfInstellingen() {
                         titel(), Knoppen::Ok, Icoon::Waarschuwing);
     }
     return false;
+}
+
+void Engine::speelaf(const QString& welkgeluid) {
+    if (g_.inst.geluid == 1) scherm_.speelaf(welkgeluid, g_.inst.volume);
 }
 
 void Engine::openVenster(VensterModel& model) {

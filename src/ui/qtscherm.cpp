@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMediaPlayer>
@@ -128,14 +129,24 @@ void QtScherm::toon(VensterModel& model) {
 }
 
 void QtScherm::speelaf(const QString& bestand, int volume) {
-    const QString pad = g_.prog.programmapad + bestand;
-    if (!QFileInfo::exists(pad)) return;  // a missing sound never stops the game
+    // Sound files are found whatever the case of their letters; a missing one is skipped.
+    QString pad = g_.prog.programmapad + bestand;
+    if (!QFileInfo::exists(pad)) {
+        const QStringList namen = QDir(g_.prog.programmapad).entryList(QDir::Files);
+        auto it = std::find_if(namen.begin(), namen.end(), [&](const QString& n) {
+            return n.compare(bestand, Qt::CaseInsensitive) == 0;
+        });
+        if (it == namen.end()) return;
+        pad = g_.prog.programmapad + *it;
+    }
     if (!player_) {
         player_ = new QMediaPlayer(this);
         audio_ = new QAudioOutput(this);
         player_->setAudioOutput(audio_);
     }
-    audio_->setVolume(float(std::clamp(volume, 0, 10)) / 10.0f);
+    // The volume slider runs 0..10: 10.4 dB below full loudness at 0, 0.4 dB below at 10.
+    const double decibel = (100.0 * std::clamp(volume, 0, 10) - 1040.0) / 100.0;
+    audio_->setVolume(float(std::pow(10.0, decibel / 20.0)));
     player_->setSource(QUrl::fromLocalFile(pad));
     player_->play();
 }
