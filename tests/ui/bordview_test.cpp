@@ -222,30 +222,4 @@ TEST_F(BoardView, OwnPictureReplacesTheBoardOrIsReportedOnce) {
     EXPECT_EQ(gemeld.size(), 2);
 }
 
-// Pictures of the board for looking at by eye; written only when KAVELRIJ_SCREENS names a folder.
-TEST_F(BoardView, Screenshots) {
-    const QString map = qEnvironmentVariable("KAVELRIJ_SCREENS");
-    if (map.isEmpty()) GTEST_SKIP() << "set KAVELRIJ_SCREENS to a folder to write screenshots";
-    QDir().mkpath(map);
-    BordView view(&g);
-    g.spel.aantalspelers = QStringLiteral("6");
-    const char* namen[] = {"", "Anna", "Bert", "Carla", "Dirk", "Eva", "Frank"};
-    const int32_t kleuren[] = {0, kRood, kBlauw, kGeel, kPaars, 0x00C0FF, 0xFFFFFF};
-    const int16_t plekken[] = {0, 7, 7, 0, 11, 11, 0};
-    for (int p = 1; p <= 6; ++p) {
-        g.spel.spelernaam[size_t(p)] = QString::fromUtf8(namen[p]);
-        g.spel.spelerkleur[size_t(p)] = kleuren[p];
-        g.spel.spelerplek[size_t(p)] = plekken[p];
-    }
-    g.spel.spelerplek[5] = 27;
-    g.spel.spelerplek[6] = 1;
-    teken(view, {523, 523}).save(map + QStringLiteral("/bord-523.png"));
-    teken(view, {1100, 900}).save(map + QStringLiteral("/bord-1100x900.png"));
-    Game leeg;
-    zetTaal(leeg, 1);
-    zetBord(leeg, 1);
-    BordView leegView(&leeg);
-    teken(leegView, {1046, 1046}).save(map + QStringLiteral("/bord-leeg-1046.png"));
-}
-
 }  // namespace

@@ -83,7 +83,7 @@ const MenuCaption kCaptions[] = {
 };
 
 void bewaarSchermafdruk(QWidget& w, const QString& naam) {
-    const QByteArray dir = qgetenv("KAVELRIJ_SCREENSHOTS");
+    const QByteArray dir = qgetenv("KAVELRIJ_SCREENS");
     if (dir.isEmpty()) return;
     QDir().mkpath(QString::fromLocal8Bit(dir));
     w.grab().save(QString::fromLocal8Bit(dir) + u'/' + naam);
