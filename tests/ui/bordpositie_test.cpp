@@ -67,7 +67,8 @@ class BordPositie : public ::testing::TestWithParam<Positie> {
         }
         s.spelerplek = {0, 7, 24, 0, 36};
         s.celbeurten[3] = 1;
-        for (int sq : {17, 19, 20}) s.eigenaar[size_t(sq)] = 1;
+        for (int sq : {17, 19, 20})
+            s.eigenaar[size_t(sq)] = 1;
         s.huizen[17] = 3;
         s.huizen[19] = 3;
         s.huizen[20] = 5;
