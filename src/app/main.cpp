@@ -77,8 +77,10 @@ int main(int argc, char** argv) {
     }
 
     MainWindow w(engine, scherm);
-    w.laad();
+    // The splash has had its second; it goes before Load so that it can never hide the
+    // first-start questions.
     if (splashWindow) splashWindow->close();
+    w.laad();
     if (engine.programmaEinde()) return 0;
     w.show();
     return app.exec();
