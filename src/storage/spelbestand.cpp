@@ -194,44 +194,51 @@ bool leesHuisregels(Lezer& lees, Spelstand& s) {
            lees.vlag(kWachtenmetbouwenRegel, s.wachtenmetbouwen);
 }
 
+// The fields a saved game holds have the same names in the game and in a saved position, so
+// one copy serves both directions.
+template <class Van, class Naar>
+void kopieerStand(const Van& van, Naar& naar) {
+    for (int p = 1; p <= kMaxSpelers; ++p) {
+        naar.spelerkleur[p] = van.spelerkleur[p];
+        naar.spelernaam[p] = van.spelernaam[p];
+        naar.leenschuld[p] = van.leenschuld[p];
+        naar.spelergeld[p] = van.spelergeld[p];
+        naar.vrijkaarten[p] = van.vrijkaarten[p];
+        naar.spelerplek[p] = van.spelerplek[p];
+        naar.celbeurten[p] = van.celbeurten[p];
+        naar.computerspeler[p] = van.computerspeler[p];
+    }
+    naar.aantalspelers = QString::number(van.aantalspelers.trimmed().toInt());
+    naar.beurt = van.beurt;
+    naar.dubbelteller = van.dubbelteller;
+    naar.ronde = van.ronde;
+    naar.potgeld = van.potgeld;
+    for (int v = 1; v <= kVelden; ++v) {
+        naar.eigenaar[v] = van.eigenaar[v];
+        naar.huizen[v] = van.huizen[v];
+        naar.hypotheek[v] = van.hypotheek[v];
+        naar.opbrengst[v] = van.opbrengst[v];
+        naar.bezoeken[v] = van.bezoeken[v];
+    }
+    for (int d = 1; d <= kStapels; ++d) {
+        naar.kaartwijzer[d] = van.kaartwijzer[d];
+        for (int k = 1; k <= kKaarten; ++k)
+            naar.kaartvolgorde[k][d] = van.kaartvolgorde[k][d];
+    }
+    naar.hypotheekrente = van.hypotheekrente;
+    naar.dubbelsalaris = van.dubbelsalaris;
+    naar.metpot = van.metpot;
+    naar.stratenverdelen = van.stratenverdelen;
+    naar.onbeperktbouwen = van.onbeperktbouwen;
+    naar.faillietbank = van.faillietbank;
+    naar.wachtenmetbouwen = van.wachtenmetbouwen;
+}
+
 }  // namespace
 
 Spelstand spelstandVan(const Spel& spel) {
     Spelstand s;
-    for (int p = 1; p <= kMaxSpelers; ++p) {
-        s.spelerkleur[p] = spel.spelerkleur[p];
-        s.spelernaam[p] = spel.spelernaam[p];
-        s.leenschuld[p] = spel.leenschuld[p];
-        s.spelergeld[p] = spel.spelergeld[p];
-        s.vrijkaarten[p] = spel.vrijkaarten[p];
-        s.spelerplek[p] = spel.spelerplek[p];
-        s.celbeurten[p] = spel.celbeurten[p];
-        s.computerspeler[p] = spel.computerspeler[p];
-    }
-    s.aantalspelers = QString::number(spel.aantal());
-    s.beurt = spel.beurt;
-    s.dubbelteller = spel.dubbelteller;
-    s.ronde = spel.ronde;
-    s.potgeld = spel.potgeld;
-    for (int v = 1; v <= kVelden; ++v) {
-        s.eigenaar[v] = spel.eigenaar[v];
-        s.huizen[v] = spel.huizen[v];
-        s.hypotheek[v] = spel.hypotheek[v];
-        s.opbrengst[v] = spel.opbrengst[v];
-        s.bezoeken[v] = spel.bezoeken[v];
-    }
-    for (int d = 1; d <= kStapels; ++d) {
-        s.kaartwijzer[d] = spel.kaartwijzer[d];
-        for (int k = 1; k <= kKaarten; ++k)
-            s.kaartvolgorde[k][d] = spel.kaartvolgorde[k][d];
-    }
-    s.hypotheekrente = spel.hypotheekrente;
-    s.dubbelsalaris = spel.dubbelsalaris;
-    s.metpot = spel.metpot;
-    s.stratenverdelen = spel.stratenverdelen;
-    s.onbeperktbouwen = spel.onbeperktbouwen;
-    s.faillietbank = spel.faillietbank;
-    s.wachtenmetbouwen = spel.wachtenmetbouwen;
+    kopieerStand(spel, s);
     return s;
 }
 
@@ -272,40 +279,7 @@ SpelLezing leesSpel(const QString& pad, const Game& g) {
 
 void pasSpelToe(Game& g, const Spelstand& s) {
     Spel& spel = g.spel;
-    for (int p = 1; p <= kMaxSpelers; ++p) {
-        spel.spelerkleur[p] = s.spelerkleur[p];
-        spel.spelernaam[p] = s.spelernaam[p];
-        spel.leenschuld[p] = s.leenschuld[p];
-        spel.spelergeld[p] = s.spelergeld[p];
-        spel.vrijkaarten[p] = s.vrijkaarten[p];
-        spel.spelerplek[p] = s.spelerplek[p];
-        spel.celbeurten[p] = s.celbeurten[p];
-        spel.computerspeler[p] = s.computerspeler[p];
-    }
-    spel.aantalspelers = s.aantalspelers;
-    spel.beurt = s.beurt;
-    spel.dubbelteller = s.dubbelteller;
-    spel.ronde = s.ronde;
-    spel.potgeld = s.potgeld;
-    for (int v = 1; v <= kVelden; ++v) {
-        spel.eigenaar[v] = s.eigenaar[v];
-        spel.huizen[v] = s.huizen[v];
-        spel.hypotheek[v] = s.hypotheek[v];
-        spel.opbrengst[v] = s.opbrengst[v];
-        spel.bezoeken[v] = s.bezoeken[v];
-    }
-    for (int d = 1; d <= kStapels; ++d) {
-        spel.kaartwijzer[d] = s.kaartwijzer[d];
-        for (int k = 1; k <= kKaarten; ++k)
-            spel.kaartvolgorde[k][d] = s.kaartvolgorde[k][d];
-    }
-    spel.hypotheekrente = s.hypotheekrente;
-    spel.dubbelsalaris = s.dubbelsalaris;
-    spel.metpot = s.metpot;
-    spel.stratenverdelen = s.stratenverdelen;
-    spel.onbeperktbouwen = s.onbeperktbouwen;
-    spel.faillietbank = s.faillietbank;
-    spel.wachtenmetbouwen = s.wachtenmetbouwen;
+    kopieerStand(s, spel);
 
     // The handover has already counted this jail turn; counting it again at every load would
     // let saving and loading push a jailed player towards the forced fine.
