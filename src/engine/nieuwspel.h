@@ -2,6 +2,10 @@
 
 #include "engine/scherm.h"
 
+#include <QString>
+
+#include <array>
+#include <cstdint>
 #include <functional>
 
 struct Game;
@@ -11,12 +15,73 @@ struct Game;
 // choices have been written to the settings file. It cannot be cancelled.
 class Nieuwspel : public VensterModel {
   public:
+    static constexpr int kStoelen = 6;
+
+    // The house-rule boxes, each by the row of column 4 of nieuwspelkeuze that remembers it.
+    enum Regel : int {
+        Check2 = 1,  // no mortgage interest
+        Check3 = 2,  // the pot
+        Check4 = 3,  // double salary on Start
+        Check6 = 5,  // deal the streets at the start
+        Check8 = 7,  // unlimited houses and hotels
+        Check9 = 8,  // bankruptcy always to the bank
+        Check10 = 9  // no building until every street is sold
+    };
+    // The boxes from top to bottom, and the message that captions each.
+    static constexpr std::array<Regel, 7> kRegels = {Check3,  Check2, Check8, Check6,
+                                                     Check10, Check4, Check9};
+    static constexpr std::array<int, 7> kRegelBoodschap = {48, 49, 50, 51, 52, 53, 54};
+
+    struct Stoel {
+        bool check1 = false;  // takes part
+        QString naampje;
+        bool mens = false;
+        bool compu = false;
+        int32_t kleurtje = 0;  // 0x00BBGGRR
+    };
+
+    // Load: the seats, boxes and captions as the remembered choices left them.
     Nieuwspel(Game& g, Scherm& scherm, std::function<bool()> schrijfInstellingen);
     Venster soort() const override { return Venster::Nieuwspel; }
+
+    // Captions.
+    QString venstertitel;
+    QString label1, label2, label3, label4;  // Naam, Mens, Computer, Kleur
+    QString label5;                          // Huisregels:
+    QString command1;                        // start
+    QString command2;                        // choose a colour (every seat)
+    QString command3;                        // default colours
+    std::array<QString, 10> regeltekst;      // by Regel
+
+    std::array<Stoel, kStoelen + 1> stoel;  // seats 1..6
+    std::array<bool, 10> regel{};           // box values by Regel
+    bool check10Enabled = true;
+
+    // The seat's person and computer boxes act as a pair: the one clicked ends up ticked, the
+    // other unticked, whatever they showed before.
+    void mensClick(int i);
+    void compuClick(int i);
+    void check1Click(int i, bool aan);
+    void naampjeChange(int i, const QString& tekst);
+    void command2Click(int i);  // choose seat i's colour
+    void command3Click();       // default colours
+    void regelClick(Regel r, bool aan);
+
+    // Two seats or more: start the game with the shown choices and close. With fewer nothing
+    // happens and the window stays.
+    void command1Click();
+    bool kanBeginnen() const { return deelnemers() >= 2; }
+
+    // The window manager wants the window gone. It has no cancel, so it closes only by starting
+    // the game with what it shows; false (stay open) when that is not possible yet.
+    bool closeRequest();
 
     bool gesloten = false;
 
   private:
+    int deelnemers() const;
+    static bool geldigeStoel(int i) { return i >= 1 && i <= kStoelen; }
+
     Game& g_;
     Scherm& scherm_;
     std::function<bool()> schrijfInstellingen_;

@@ -176,6 +176,31 @@ QString boodschap(const Game& g, int n, const QString& a1, const QString& a2, co
     return r;
 }
 
+QString vervangTermen(const Game& g, const QString& tekst) {
+    QString r;
+    r.reserve(tekst.size());
+    qsizetype p = 0;
+    while (p < tekst.size()) {
+        const qsizetype haak = tekst.indexOf(u'<', p);
+        if (haak < 0) {
+            r.append(QStringView(tekst).mid(p));
+            break;
+        }
+        r.append(QStringView(tekst).mid(p, haak - p));
+        p = haak;
+        int regel = 0;
+        if (const qsizetype token = termToken(g.taal, tekst, p, regel)) {
+            const QString& eigen = variantTerm(g.bord, regel);
+            r.append(eigen.isEmpty() ? g.taal.regel(regel) : eigen);
+            p += token;
+            continue;
+        }
+        r.append(u'<');
+        ++p;
+    }
+    return r;
+}
+
 QString geldtekst(const Game& g, double bedrag) {
     const QString getal = getalTekst(bedrag * g.inst.geldfactor);
     const QStringView valuta = zonderBlanco(g.inst.valuta);

@@ -10,6 +10,11 @@ struct Game;
 QString boodschap(const Game& g, int n, const QString& a1 = {}, const QString& a2 = {},
                   const QString& a3 = {}, const QString& a4 = {}, const QString& a5 = {});
 
+// The term tokens of `tekst` replaced as boodschap replaces them, and nothing else: no
+// placeholders are filled and no capital is made, so every word keeps its own letter case.
+// Card texts are shown this way.
+QString vervangTermen(const Game& g, const QString& tekst);
+
 // An amount of money as shown: currency symbol, a blank, the amount times the money factor
 // with its thousands grouped ("f 1.500", "$ 150,000").
 QString geldtekst(const Game& g, double bedrag);
