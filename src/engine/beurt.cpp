@@ -1,10 +1,287 @@
-// The turn flow of the main window. Filled in by the turn loop.
+// The handover: collecting an open debt, a jail-free card, a computer's end of turn, another roll
+// after doubles or the next player, jail turns, and ending the game.
 
+#include "engine/balktekst.h"
 #include "engine/engine.h"
+#include "storage/linefile.h"
+#include "text/boodschap.h"
 
-void Engine::nieuwpotje() {}
-void Engine::gooiknopClick() {}
-void Engine::koopjaClick() {}
-void Engine::volgendeknopClick() {}
-void Engine::timer1Timer() {}
-void Engine::computimerTimer() {}
+#include <cmath>
+
+void Engine::volgendeknopClick() {
+    Spel& sp = g_.spel;
+    ++overdrachten_;
+    bed_.startpoen = false;
+
+    if (sp.ruilstand[4] == 3 || sp.ruilstand[4] == 4) {
+        // A person answered a computer's request for a street: the search judges the answer
+        // and goes on with its next candidate.
+        if (computerRuilzoek() == RuilUitkomst::verzoek) return;
+        beurtDoorgeven();
+        return;
+    }
+    sp.ruilstand[4] = 0;
+
+    // "Kaart gebruiken" is decided by what the button said when it was pressed: collecting a
+    // loan first would put "Volgende" back on it and cost the player the turn.
+    if (bed_.knop(Knop::volgendeknop).caption == g_.taal.regel(124) && sp.schuldmodus == 0) {
+        vrijkaartGebruiken();
+        return;
+    }
+
+    if (!schuldInnen()) return;
+    sp.schuldmodus = 0;
+    sp.schuldstraat = 0;
+
+    const int b = sp.beurt;
+    if (isComputer(b)) {
+        const bool magRuilen = computerEindeBeurt();
+        if (magRuilen && sp.dubbelteller == 0 && sp.spelergeld[b] >= 180 &&
+            computerRuilzoek() == RuilUitkomst::verzoek)
+            return;
+    }
+    beurtDoorgeven();
+}
+
+void Engine::computimerTimer() {
+    if (g_.spel.spelbezig != 1) return;
+    volgendeknopClick();
+}
+
+// Collects a loan of the bank and an open debt when the cash covers them. False when the click
+// ends here (debt resolution took over, or the handover ran again for a second debt).
+bool Engine::schuldInnen() {
+    Spel& sp = g_.spel;
+    const int b = sp.beurt;
+    if (b < 1 || b > kMaxSpelers) return true;
+    if (sp.schuld == 0) leningIsSchuld_ = false;
+    if (sp.leenschuld[b] != 0 && sp.schuld == 0) {
+        sp.schuld = sp.leenschuld[b];
+        sp.schuldeiser = 0;
+        leningIsSchuld_ = true;
+    }
+    if (sp.schuld == 0) return true;
+    if (sp.spelergeld[b] < sp.schuld) {
+        schuldNaarRood();
+        return false;
+    }
+    if (!isComputer(b))
+        scherm_.bericht(boodschap(g_, 228), QString(), Knoppen::Ok, Icoon::Waarschuwing);
+    sp.spelergeld[b] -= float(sp.schuld);
+    sp.schuldmodus = 0;
+    bed_.knop(Knop::volgendeknop).caption = g_.taal.regel(112);
+    bed_.knop(Knop::koopja).caption = g_.taal.regel(111);
+    bed_.knop(Knop::gooiknop).caption = g_.taal.regel(110);
+    bed_.tekstveld1Ondoorzichtig = false;
+    bed_.tekstveld1Rand = false;
+    const int eiser = sp.schuldeiser;
+    if (eiser == 7) {
+        const int n = sp.aantal();
+        for (int p = 1; p <= n; ++p)
+            if (p != b) sp.spelergeld[p] += float(sp.schuld) / float(n - 1);
+    } else if (eiser >= 0 && eiser <= kMaxSpelers) {
+        sp.spelergeld[eiser] += float(sp.schuld);
+        if (sp.schuldstraat != 0) {
+            sp.opbrengst[sp.schuldstraat] += sp.schuld;
+            sp.schuldstraat = 0;
+        }
+        if (eiser == 0) {
+            sp.potgeld += int32_t(std::lround(sp.spelergeld[0]));
+            sp.spelergeld[0] = 0;
+        }
+    }
+    sp.schuld = 0;
+    sp.schuldeiser = 0;
+    if (leningIsSchuld_) {
+        sp.leenschuld[b] = 0;
+        leningIsSchuld_ = false;
+    }
+    if (sp.leenschuld[b] != 0) {
+        volgendeknopClick();
+        return false;
+    }
+    return true;
+}
+
+// "Kaart gebruiken" in jail: out at once; then the roll, or the end of the turn after the third
+// failed roll.
+void Engine::vrijkaartGebruiken() {
+    Spel& sp = g_.spel;
+    FrmMain& frm = g_.frm;
+    const int b = sp.beurt;
+    if (sp.vrijkaarten[b] <= 0) return;
+    verbergKnop(Knop::koopja, 111);
+    verbergKnop(Knop::volgendeknop, 112);
+    bed_.knop(Knop::gooiknop).zichtbaar = false;
+    --sp.vrijkaarten[b];
+    bed_.tekstveld1 = boodschap(g_, 189);
+    sp.celbeurten[b] = 0;
+    sp.spelerplek[b] = 11;
+    scherm_.vernieuw();
+    if (frm.geendubbel == 1) {
+        frm.geendubbel = 0;
+        toonKnop(Knop::volgendeknop, 112);
+        bed_.focus = Focus::volgendeknop;
+    } else {
+        toonKnop(Knop::gooiknop, 0);
+        bed_.focus = Focus::gooiknop;
+        frm.beurtbegin = 1;
+    }
+}
+
+// The same player again after doubles, or the next one; a jail turn starts here.
+void Engine::beurtDoorgeven() {
+    Spel& sp = g_.spel;
+    FrmMain& frm = g_.frm;
+    bed_.knop(Knop::koopja).zichtbaar = false;
+    bed_.knop(Knop::volgendeknop).zichtbaar = false;
+    bed_.dobbelZichtbaar = false;
+
+    bool nogEens = false;
+    if (sp.verkoopdata[10] == 1) {
+        // The player who went bankrupt is gone; the one now holding the number moves next.
+        sp.verkoopdata[10] = 0;
+    } else if (sp.dubbelteller > 0) {
+        const int b = sp.beurt;
+        bed_.tekstveld1 = isComputer(b) ? boodschap(g_, 255, spelernaam(b)) : g_.taal.regel(235);
+        nogEens = true;
+    } else {
+        sp.ruilverzoek = 0;
+        ++sp.beurt;
+        if (alleComputers()) {
+            bed_.knop(Knop::afsluitknop).caption = g_.taal.regel(113);
+            bed_.knop(Knop::afsluitknop).zichtbaar = true;
+        }
+        if (frm.spelstoppen == 1) {
+            spelBeeindigen(false);
+            return;
+        }
+        frm.geendubbel = 0;
+        frm.celboete = 0;
+        sp.schuldstraat = 0;
+        if (sp.beurt > sp.aantal()) {
+            sp.beurt = 1;
+            ++sp.ronde;
+            bed_.balk = rondetekst(g_);
+        }
+    }
+
+    const int b = sp.beurt;
+    const bool computer = isComputer(b);
+    if (!nogEens) {
+        sp.dubbelteller = 0;
+        bed_.tekstveld1 = boodschap(g_, 200, spelernaam(b));
+        if (sp.aantal() <= 1) return;
+        if (sp.spelerplek[b] == 0) {
+            ++sp.celbeurten[b];
+            if (computer) {
+                int onverkocht = 0;
+                for (int s = 1; s <= kVelden; ++s)
+                    if (g_.bord.prijs[s] != 0 && sp.eigenaar[s] == 0) ++onverkocht;
+                if (onverkocht > 2) {
+                    bool vrij = false;
+                    if (sp.vrijkaarten[b] > 0) {
+                        --sp.vrijkaarten[b];
+                        vrij = true;
+                    } else if (sp.spelergeld[b] >= 50) {
+                        sp.spelergeld[b] -= 50;
+                        vrij = true;
+                    }
+                    if (vrij) {
+                        sp.spelerplek[b] = 11;
+                        sp.celbeurten[b] = 0;
+                    }
+                }
+            } else {
+                bed_.tekstveld1 = sp.celbeurten[b] == 1 ? boodschap(g_, 199, spelernaam(b))
+                                                        : boodschap(g_, 198, spelernaam(b),
+                                                                    numberText(sp.celbeurten[b]));
+                toonKnop(Knop::koopja, 0);
+                bed_.knop(Knop::koopja).caption = boodschap(g_, 123, geldtekst(g_, 50));
+                if (sp.vrijkaarten[b] > 0) toonKnop(Knop::volgendeknop, 124);
+            }
+        }
+    }
+
+    scherm_.vernieuw();
+    bed_.tekstveld1Zichtbaar = true;
+    if (computer) {
+        gooiknopClick();
+    } else {
+        toonKnop(Knop::gooiknop, 0);
+        bed_.focus = Focus::gooiknop;
+        frm.beurtbegin = 1;
+    }
+}
+
+// Debt resolution takes over from here: a person gets the debt buttons, a computer raises the
+// money or gives up. Should it come back without doing either, the debt stays open and the turn
+// waits for the next button, whose handover tries to collect it again.
+void Engine::schuldNaarRood() {
+    const int overdrachten = overdrachten_;
+    const int spelers = g_.spel.aantal();
+    rood();
+    const bool overgenomen = g_.spel.schuldmodus == 1 || overdrachten_ != overdrachten ||
+                             g_.spel.spelbezig != 1 || g_.spel.aantal() != spelers;
+    if (overgenomen) return;
+    g_.frm.opgeven = 0;
+    verbergKnop(Knop::koopja, 111);
+    bed_.knop(Knop::gooiknop).zichtbaar = false;
+    wachtOpVolgende();
+}
+
+// The end of a landing: a computer in a hurry waits computerinterval before its handover;
+// otherwise the next button waits, with the focus so Enter presses it.
+void Engine::wachtOpVolgende() {
+    const int b = g_.spel.beurt;
+    if (isComputer(b) && g_.inst.computersnel == 1) {
+        scherm_.startTimer(Timer::Computimer, g_.inst.computerinterval);
+        return;
+    }
+    toonKnop(Knop::volgendeknop, 0);
+    bed_.focus = Focus::volgendeknop;
+}
+
+void Engine::spelBeeindigen(bool vanuitWorp) {
+    Spel& sp = g_.spel;
+    scherm_.bericht(boodschap(g_, 175), titel(), Knoppen::Ok, Icoon::Informatie);
+    sp.schuld = 0;
+    sp.schuldeiser = 0;
+    sp.verkoopdata.fill(0);
+    sp.beurt = 1;
+    bed_.ruilvakjeZichtbaar = false;
+    sp.spelbezig = 0;
+    for (Knop k : {Knop::koopja, Knop::gooiknop, Knop::volgendeknop, Knop::hypoknop, Knop::koopknop,
+                   Knop::huiskoopknop, Knop::aflosknop, Knop::verkoopknop, Knop::huisverkoopknop,
+                   Knop::afsluitknop})
+        bed_.knop(k).zichtbaar = false;
+    bed_.scorepaneelZichtbaar = false;
+    bed_.tekstveld1 = g_.taal.regel(176);
+    bed_.tekstveld1Zichtbaar = true;
+    if (vanuitWorp) toonKnop(Knop::afsluitknop, 11);
+    g_.frm.looppositie = 0;
+    g_.frm.spelstoppen = 0;
+    scherm_.vernieuw();
+    menustandClick();
+}
+
+void Engine::toonKnop(Knop k, int regel) {
+    if (regel > 0) bed_.knop(k).caption = g_.taal.regel(regel);
+    bed_.knop(k).zichtbaar = true;
+}
+
+void Engine::verbergKnop(Knop k, int regel) {
+    bed_.knop(k).caption = g_.taal.regel(regel);
+    bed_.knop(k).zichtbaar = false;
+}
+
+bool Engine::isComputer(int speler) const {
+    return speler >= 1 && speler <= kMaxSpelers && g_.spel.computerspeler[speler] == 1;
+}
+
+bool Engine::alleComputers() const {
+    const int n = g_.spel.aantal();
+    for (int p = 1; p <= n; ++p)
+        if (!isComputer(p)) return false;
+    return n > 0;
+}

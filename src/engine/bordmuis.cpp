@@ -10,9 +10,11 @@ void Engine::muisOverBord(double x, double y) {
 void Engine::bordplaatjeNietGeladen(const QString& pad) {
     const QString tekst =
         g_.inst.taal % 1000 == 2
-            ? QStringLiteral("The board picture “%1” could not be loaded. The standard board is "
-                             "shown instead.")
-            : QStringLiteral("De bordafbeelding “%1” kon niet worden geladen. Het gewone bord "
-                             "wordt getoond.");
+            ? QStringLiteral(
+                  "The board picture “%1” could not be loaded. The standard board is "
+                  "shown instead.")
+            : QStringLiteral(
+                  "De bordafbeelding “%1” kon niet worden geladen. Het gewone bord "
+                  "wordt getoond.");
     scherm_.bericht(tekst.arg(pad), titel(), Knoppen::Ok, Icoon::Waarschuwing);
 }

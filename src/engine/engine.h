@@ -59,12 +59,23 @@ class Engine {
     void afsluitknopClick();
 
     // --- Turn flow ------------------------------------------------------------------------
+    // A new game: confirmation, the new-game window, decks, money, dealing, the first turn.
     void nieuwpotje();
+    // The roll: dice, jail, doubles, and the move (a jump, or the first step of a walk).
     void gooiknopClick();
+    // The action button: buy the square, pay the jail fine, or (in debt) declare bankruptcy.
     void koopjaClick();
+    // The handover: collect an open debt, use a jail-free card, finish a computer's turn,
+    // another roll after doubles or the next player.
     void volgendeknopClick();
+    // One step of a walking pawn.
     void timer1Timer();
+    // A computer player's pause is over: its turn is handed over.
     void computimerTimer();
+    // The person's debt buttons while schuldmodus is 1: koopja "Failliet verklaren" and
+    // gooiknop "Bezit weggeven". Debt resolution fills them in.
+    void faillietVerklaren();
+    void bezitWeggeven();
 
     // --- Money trouble and the computer's end of turn -----------------------------------
     // Debt resolution: the current player owes `schuld` to `schuldeiser` and cannot pay it.
@@ -101,6 +112,52 @@ class Engine {
     QString titel() const { return g_.bord.titel; }
 
   private:
+    // --- Turn flow ------------------------------------------------------------------------
+    // New game (nieuwpotje.cpp).
+    void schudStapels();
+    void verdeelStraten();
+    // Rolling and moving (gooien.cpp).
+    void bewaarReserve();
+    bool computerGeeftOp();
+    void gooiDobbels();
+    bool celWorp();
+    void zetBegin();
+    void loopStap();
+    void zetEinde();
+    void startvang();
+    void naarGevangenis();
+    // Landing (landen.cpp). Each part that settles the square appends to the running text and
+    // says whether the landing still ends the usual way (false: a debt, a move or jail took over).
+    void landen();
+    bool computerKoopt(QString& tekst);
+    bool huurBetalen(QString& tekst);
+    bool potUitbetalen(QString& tekst);
+    bool belastingBetalen(QString& tekst);
+    void landingKlaar(const QString& tekst);
+    void landingSchuld(const QString& tekst);
+    // Cards (kaarten.cpp).
+    bool kaartTrekken(int stapel, QString& tekst);
+    bool kaartUitvoeren(int code, int argument, QString& tekst);
+    bool kaartZet(int stappen, bool achteruit);
+    // Handover (beurt.cpp).
+    bool schuldInnen();
+    void vrijkaartGebruiken();
+    void beurtDoorgeven();
+    void schuldNaarRood();
+    void wachtOpVolgende();
+    void spelBeeindigen(bool vanuitWorp);
+    void toonKnop(Knop k, int regel);
+    void verbergKnop(Knop k, int regel);
+    bool isComputer(int speler) const;
+    bool alleComputers() const;
+    QString spelernaam(int speler) const { return g_.spel.spelernaam[size_t(speler)]; }
+
+    int worp_ = 0;                 // the dice total of the last throw
+    bool zelfdeWorp_ = false;      // the next pass of the roll moves by the last throw again
+    int loopdoel_ = 0;             // looppositie at which the walking pawn arrives
+    bool leningIsSchuld_ = false;  // the open debt is a loan of the bank
+    int overdrachten_ = 0;         // handovers run so far, to see whether debt resolution took over
+
     void pasVariantEnTaalToe();
     void zetTaalCaptions();
     void eindstand();

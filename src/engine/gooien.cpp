@@ -1,0 +1,278 @@
+// Rolling and moving: the dice, the jail rules, doubles, the pawn's jump or walk, and the salary
+// for passing Start.
+
+#include "engine/engine.h"
+#include "storage/spelbestand.h"
+#include "text/boodschap.h"
+
+void Engine::gooiknopClick() {
+    Spel& sp = g_.spel;
+    FrmMain& frm = g_.frm;
+    if (sp.schuldmodus == 1) {
+        bezitWeggeven();
+        return;
+    }
+    if (sp.spelbezig != 1) return;
+    if (frm.looppositie != 0) {
+        loopStap();
+        return;
+    }
+    const int b = sp.beurt;
+    if (!isComputer(b)) {
+        bewaarReserve();
+    } else if (computerGeeftOp()) {
+        return;
+    }
+
+    verbergKnop(Knop::koopja, 111);
+    verbergKnop(Knop::volgendeknop, 112);
+    bed_.knop(Knop::gooiknop).zichtbaar = false;
+    frm.beurtbegin = 0;
+    if (frm.spelstoppen == 1) {
+        spelBeeindigen(true);
+        return;
+    }
+    if (!isComputer(b)) speelaf(QStringLiteral("Dobbelsteen.wav"));
+    if (zelfdeWorp_) {
+        zelfdeWorp_ = false;
+        frm.stappen = int16_t(worp_);
+    } else {
+        gooiDobbels();
+    }
+    frm.kaartfactor = 0;
+    if (sp.spelerplek[b] == 0 && !celWorp()) return;
+
+    if (bed_.dobbel[1] == bed_.dobbel[2]) {
+        ++sp.dubbelteller;
+    } else {
+        sp.dubbelteller = 0;
+    }
+    if (sp.dubbelteller >= 3) {
+        if (!isComputer(b))
+            scherm_.bericht(boodschap(g_, 136), QString(), Knoppen::Ok, Icoon::Geen);
+        naarGevangenis();
+        return;
+    }
+    zetBegin();
+}
+
+void Engine::timer1Timer() {
+    // Only a walking pawn asks for this tick; one that comes late must not throw the dice.
+    if (g_.frm.looppositie == 0) return;
+    gooiknopClick();
+}
+
+// A copy of the game before each roll of a person, for when the program is stopped halfway. It
+// runs in the background: a folder that cannot be written only means there is no copy.
+void Engine::bewaarReserve() {
+    g_.frm.reservebewaren = 1;
+    schrijfSpel(g_, reservePad(g_));
+    g_.frm.reservebewaren = 0;
+}
+
+// Two players left, and the other one's hotels all over the board: the computer player gives up.
+bool Engine::computerGeeftOp() {
+    const Spel& sp = g_.spel;
+    if (sp.aantal() != 2) return false;
+    const int b = sp.beurt;
+    int vreemd = 0;
+    int eigen = 0;
+    int ander = 0;
+    for (int s = 1; s <= kVelden; ++s) {
+        if (sp.huizen[s] > 3 && sp.eigenaar[s] != 0 && sp.eigenaar[s] != b) {
+            ++vreemd;
+            ander = sp.eigenaar[s];
+        }
+        if (sp.huizen[s] > 1 && sp.eigenaar[s] == b) ++eigen;
+    }
+    if (vreemd > 6 && eigen < 3 && ander != 0 && sp.spelergeld[b] < sp.spelergeld[ander]) {
+        g_.frm.opgeven = 1;
+        schuldNaarRood();
+        return true;
+    }
+    return false;
+}
+
+void Engine::gooiDobbels() {
+    const int een = random_.die();
+    bed_.dobbel[1] = een;
+    const int twee = random_.die();
+    bed_.dobbel[2] = twee;
+    bed_.dobbelZichtbaar = true;
+    worp_ = een + twee;
+    g_.frm.stappen = int16_t(worp_);
+}
+
+// A roll in jail. True when the player is out and moves by this throw as usual; false when the
+// roll is over here.
+bool Engine::celWorp() {
+    Spel& sp = g_.spel;
+    const int b = sp.beurt;
+    const bool computer = isComputer(b);
+    const bool dubbel = bed_.dobbel[1] == bed_.dobbel[2];
+    if (sp.celbeurten[b] < 4 && !dubbel) {
+        const QString tekst = g_.taal.regel(147);
+        g_.frm.geendubbel = 1;
+        if (sp.celbeurten[b] != 3) {
+            landingKlaar(tekst);
+            return false;
+        }
+        if (computer) {
+            if (sp.vrijkaarten[b] > 0) {
+                --sp.vrijkaarten[b];
+            } else if (sp.spelergeld[b] >= 50) {
+                sp.spelergeld[b] -= 50;
+            } else {
+                // The fine it cannot pay becomes its debt; owing it, the player is out, as a
+                // person is who must pay without the money.
+                sp.schuld = 50;
+                sp.schuldeiser = 0;
+                g_.frm.celboete = 1;
+                sp.spelerplek[b] = 11;
+                sp.celbeurten[b] = 0;
+                bed_.tekstveld1 = tekst;
+                scherm_.vernieuw();
+                schuldNaarRood();
+                return false;
+            }
+            sp.spelerplek[b] = 11;
+            sp.celbeurten[b] = 0;
+            bed_.tekstveld1 = tekst;
+            scherm_.vernieuw();
+            volgendeknopClick();
+            return false;
+        }
+        bed_.tekstveld1 = tekst + QLatin1Char(' ') + boodschap(g_, 148);
+        toonKnop(Knop::koopja, 0);
+        bed_.knop(Knop::koopja).caption = boodschap(g_, 123, geldtekst(g_, 50));
+        bed_.focus = Focus::koopja;
+        if (sp.vrijkaarten[b] >= 1) {
+            toonKnop(Knop::volgendeknop, 124);
+            bed_.focus = Focus::volgendeknop;
+        }
+        scherm_.vernieuw();
+        return false;
+    }
+    if (sp.celbeurten[b] < 4) {
+        const QString tekst = computer ? boodschap(g_, 146, spelernaam(b)) : boodschap(g_, 145);
+        bed_.tekstveld1 = tekst;
+        scherm_.bericht(tekst, titel(), Knoppen::Ok, Icoon::Informatie);
+    }
+    sp.spelerplek[b] = 11;
+    sp.celbeurten[b] = 0;
+    scherm_.vernieuw();
+    if (computer) {
+        zelfdeWorp_ = true;
+        gooiknopClick();
+        return false;
+    }
+    return true;
+}
+
+// The move starts: a walk under Timer1, or a jump straight to the square.
+void Engine::zetBegin() {
+    Spel& sp = g_.spel;
+    FrmMain& frm = g_.frm;
+    const int b = sp.beurt;
+    frm.beginplek = sp.spelerplek[b];
+    frm.zetbezig = 1;
+    sp.ruilverzoek = 0;
+    const bool lopen = isComputer(b) ? g_.inst.computerpionlopen == 1 : g_.inst.pionlopen == 1;
+    if (lopen && frm.stappen > 0) {
+        // The running position counts from a round higher when walking back, so it never passes
+        // 0, which would mean that no pawn walks.
+        frm.looppositie = int16_t(sp.spelerplek[b] + (frm.achteruit == 1 ? 40 : 0));
+        loopdoel_ =
+            frm.achteruit == 1 ? frm.looppositie - frm.stappen : frm.looppositie + frm.stappen;
+        scherm_.startTimer(Timer::Timer1, g_.inst.loopinterval);
+        return;
+    }
+    int plek = sp.spelerplek[b];
+    if (frm.achteruit == 1) {
+        plek -= frm.stappen;
+        while (plek < 1)
+            plek += kVelden;
+        sp.spelerplek[b] = int16_t(plek);
+    } else {
+        plek += frm.stappen;
+        while (plek > kVelden) {
+            plek -= kVelden;
+            sp.spelerplek[b] = int16_t(plek);
+            startvang();
+        }
+        sp.spelerplek[b] = int16_t(plek);
+    }
+    scherm_.vernieuw();
+    zetEinde();
+}
+
+void Engine::loopStap() {
+    Spel& sp = g_.spel;
+    FrmMain& frm = g_.frm;
+    const int b = sp.beurt;
+    bed_.startpoen = false;
+    if (frm.achteruit == 1) {
+        --sp.spelerplek[b];
+        --frm.looppositie;
+        if (sp.spelerplek[b] < 1) sp.spelerplek[b] = kVelden;
+    } else {
+        ++sp.spelerplek[b];
+        ++frm.looppositie;
+        if (sp.spelerplek[b] > kVelden) {
+            sp.spelerplek[b] = 1;
+            startvang();
+        }
+    }
+    scherm_.vernieuw();
+    if (frm.looppositie == loopdoel_) {
+        zetEinde();
+    } else {
+        scherm_.startTimer(Timer::Timer1, g_.inst.loopinterval);
+    }
+}
+
+void Engine::zetEinde() {
+    FrmMain& frm = g_.frm;
+    frm.achteruit = 0;
+    frm.looppositie = 0;
+    frm.zetbezig = 0;
+    if (frm.spelstoppen == 1) {
+        spelBeeindigen(true);
+        return;
+    }
+    landen();
+}
+
+// The salary, each time a forward move goes from square 40 to Start.
+void Engine::startvang() {
+    Spel& sp = g_.spel;
+    const FrmMain& frm = g_.frm;
+    const int b = sp.beurt;
+    int bedrag = 200;
+    QString tekst;
+    if (frm.beginplek + frm.stappen == kVelden + 1) {
+        if (sp.dubbelsalaris == 1) bedrag = 400;
+        tekst = boodschap(g_, 177, geldtekst(g_, bedrag));
+    } else {
+        tekst = boodschap(g_, 178, geldtekst(g_, bedrag));
+    }
+    if (g_.inst.pionlopen == 0) {
+        if (!isComputer(b)) scherm_.bericht(tekst, titel(), Knoppen::Ok, Icoon::Geen);
+    } else {
+        bed_.startpoen = true;
+    }
+    speelaf(QStringLiteral("Langs start.wav"));
+    sp.spelergeld[b] += float(bedrag);
+    scherm_.vernieuw();
+}
+
+// To jail, without moving and without salary; no further roll for doubles.
+void Engine::naarGevangenis() {
+    Spel& sp = g_.spel;
+    sp.spelerplek[sp.beurt] = 0;
+    sp.dubbelteller = 0;
+    const QString tekst = boodschap(g_, 173);
+    bed_.tekstveld1 = tekst;
+    scherm_.vernieuw();
+    landingKlaar(tekst);
+}

@@ -1,0 +1,73 @@
+// The action button koopja: buying the square a person landed on, or paying the jail fine.
+// In debt it declares bankruptcy, which belongs to debt resolution.
+
+#include "engine/engine.h"
+#include "text/boodschap.h"
+
+void Engine::koopjaClick() {
+    Spel& sp = g_.spel;
+    FrmMain& frm = g_.frm;
+    if (sp.schuldmodus == 1) {
+        faillietVerklaren();
+        return;
+    }
+    if (sp.spelbezig != 1) return;
+    const int b = sp.beurt;
+    if (b < 1 || b > sp.aantal()) return;
+
+    if (sp.spelerplek[b] != 0) {
+        const int s = sp.spelerplek[b];
+        const float prijs = g_.bord.prijs[s];
+        // The offer is only open on an unowned square that can be bought.
+        if (prijs == 0 || sp.eigenaar[s] != 0) return;
+        if (sp.spelergeld[b] < prijs) {
+            scherm_.bericht(boodschap(g_, 187), QString(), Knoppen::Ok, Icoon::Fout);
+            return;
+        }
+        sp.spelergeld[b] -= prijs;
+        sp.eigenaar[s] = b;
+        sp.hypotheek[s] = 0;
+        sp.huizen[s] = 0;
+        speelaf(QStringLiteral("Kopen.wav"));
+        bed_.tekstveld1 = boodschap(g_, 190, g_.bord.straatnaam[s], geldtekst(g_, prijs));
+        bed_.knop(Knop::koopja).zichtbaar = false;
+        if (bed_.knop(Knop::volgendeknop).zichtbaar) bed_.focus = Focus::volgendeknop;
+        scherm_.vernieuw();
+        return;
+    }
+
+    if (sp.spelergeld[b] < 50) {
+        if (frm.geendubbel == 0) {
+            scherm_.bericht(boodschap(g_, 187), QString(), Knoppen::Ok, Icoon::Geen);
+            return;
+        }
+        frm.celboete = 1;
+        scherm_.bericht(boodschap(g_, 188), QString(), Knoppen::Ok, Icoon::Geen);
+        sp.spelerplek[b] = 11;
+        sp.celbeurten[b] = 0;
+        frm.geendubbel = 0;
+        sp.schuld = 50;
+        sp.schuldeiser = 0;
+        scherm_.vernieuw();
+        schuldNaarRood();
+        return;
+    }
+    verbergKnop(Knop::koopja, 111);
+    verbergKnop(Knop::volgendeknop, 112);
+    bed_.knop(Knop::gooiknop).zichtbaar = false;
+    sp.spelergeld[b] -= 50;
+    sp.potgeld += 50;
+    bed_.tekstveld1 = boodschap(g_, 189);
+    sp.celbeurten[b] = 0;
+    sp.spelerplek[b] = 11;
+    scherm_.vernieuw();
+    if (frm.geendubbel == 1) {
+        frm.geendubbel = 0;
+        toonKnop(Knop::volgendeknop, 0);
+        bed_.focus = Focus::volgendeknop;
+    } else {
+        toonKnop(Knop::gooiknop, 0);
+        bed_.focus = Focus::gooiknop;
+        frm.beurtbegin = 1;
+    }
+}

@@ -1,0 +1,292 @@
+// Landing on a square: the purchase offer or the computer's purchase, rent, the pot, taxes,
+// go-to-jail and mortgaged squares. Cards are drawn in kaarten.cpp.
+
+#include "engine/engine.h"
+#include "state/bordregels.h"
+#include "storage/linefile.h"
+#include "text/boodschap.h"
+
+namespace {
+
+// The running text grows piece by piece, one blank between two pieces.
+void voegToe(QString& tekst, const QString& stuk) {
+    tekst += QLatin1Char(' ');
+    tekst += stuk;
+}
+
+enum class Soort {
+    niets,
+    koop,
+    huur,
+    eigen,
+    kans,
+    fonds,
+    pot,
+    naarCel,
+    inkomstenbelasting,
+    extraBelasting,
+    hypotheek
+};
+
+// What the square does to the player who lands on it; a later rule wins over an earlier one.
+Soort landingSoort(const Bord& bord, const Spel& sp, int speler, int s) {
+    Soort soort = Soort::niets;
+    const int eigenaar = sp.eigenaar[s];
+    if (eigenaar == 0 && bord.prijs[s] != 0) soort = Soort::koop;
+    if (eigenaar == speler) soort = Soort::eigen;
+    if (eigenaar != 0 && eigenaar != speler) soort = Soort::huur;
+    if (isKansveld(bord, s)) soort = Soort::kans;
+    if (isFondsveld(bord, s)) soort = Soort::fonds;
+    if (s == 21) soort = Soort::pot;
+    if (s == 31) soort = Soort::naarCel;
+    if (s == 5) soort = Soort::inkomstenbelasting;
+    if (s == 39) soort = Soort::extraBelasting;
+    if (sp.hypotheek[s] != 0 && eigenaar != speler) soort = Soort::hypotheek;
+    return soort;
+}
+
+}  // namespace
+
+void Engine::landen() {
+    Spel& sp = g_.spel;
+    const Bord& bord = g_.bord;
+    const int b = sp.beurt;
+    const int s = sp.spelerplek[b];
+    const bool computer = isComputer(b);
+    ++sp.bezoeken[s];
+    if (isStation(s)) speelaf(QStringLiteral("station.wav"));
+    if (s == 13) speelaf(QStringLiteral("Electriciteit.mp3"));
+    if (s == 29) speelaf(QStringLiteral("Waterleiding.wav"));
+
+    const QString straat = bord.straatnaam[s];
+    const bool teKoop = sp.eigenaar[s] == 0 && bord.prijs[s] != 0;
+    bool koopaanbod = false;
+    QString tekst;
+    if (computer) {
+        tekst = boodschap(g_, 141, spelernaam(b), straat);
+        if (sp.eigenaar[s] == b) voegToe(tekst, boodschap(g_, 142, straat, spelernaam(b)));
+    } else {
+        tekst = boodschap(g_, 138, spelernaam(b), straat);
+        if (teKoop) {
+            voegToe(tekst, boodschap(g_, 139, straat, geldtekst(g_, bord.prijs[s])));
+            toonKnop(Knop::koopja, 111);
+            koopaanbod = true;
+        }
+        if (sp.eigenaar[s] == b) voegToe(tekst, boodschap(g_, 140, straat));
+    }
+
+    const Soort soort = landingSoort(bord, sp, b, s);
+    if (soort != Soort::huur) g_.frm.kaartfactor = 0;
+    bool gewoonEinde = true;
+    switch (soort) {
+        case Soort::koop:
+            if (computer) gewoonEinde = computerKoopt(tekst);
+            break;
+        case Soort::huur:
+            gewoonEinde = huurBetalen(tekst);
+            break;
+        case Soort::kans:
+            gewoonEinde = kaartTrekken(1, tekst);
+            break;
+        case Soort::fonds:
+            gewoonEinde = kaartTrekken(2, tekst);
+            break;
+        case Soort::pot:
+            gewoonEinde = potUitbetalen(tekst);
+            break;
+        case Soort::naarCel:
+            bed_.tekstveld1 = tekst;
+            speelaf(QStringLiteral("Naar de gevangenis.wav"));
+            if (!computer) scherm_.bericht(boodschap(g_, 172), QString(), Knoppen::Ok, Icoon::Geen);
+            naarGevangenis();
+            gewoonEinde = false;
+            break;
+        case Soort::inkomstenbelasting:
+        case Soort::extraBelasting:
+            gewoonEinde = belastingBetalen(tekst);
+            break;
+        case Soort::hypotheek:
+            voegToe(tekst, boodschap(g_, 149, straat, spelernaam(sp.eigenaar[s])));
+            if (computer) {
+                voegToe(tekst, boodschap(g_, 150, spelernaam(b)));
+            } else {
+                tekst += g_.taal.regel(151);
+            }
+            break;
+        case Soort::eigen:
+        case Soort::niets:
+            break;
+    }
+    if (!gewoonEinde) return;
+    landingKlaar(tekst);
+    if (koopaanbod && bed_.knop(Knop::koopja).zichtbaar && !computer) bed_.focus = Focus::koopja;
+}
+
+// The computer buys what it can pay, mortgaging free squares when it must.
+bool Engine::computerKoopt(QString& tekst) {
+    Spel& sp = g_.spel;
+    const Bord& bord = g_.bord;
+    const int b = sp.beurt;
+    const int s = sp.spelerplek[b];
+    const float prijs = bord.prijs[s];
+    auto vrij = [&](int t) {
+        return sp.eigenaar[t] == b && sp.hypotheek[t] == 0 && sp.huizen[t] == 0 &&
+               groepshuizen(bord, sp, t) == 0;
+    };
+    if (sp.spelergeld[b] < prijs) {
+        float reserve = 0;
+        for (int t = 1; t <= kVelden; ++t)
+            if (vrij(t)) reserve += bord.prijs[t] / 2;
+        if (sp.spelergeld[b] + reserve > prijs) {
+            int aantal = 0;
+            for (int t = kVelden; t >= 1; --t) {
+                if (!vrij(t)) continue;
+                sp.hypotheek[t] = 1;
+                sp.spelergeld[b] += bord.prijs[t] / 2;
+                ++aantal;
+                if (sp.spelergeld[b] > prijs) {
+                    speelaf(QStringLiteral("Hypotheek.wav"));
+                    scherm_.vernieuw();
+                    scherm_.bericht(boodschap(g_, 143, spelernaam(b), QString::number(aantal),
+                                              bord.straatnaam[s]),
+                                    titel(), Knoppen::Ok, Icoon::Informatie);
+                    break;
+                }
+            }
+        }
+    }
+    if (sp.spelergeld[b] < prijs) return true;
+    speelaf(QStringLiteral("Kopen.wav"));
+    voegToe(tekst, boodschap(g_, 144, spelernaam(b), bord.straatnaam[s], geldtekst(g_, prijs)));
+    sp.spelergeld[b] -= prijs;
+    sp.eigenaar[s] = b;
+    sp.hypotheek[s] = 0;
+    sp.huizen[s] = 0;
+    scherm_.vernieuw();
+    return true;
+}
+
+bool Engine::huurBetalen(QString& tekst) {
+    Spel& sp = g_.spel;
+    FrmMain& frm = g_.frm;
+    const Bord& bord = g_.bord;
+    const int b = sp.beurt;
+    const int s = sp.spelerplek[b];
+    const int eigenaar = sp.eigenaar[s];
+    const bool computer = isComputer(b);
+    speelaf(QStringLiteral("Huur betalen.wav"));
+    voegToe(tekst, boodschap(g_, 152, bord.straatnaam[s], spelernaam(eigenaar)));
+
+    float huur = 0;
+    const float basis = bord.huur[s][0];
+    if (basis != 25 && basis != 1) {
+        frm.kaartfactor = 0;
+        const int h = sp.huizen[s];
+        const bool compleet = h == 0 && groepcompleet(bord, sp, s) == 1;
+        if (h == 1) {
+            voegToe(tekst, boodschap(g_, 153));
+        } else if (h >= 2 && h <= 4) {
+            voegToe(tekst, boodschap(g_, 154, QString::number(h)));
+        } else if (h == 5) {
+            voegToe(tekst, boodschap(g_, 155));
+        } else if (compleet) {
+            voegToe(tekst, boodschap(g_, 156, spelernaam(eigenaar)));
+        }
+        if (computer) {
+            voegToe(tekst, boodschap(g_, 165, spelernaam(b)));
+        } else {
+            voegToe(tekst, g_.taal.regel(h == 0 && !compleet ? 157 : 158));
+        }
+        huur = bord.huur[s][std::clamp(h, 0, 5)];
+        if (compleet) huur *= 2;
+    } else if (basis == 25) {
+        int n = 0;
+        for (int t : kStations)
+            if (sp.eigenaar[t] == eigenaar) ++n;
+        huur = float(25 << std::clamp(n - 1, 0, 3));
+        if (frm.kaartfactor != 0) huur *= frm.kaartfactor;
+        frm.kaartfactor = 0;
+        if (n > 1) {
+            voegToe(tekst, boodschap(g_, computer ? 164 : 163, spelernaam(eigenaar),
+                                     QString::number(n), spelernaam(b)));
+        } else if (computer) {
+            voegToe(tekst, boodschap(g_, 165, spelernaam(b)));
+        } else {
+            voegToe(tekst, g_.taal.regel(157));
+        }
+    } else {
+        // A utility asks a multiple of the dice just thrown. A card that sent the player here
+        // set the step count to its own distance, which is no throw at all.
+        const bool beide = sp.eigenaar[13] == sp.eigenaar[29];
+        huur = float((beide ? 10 : 4) * worp_);
+        if (frm.kaartfactor != 0) huur *= frm.kaartfactor;
+        frm.kaartfactor = 0;
+        const QString gegooid = numberText(worp_);
+        const int regel = computer ? (beide ? 160 : 162) : (beide ? 159 : 161);
+        voegToe(tekst, boodschap(g_, regel, gegooid, spelernaam(b), spelernaam(eigenaar)));
+    }
+    voegToe(tekst,
+            boodschap(g_, 166, geldtekst(g_, huur), {}, {}, {}, QStringLiteral("geenhoofd")));
+
+    if (sp.spelergeld[b] < huur) {
+        sp.schuld = int32_t(huur);
+        sp.schuldstraat = int16_t(s);
+        sp.schuldeiser = int16_t(eigenaar);
+        landingSchuld(tekst);
+        return false;
+    }
+    sp.spelergeld[b] -= huur;
+    sp.spelergeld[eigenaar] += huur;
+    sp.opbrengst[s] += int32_t(huur);
+    return true;
+}
+
+bool Engine::potUitbetalen(QString& tekst) {
+    Spel& sp = g_.spel;
+    if (sp.metpot != 1) return true;
+    const int b = sp.beurt;
+    if (sp.potgeld >= 50) {
+        voegToe(tekst, boodschap(g_, 169, geldtekst(g_, sp.potgeld)));
+        speelaf(QStringLiteral("Pot.wav"));
+    } else if (sp.potgeld >= 1) {
+        voegToe(tekst, boodschap(g_, 170, geldtekst(g_, sp.potgeld)));
+        speelaf(QStringLiteral("Pot.wav"));
+    } else {
+        voegToe(tekst, g_.taal.regel(171));
+    }
+    sp.spelergeld[b] += float(sp.potgeld);
+    sp.potgeld = 0;
+    return true;
+}
+
+bool Engine::belastingBetalen(QString& tekst) {
+    Spel& sp = g_.spel;
+    const int b = sp.beurt;
+    const int bedrag = sp.spelerplek[b] == 5 ? 200 : 100;
+    speelaf(QStringLiteral("Belasting.wav"));
+    voegToe(tekst, boodschap(g_, 174, geldtekst(g_, bedrag)));
+    if (sp.spelergeld[b] < bedrag) {
+        sp.schuld = bedrag;
+        sp.schuldeiser = 0;
+        landingSchuld(tekst);
+        return false;
+    }
+    sp.spelergeld[b] -= float(bedrag);
+    sp.potgeld += bedrag;
+    return true;
+}
+
+// The landing is over: the score and the message, then the wait for the handover.
+void Engine::landingKlaar(const QString& tekst) {
+    scherm_.vernieuw();
+    bed_.tekstveld1 = tekst;
+    wachtOpVolgende();
+}
+
+// A payment larger than the cash: it becomes the debt and debt resolution takes over.
+void Engine::landingSchuld(const QString& tekst) {
+    g_.spel.kaartstapel = 0;
+    bed_.tekstveld1 = tekst;
+    scherm_.vernieuw();
+    schuldNaarRood();
+}
