@@ -109,7 +109,7 @@ bool Engine::kaartUitvoeren(int code, int argument, QString& tekst) {
             }
             return true;
         case 5: {
-            const int hotelprijs = argument == 40 ? 115 : 4 * argument;
+            const int hotelprijs = kaartHotelprijs(argument);
             int totaal = 0;
             for (int s = 1; s <= kVelden; ++s) {
                 if (sp.eigenaar[s] != b || g_.bord.huur[s][1] == 0) continue;

@@ -1,46 +1,20 @@
 #include "tafel.h"
 
-#include "state/bordregels.h"
+#include "state/invarianten.h"
 
 #include <gtest/gtest.h>
-
-#include <set>
 
 namespace {
 
 // The rules that hold between two turns, whatever happened in them.
 void controleer(const Tafel& t, int overdracht) {
     const Spel& sp = t.sp;
-    const Bord& bord = t.g.bord;
     const int n = sp.aantal();
     SCOPED_TRACE("handover " + std::to_string(overdracht));
     ASSERT_EQ(sp.spelbezig, 1);
-    ASSERT_GE(sp.beurt, 1);
-    ASSERT_LE(sp.beurt, n);
-    for (int s = 1; s <= kVelden; ++s) {
-        ASSERT_GE(sp.eigenaar[s], 0) << s;
-        ASSERT_LE(sp.eigenaar[s], n) << s;
-        ASSERT_GE(sp.huizen[s], 0);
-        ASSERT_LE(sp.huizen[s], 5);
-        if (sp.huizen[s] > 0) {
-            ASSERT_TRUE(isStraat(bord, s)) << s;
-            ASSERT_EQ(sp.hypotheek[s], 0) << s;
-            ASSERT_NE(sp.eigenaar[s], 0) << s;
-        }
-        if (sp.eigenaar[s] == 0) ASSERT_EQ(sp.hypotheek[s], 0) << s;
-        if (bord.prijs[s] == 0) ASSERT_EQ(sp.eigenaar[s], 0) << s;
-    }
-    for (int d = 1; d <= kStapels; ++d) {
-        std::set<int> kaarten;
-        for (int p = 1; p <= kKaarten; ++p)
-            kaarten.insert(sp.kaartvolgorde[size_t(p)][size_t(d)]);
-        ASSERT_EQ(kaarten, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
-        ASSERT_GE(sp.kaartwijzer[d], 1);
-        ASSERT_LE(sp.kaartwijzer[d], kKaarten);
-    }
+    const auto schending = schendingVan(t.g);
+    ASSERT_FALSE(schending.has_value()) << schending->toStdString();
     for (int p = 1; p <= n; ++p) {
-        ASSERT_GE(sp.spelerplek[p], 0);
-        ASSERT_LE(sp.spelerplek[p], kVelden);
         ASSERT_GE(sp.celbeurten[p], 0);
         ASSERT_LE(sp.celbeurten[p], 3);
         if (sp.spelerplek[p] != 0) ASSERT_EQ(sp.celbeurten[p], 0) << p;
@@ -48,7 +22,6 @@ void controleer(const Tafel& t, int overdracht) {
     ASSERT_LE(sp.dubbelteller, 2);
     ASSERT_EQ(sp.kaartstapel, 0);
     ASSERT_EQ(sp.schuldmodus, 0);
-    ASSERT_EQ(t.g.frm.achteruit == 1, t.g.frm.looppositie != 0 && t.g.frm.achteruit == 1);
     // An open debt is always the debt of the player on turn, who cannot pay it yet.
     if (sp.schuld != 0) ASSERT_LT(sp.spelergeld[size_t(sp.beurt)], float(sp.schuld));
     // The turn always goes on by exactly one timer: a walking pawn or a computer's pause.
