@@ -305,14 +305,15 @@ void MainWindow::sync() {
 }
 
 void MainWindow::plaatsOverlay() {
-    const QRect r = bord_->rect();
-    const int side = std::min(r.width(), r.height());
-    const QRect board(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-    const int inset = side * 80 / 523;
-    const QRect midden = board.adjusted(inset, inset, -inset, -inset);
-    tekstveld1_->setGeometry(midden.left() + midden.width() / 10,
-                             midden.top() + midden.height() / 6, midden.width() * 8 / 10,
-                             midden.height() / 3);
+    // In the board's own pixels: the message over the upper middle, the dice below it, and the
+    // salary mark just inside the corner of Start.
+    tekstveld1_->setGeometry(bord_->naarWidget(QRectF(110, 120, 303, 150)).toRect());
+    dobbels_->setGeometry(bord_->naarWidget(QRectF(196, 300, 131, 56)).toRect());
+    const QRect poen = bord_->naarWidget(QRectF(402, 402, 48, 48)).toRect();
+    startpoen_->setGeometry(poen);
+    QFont f = startpoen_->font();
+    f.setPixelSize(std::max(8, poen.height() * 2 / 3));
+    startpoen_->setFont(f);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e) {

@@ -1,0 +1,157 @@
+#include "engine/engine.h"
+#include "engine/nieuwspel.h"
+#include "state/game.h"
+#include "state/random.h"
+#include "storage/instellingen.h"
+#include "storage/linefile.h"
+#include "text/boodschap.h"
+#include "ui/mainwindow.h"
+#include "ui/qtscherm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The real port, except that the new-game window is filled in through its model: Anna, a
+// person, against Robo, the computer.
+class TafelScherm : public QtScherm {
+  public:
+    using QtScherm::QtScherm;
+    void toon(VensterModel& model) override {
+        if (model.soort() != Venster::Nieuwspel) {
+            QtScherm::toon(model);
+            return;
+        }
+        auto& n = static_cast<Nieuwspel&>(model);
+        for (int i = 1; i <= Nieuwspel::kStoelen; ++i)
+            n.check1Click(i, i <= 2);
+        n.naampjeChange(1, QStringLiteral("Anna"));
+        n.mensClick(1);
+        n.naampjeChange(2, QStringLiteral("Robo"));
+        n.compuClick(2);
+        n.command1Click();
+    }
+};
+
+bool wachtTot(const std::function<bool()>& klaar, int ms = 5000) {
+    QElapsedTimer klok;
+    klok.start();
+    while (!klaar()) {
+        if (klok.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void bewaarSchermafdruk(QWidget& w, const QString& naam) {
+    const QByteArray dir = qgetenv("KAVELRIJ_SCREENSHOTS");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    w.grab().save(QString::fromLocal8Bit(dir) + u'/' + naam);
+}
+
+struct Speeltafel {
+    QTemporaryDir dir;
+    Game g;
+    Random random{11};
+    std::unique_ptr<TafelScherm> scherm;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<MainWindow> w;
+
+    void start() {
+        Instellingen inst;
+        zetStandaardInstellingen(inst, 1);
+        inst.loopinterval = 15;
+        inst.computerinterval = 40;
+        inst.geluid = 0;
+        ASSERT_TRUE(writeLineFile(dir.filePath("kavelrij.ini"),
+                                  instellingenRegels(inst, QStringLiteral("Kavelrij 4.2"))));
+        scherm = std::make_unique<TafelScherm>(g);
+        engine = std::make_unique<Engine>(g, *scherm, random);
+        engine->main(dir.path());
+        w = std::make_unique<MainWindow>(*engine, *scherm);
+        w->laad();
+        w->show();
+        w->activateWindow();
+        QApplication::processEvents();
+    }
+
+    QPushButton* knop(Knop k) const { return w->knop(k); }
+
+    // Enter on whatever has the keyboard focus in the window.
+    void enter() {
+        QWidget* doel = w->focusWidget();
+        ASSERT_NE(doel, nullptr);
+        QKeyEvent druk(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(doel, &druk);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(doel, &los);
+    }
+};
+
+TEST(Beurtvenster, PersonRollsBuysAndHandsOverAndTheComputerPlaysByItsTimers) {
+    Speeltafel t;
+    t.start();
+    ASSERT_TRUE(t.knop(Knop::afsluitknop)->isVisible());
+    t.knop(Knop::afsluitknop)->click();
+    ASSERT_EQ(t.g.spel.spelbezig, 1);
+    ASSERT_EQ(t.g.spel.aantal(), 2);
+    EXPECT_EQ(t.w->tekstveld1()->text(), "Anna is aan de beurt.");
+    EXPECT_TRUE(t.w->tekstveld1()->isVisible());
+    EXPECT_EQ(t.w->balk()->text(), "Ronde:  1");
+    ASSERT_TRUE(t.knop(Knop::gooiknop)->isVisible());
+    EXPECT_EQ(t.knop(Knop::gooiknop)->text(), "Gooien");
+    EXPECT_EQ(t.w->focusWidget(), t.knop(Knop::gooiknop));
+
+    // Anna throws 1 + 2 and walks to square 4, which is for sale.
+    t.random.queueDice({1, 2, 2, 3});
+    t.enter();
+    QWidget* dobbels = t.w->findChild<QWidget*>(QStringLiteral("dobbel"));
+    ASSERT_NE(dobbels, nullptr);
+    EXPECT_TRUE(dobbels->isVisible());
+    EXPECT_FALSE(t.knop(Knop::gooiknop)->isVisible());
+    ASSERT_TRUE(wachtTot([&] { return t.knop(Knop::koopja)->isVisible(); }));
+    EXPECT_EQ(t.g.spel.spelerplek[1], 4);
+    EXPECT_TRUE(t.w->tekstveld1()->text().contains(QStringLiteral("te koop")));
+    EXPECT_EQ(t.knop(Knop::koopja)->text(), "Kopen");
+    EXPECT_TRUE(t.knop(Knop::volgendeknop)->isVisible());
+    EXPECT_EQ(t.w->focusWidget(), t.knop(Knop::koopja));
+    bewaarSchermafdruk(*t.w, QStringLiteral("beurt-persoon.png"));
+
+    t.enter();
+    EXPECT_EQ(t.g.spel.eigenaar[4], 1);
+    EXPECT_EQ(t.g.spel.spelergeld[1], 1440.0f);
+    EXPECT_FALSE(t.knop(Knop::koopja)->isVisible());
+    EXPECT_EQ(t.w->focusWidget(), t.knop(Knop::volgendeknop));
+
+    // Next: Robo's turn runs by itself, its pawn walking to the station and buying it.
+    t.enter();
+    EXPECT_EQ(t.g.spel.beurt, 2);
+    EXPECT_FALSE(t.knop(Knop::gooiknop)->isVisible());
+    EXPECT_FALSE(t.knop(Knop::volgendeknop)->isVisible());
+    ASSERT_TRUE(wachtTot([&] { return t.g.spel.spelerplek[2] == 3; }));
+    bewaarSchermafdruk(*t.w, QStringLiteral("beurt-computer.png"));
+    ASSERT_TRUE(
+        wachtTot([&] { return t.g.spel.beurt == 1 && t.knop(Knop::gooiknop)->isVisible(); }));
+    EXPECT_EQ(t.g.spel.spelerplek[2], 6);
+    EXPECT_EQ(t.g.spel.eigenaar[6], 2);
+    EXPECT_EQ(t.g.spel.spelergeld[2], 1300.0f);
+    EXPECT_EQ(t.w->tekstveld1()->text(), "Anna is aan de beurt.");
+    EXPECT_EQ(t.w->focusWidget(), t.knop(Knop::gooiknop));
+    EXPECT_FALSE(dobbels->isVisible());
+}
+
+}  // namespace
