@@ -209,7 +209,11 @@ void MainWindow::bouwKnoppen(QWidget* kolom) {
         b->hide();
         if (d.actie) {
             auto actie = d.actie;
-            connect(b, &QPushButton::clicked, this, [this, actie] { roep(actie); });
+            // A hidden button can still hold the keyboard focus and take an Enter; only a
+            // button the player can see acts.
+            connect(b, &QPushButton::clicked, this, [this, b, actie] {
+                if (b->isVisible()) roep(actie);
+            });
         }
         knoppen_[size_t(d.k)] = b;
         v->addWidget(b);
@@ -301,6 +305,9 @@ void MainWindow::sync() {
         if (doel && doel->isVisible()) doel->setFocus(Qt::OtherFocusReason);
         mb.focus = Focus::geen;
     }
+    // While a computer plays, Enter must not reach whatever button the focus drifted to.
+    if (engine_.computerBeurt() && qobject_cast<QPushButton*>(focusWidget()))
+        bord_->setFocus(Qt::OtherFocusReason);
     bord_->update();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "engine/nieuwspel.h"
 #include "state/game.h"
+#include "state/invarianten.h"
 #include "state/random.h"
 #include "storage/instellingen.h"
 #include "storage/linefile.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -25,10 +27,11 @@
 namespace {
 
 // The real port, except that the new-game window is filled in through its model: Anna, a
-// person, against Robo, the computer.
+// person, against Robo and perhaps more computer players.
 class TafelScherm : public QtScherm {
   public:
     using QtScherm::QtScherm;
+    int computers = 1;
     void toon(VensterModel& model) override {
         if (model.soort() != Venster::Nieuwspel) {
             QtScherm::toon(model);
@@ -36,11 +39,12 @@ class TafelScherm : public QtScherm {
         }
         auto& n = static_cast<Nieuwspel&>(model);
         for (int i = 1; i <= Nieuwspel::kStoelen; ++i)
-            n.check1Click(i, i <= 2);
+            n.check1Click(i, i <= 1 + computers);
         n.naampjeChange(1, QStringLiteral("Anna"));
         n.mensClick(1);
         n.naampjeChange(2, QStringLiteral("Robo"));
-        n.compuClick(2);
+        for (int i = 2; i <= 1 + computers; ++i)
+            n.compuClick(i);
         n.command1Click();
     }
 };
@@ -71,15 +75,16 @@ struct Speeltafel {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<MainWindow> w;
 
-    void start() {
+    void start(int computers = 1, int loopinterval = 15, int computerinterval = 40) {
         Instellingen inst;
         zetStandaardInstellingen(inst, 1);
-        inst.loopinterval = 15;
-        inst.computerinterval = 40;
+        inst.loopinterval = int16_t(loopinterval);
+        inst.computerinterval = int16_t(computerinterval);
         inst.geluid = 0;
         ASSERT_TRUE(writeLineFile(dir.filePath("kavelrij.ini"),
                                   instellingenRegels(inst, QStringLiteral("Kavelrij 4.2"))));
         scherm = std::make_unique<TafelScherm>(g);
+        scherm->computers = computers;
         engine = std::make_unique<Engine>(g, *scherm, random);
         engine->main(dir.path());
         w = std::make_unique<MainWindow>(*engine, *scherm);
@@ -152,6 +157,52 @@ TEST(Beurtvenster, PersonRollsBuysAndHandsOverAndTheComputerPlaysByItsTimers) {
     EXPECT_EQ(t.w->tekstveld1()->text(), "Anna is aan de beurt.");
     EXPECT_EQ(t.w->focusWidget(), t.knop(Knop::gooiknop));
     EXPECT_FALSE(dobbels->isVisible());
+}
+
+TEST(Beurtvenster, EnterHeldDownPlaysOnWithoutTangles) {
+    // A player who keeps pressing Enter, also while the computers play and while pawns walk:
+    // keys on buttons that are not offered must change nothing, so one turn never runs into the
+    // next.
+    Speeltafel t;
+    t.random.seed(5);
+    t.start(2, 5, 10);
+    t.knop(Knop::afsluitknop)->click();
+    ASSERT_EQ(t.g.spel.aantal(), 3);
+    QTimer druk;
+    druk.setInterval(30);
+    QObject::connect(&druk, &QTimer::timeout, [&] {
+        QWidget* modaal = QApplication::activeModalWidget();
+        QWidget* doel = modaal ? modaal->focusWidget() : t.w->focusWidget();
+        if (!doel) return;
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(doel, &e);
+    });
+    druk.start();
+    QElapsedTimer klok;
+    klok.start();
+    int lopen = 0;
+    while (klok.elapsed() < 6000 && t.g.spel.ronde < 12 && !::testing::Test::HasFailure()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const auto schending = schendingVan(t.g);
+        ASSERT_FALSE(schending.has_value()) << schending->toStdString();
+        if (t.g.frm.looppositie != 0) {
+            ++lopen;
+            // While a pawn walks nothing else can be pressed.
+            ASSERT_EQ(t.g.frm.zetbezig, 1);
+            ASSERT_FALSE(t.knop(Knop::gooiknop)->isVisible());
+            ASSERT_FALSE(t.knop(Knop::volgendeknop)->isVisible());
+            ASSERT_FALSE(t.knop(Knop::koopja)->isVisible());
+        }
+        ASSERT_LE(t.g.spel.dubbelteller, 2);
+        // A walking pawn and a computer's pause never run at the same time.
+        int actief = 0;
+        for (QTimer* timer : t.scherm->findChildren<QTimer*>())
+            if (timer->isActive()) ++actief;
+        ASSERT_LE(actief, 1);
+    }
+    druk.stop();
+    EXPECT_GE(t.g.spel.ronde, 4);
+    EXPECT_GT(lopen, 0);
 }
 
 }  // namespace
