@@ -58,14 +58,16 @@ void Engine::nieuwpotje() {
     bed_.startpoen = false;
     scherm_.vernieuw();
 
-    Nieuwspel venster(g_, scherm_, [this] { return schrijfInstellingen(); });
-    openVenster(venster);
-
-    schudStapels();
+    // Everyone is on Start with the starting money already while the seats are chosen, so the
+    // board behind the window shows the pawns lined up rather than in jail.
     for (int p = 1; p <= kMaxSpelers; ++p) {
         sp.spelergeld[p] = 1500;
         sp.spelerplek[p] = 1;
     }
+    Nieuwspel venster(g_, scherm_, [this] { return schrijfInstellingen(); });
+    openVenster(venster);
+
+    schudStapels();
     sp.beurt = 0;
     sp.schuldstraat = 0;
     sp.dubbelteller = 0;
