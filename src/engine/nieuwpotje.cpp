@@ -56,14 +56,16 @@ void Engine::nieuwpotje() {
     zelfdeWorp_ = false;
     bed_.dobbelZichtbaar = false;
     bed_.startpoen = false;
-    scherm_.vernieuw();
-
-    // Everyone is on Start with the starting money already while the seats are chosen, so the
-    // board behind the window shows the pawns lined up rather than in jail.
+    // While the seats are chosen the board shows the six remembered seats lined up on Start
+    // with the starting money, rather than the pawns and cash of the last game.
     for (int p = 1; p <= kMaxSpelers; ++p) {
         sp.spelergeld[p] = 1500;
         sp.spelerplek[p] = 1;
+        sp.spelernaam[p] = g_.inst.nieuwspelnaam[p];
+        sp.spelerkleur[p] = g_.inst.nieuwspelkleur[p];
     }
+    scherm_.vernieuw();
+
     Nieuwspel venster(g_, scherm_, [this] { return schrijfInstellingen(); });
     openVenster(venster);
 
