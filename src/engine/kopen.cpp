@@ -22,6 +22,8 @@ void Engine::koopjaClick() {
         if (prijs == 0 || sp.eigenaar[s] != 0) return;
         if (sp.spelergeld[b] < prijs) {
             scherm_.bericht(boodschap(g_, 187), QString(), Knoppen::Ok, Icoon::Fout);
+            // The offer stays, but Enter should now carry the turn on rather than ask again.
+            if (bed_.knop(Knop::volgendeknop).zichtbaar) bed_.focus = Focus::volgendeknop;
             return;
         }
         sp.spelergeld[b] -= prijs;

@@ -140,6 +140,7 @@ TEST(Landen, BuyingWithTooLittleMoneyLeavesTheOfferOpen) {
     EXPECT_EQ(t.sp.eigenaar[4], 0);
     EXPECT_EQ(t.sp.spelergeld[1], 50.0f);
     EXPECT_TRUE(t.knop(Knop::koopja).zichtbaar);
+    EXPECT_EQ(t.bed().focus, Focus::volgendeknop);
 }
 
 TEST(Landen, OwnSquaresAndMortgagedSquaresCostNothing) {
