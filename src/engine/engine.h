@@ -72,10 +72,6 @@ class Engine {
     void timer1Timer();
     // A computer player's pause is over: its turn is handed over.
     void computimerTimer();
-    // The person's debt buttons while schuldmodus is 1: koopja "Failliet verklaren" and
-    // gooiknop "Bezit weggeven". Debt resolution fills them in.
-    void faillietVerklaren();
-    void bezitWeggeven();
 
     // --- Money trouble and the computer's end of turn -----------------------------------
     // Debt resolution: the current player owes `schuld` to `schuldeiser` and cannot pay it.
@@ -88,6 +84,10 @@ class Engine {
     // What came of a computer's search for trades.
     enum class RuilUitkomst { niets, gedaan, verzoek };
     RuilUitkomst computerRuilzoek();
+    // The debt buttons of a person: "Bezit weggeven" (gooiknop) starts choosing property for
+    // the creditor; "Failliet verklaren" (koopja) declares bankruptcy after a confirmation.
+    void bezitWeggeven();
+    void faillietVerklaren();
 
     // --- Board ----------------------------------------------------------------------------
     // The mouse moved over the board at (x, y) in the board's logical pixels.
