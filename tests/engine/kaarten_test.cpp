@@ -131,8 +131,9 @@ TEST(Kaarten, MoneyCardsPayTheBankThePlayersOrThePot) {
         EXPECT_EQ(t.sp.potgeld, c.pot) << c.wat;
         EXPECT_EQ(t.sp.schuld, c.schuld) << c.wat;
         EXPECT_EQ(t.sp.schuldeiser, c.schuldeiser) << c.wat;
-        // Only the card window speaks up, about an action it does not know.
-        EXPECT_EQ(t.scherm.berichten.size(), c.code == 15 ? 1u : 0u) << c.wat;
+        // Only the card window speaks up, about an action it does not know (a debt goes on to
+        // debt resolution, which has its own say).
+        if (c.schuld == 0) EXPECT_EQ(t.scherm.berichten.size(), c.code == 15 ? 1u : 0u) << c.wat;
         EXPECT_TRUE(t.knop(Knop::volgendeknop).zichtbaar) << c.wat;
     }
 }

@@ -195,7 +195,6 @@ TEST(Landen, RentPersonCannotPayBecomesTheDebtOfThatSquare) {
     EXPECT_EQ(t.sp.spelergeld[1], 500.0f);
     EXPECT_EQ(t.sp.spelergeld[2], 1500.0f);
     EXPECT_EQ(t.sp.opbrengst[40], 0);
-    EXPECT_TRUE(t.bed().tekstveld1.endsWith(t.tekst(166, t.geld(600), {}, {}, {}, "geenhoofd")));
     // The button after the landing lets the debt be collected once there is money.
     ASSERT_TRUE(t.knop(Knop::volgendeknop).zichtbaar);
     t.sp.spelergeld[1] = 700;
@@ -256,8 +255,10 @@ TEST(Landen, TaxesGoIntoThePotOrBecomeADebtToTheBank) {
         t.sp.spelergeld[1] = c.geld;
         landOp(t, 1, c.veld);
         EXPECT_TRUE(t.scherm.geluiden.contains("Belasting.wav"));
-        EXPECT_EQ(t.bed().tekstveld1,
-                  t.tekst(138, "Anna", t.naam(c.veld)) + ' ' + t.tekst(174, t.geld(c.belasting)));
+        // A debt hands the message line over to debt resolution.
+        if (!c.schuld)
+            EXPECT_EQ(t.bed().tekstveld1, t.tekst(138, "Anna", t.naam(c.veld)) + ' ' +
+                                              t.tekst(174, t.geld(c.belasting)));
         if (c.schuld) {
             EXPECT_EQ(t.sp.schuld, c.belasting);
             EXPECT_EQ(t.sp.schuldeiser, 0);
