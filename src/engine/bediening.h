@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/spel.h"
+
 #include <QString>
 
 #include <array>
@@ -97,10 +99,15 @@ struct Bediening {
 
     bool startpoen = false;  // the salary mark near Start
 
-    // Entering a trade: the two money boxes and their currency labels.
+    // Entering a trade: the two money boxes and their currency labels. A label is shown with
+    // its box. The widgets write what the player types back into ruiltekst and ruiltekst2.
     QString ruiltekst, ruiltekst2, ruilvaluta, ruilvaluta2;
     bool ruiltekstZichtbaar = false;
     bool ruiltekst2Zichtbaar = false;
+
+    // The trade labels on the board, per square 1..40: the player whose name the label shows
+    // on that player's colour, 0 = hidden.
+    std::array<int16_t, kVelden + 1> ruilblok{};
 
     bool scorepaneelZichtbaar = true;  // name, colour and cash boxes of the players
 

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The flow of the main window: start-up, the menus, the action buttons and the timers. Each
 // method handles one event and runs to completion; a modal window or message box is the only
 // thing it waits for, through the Scherm port.
@@ -88,6 +90,15 @@ class Engine {
     // the creditor; "Failliet verklaren" (koopja) declares bankruptcy after a confirmation.
     void bezitWeggeven();
     void faillietVerklaren();
+    // Seconds on a steady clock; a long search for property to give away measures its patience
+    // with it. Empty: the system's steady clock.
+    std::function<double()> klok;
+
+    // --- Choosing squares on the board (give-away, trades) -------------------------------
+    // A click on the board at (x, y) in the board's logical pixels.
+    void bordKlik(double x, double y);
+    void volgenderuilknopClick();
+    void annuleerruilknopClick();
 
     // --- Board ----------------------------------------------------------------------------
     // The mouse moved over the board at (x, y) in the board's logical pixels.

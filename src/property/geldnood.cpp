@@ -1,11 +1,138 @@
-// Entry points of debt resolution and the computer's end of turn.
+// Debt resolution: a player owes more than the cash in hand. A person chooses between raising
+// money, giving property away and bankruptcy; a computer raises the money or gives property away
+// by its own rules.
+
+#include "property/geldnood.h"
 
 #include "engine/engine.h"
+#include "property/schuldregels.h"
+#include "state/bordregels.h"
+#include "text/boodschap.h"
+#include "trade/ruilselectie.h"
 
-// Until debt resolution is in place the debt simply stays open: the handover collects it as
-// soon as the cash covers it.
-void Engine::rood() {}
+namespace {
 
-bool Engine::computerEindeBeurt() { return true; }
+QString naam(const Game& g, int p) {
+    return p >= 0 && p <= kMaxSpelers + 1 ? g.spel.spelernaam[size_t(p)] : QString();
+}
 
-Engine::RuilUitkomst Engine::computerRuilzoek() { return RuilUitkomst::niets; }
+void info(Engine& e, const QString& tekst) {
+    e.scherm().bericht(tekst, e.titel(), Knoppen::Ok, Icoon::Informatie);
+}
+
+double geld(const Game& g, int p) {
+    return g.spel.spelergeld[size_t(p)];
+}
+
+void persoonInSchuld(Engine& e) {
+    Game& g = e.game();
+    Spel& sp = g.spel;
+    Bediening& bed = e.bediening();
+    e.speelaf(QStringLiteral("Geld tekort.mp3"));
+    sp.schuldmodus = 1;
+    const QString tekst =
+        boodschap(g, 225, naam(g, sp.beurt), geldtekst(g, sp.schuld), naam(g, sp.schuldeiser));
+    e.scherm().bericht(tekst, g.taal.regel(226), Knoppen::Ok, Icoon::Waarschuwing);
+    bed.tekstveld1 = tekst + u' ' + g.taal.regel(227);
+    bed.tekstveld1Ondoorzichtig = true;
+    bed.tekstveld1Rand = true;
+    bed.tekstveld1Zichtbaar = true;
+    KnopStand& volgende = bed.knop(Knop::volgendeknop);
+    volgende.caption = g.taal.regel(125);
+    volgende.zichtbaar = true;
+    KnopStand& failliet = bed.knop(Knop::koopja);
+    failliet.caption = g.taal.regel(126);
+    failliet.zichtbaar = true;
+    KnopStand& weggeven = bed.knop(Knop::gooiknop);
+    weggeven.caption = g.taal.regel(127);
+    weggeven.zichtbaar = sp.schuldeiser >= 1 && sp.schuldeiser <= kMaxSpelers;
+    bed.focus = Focus::volgendeknop;
+}
+
+// Mortgages what d can mortgage, from square 40 down, until the cash exceeds the debt.
+int hypotheekTotGenoeg(Game& g, int d) {
+    int n = 0;
+    for (int s = kVelden; s >= 1 && geld(g, d) <= g.spel.schuld; --s) {
+        if (!kanHypotheek(g.bord, g.spel, d, s)) continue;
+        zetHypotheek(g.bord, g.spel, d, s);
+        ++n;
+    }
+    return n;
+}
+
+void computerInSchuld(Engine& e) {
+    Game& g = e.game();
+    Spel& sp = g.spel;
+    const Bord& b = g.bord;
+    const int d = sp.beurt;
+    const int c = sp.schuldeiser;
+    if (aantalVelden(sp, d) == 0) return computerFaillissement(e);
+    const int reserve = hypotheekreserve(b, sp, d);
+    const int bouw = bouwreserve(b, sp, d);
+
+    // Mortgages alone will do.
+    if (geld(g, d) + reserve > sp.schuld) {
+        const int n = hypotheekTotGenoeg(g, d);
+        e.speelaf(QStringLiteral("Hypotheek.wav"));
+        info(e, n == 1 ? boodschap(g, 207, naam(g, d), naam(g, c))
+                       : boodschap(g, 208, naam(g, d), naam(g, c), QString::number(n)));
+        e.volgendeknopClick();
+        return;
+    }
+
+    // Buildings first, evenly from the top, then mortgages.
+    if (geld(g, d) + reserve + bouw > sp.schuld && (sp.schuld - reserve < 201 || reserve <= 0)) {
+        int verkocht = 0;
+        for (int niveau = 5; niveau >= 1; --niveau)
+            for (int s = 1; s <= kVelden; ++s) {
+                if (sp.eigenaar[s] != d || sp.huizen[s] != niveau) continue;
+                verkoopGebouw(b, sp, d, s);
+                ++verkocht;
+                if (geld(g, d) > sp.schuld) {
+                    e.speelaf(QStringLiteral("Hypotheek.wav"));
+                    info(e, verkocht == 1 ? boodschap(g, 212, naam(g, d), {}, {}, naam(g, c))
+                                          : boodschap(g, 211, naam(g, d), {},
+                                                      QString::number(verkocht), naam(g, c)));
+                    e.volgendeknopClick();
+                    return;
+                }
+            }
+        const int n = hypotheekTotGenoeg(g, d);
+        e.speelaf(QStringLiteral("Hypotheek.wav"));
+        info(e, n == 1 ? boodschap(g, 209, naam(g, d), {}, QString::number(verkocht), naam(g, c))
+                       : boodschap(g, 210, naam(g, d), QString::number(n),
+                                   QString::number(verkocht), naam(g, c)));
+        e.volgendeknopClick();
+        return;
+    }
+
+    // To the bank or to all players: everything is sold and mortgaged, or it is not enough.
+    if (c == 0 || c == 7) {
+        for (int s = 1; s <= kVelden; ++s)
+            while (sp.eigenaar[s] == d && sp.huizen[s] > 0)
+                verkoopGebouw(b, sp, d, s);
+        for (int s = 1; s <= kVelden; ++s)
+            if (sp.eigenaar[s] == d && sp.hypotheek[s] == 0) zetHypotheek(b, sp, d, s);
+        if (geld(g, d) > sp.schuld) {
+            info(e, boodschap(g, 213, naam(g, d)));
+            e.volgendeknopClick();
+            return;
+        }
+        return computerFaillissement(e);
+    }
+
+    computerGeeftWeg(e, reserve);
+}
+
+}  // namespace
+
+void Engine::rood() {
+    if (g_.frm.opgeven == 1) return computerFaillissement(*this);
+    if (computerAanZet()) return computerInSchuld(*this);
+    persoonInSchuld(*this);
+}
+
+Engine::RuilUitkomst Engine::computerRuilzoek() {
+    // The computer's own trade offers are not part of its policy yet: it never offers one.
+    return RuilUitkomst::niets;
+}

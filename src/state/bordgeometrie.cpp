@@ -168,7 +168,9 @@ QPoint pionPlek(int p, int s) {
     return basis + afstand[p];
 }
 
-int muisveld(double x, double y) {
+namespace {
+
+int veldOnder(double x, double y, bool klik) {
     if (x < 0 || y < 0) return 0;
     // Each rule that holds overrides the ones before it, so where two rows meet the later rule
     // decides.
@@ -179,7 +181,8 @@ int muisveld(double x, double y) {
     }
     if (y < 68) {
         s = 21 + langs(x);
-        if (s > 30) s = 30;
+        // Naming the square under the mouse is forgiving past the corner; choosing one is not.
+        if (s > 30) s = klik ? 0 : 30;
     }
     if (x > 460 && x < 520) {
         s = 31 + langs(y);
@@ -189,4 +192,14 @@ int muisveld(double x, double y) {
     if (y > 460 && y < 520) s = 11 - langs(x);
     if (s > 40 || s < 1) return 0;
     return int(std::floor(s + 0.5));
+}
+
+}  // namespace
+
+int muisveld(double x, double y) {
+    return veldOnder(x, y, false);
+}
+
+int klikveld(double x, double y) {
+    return veldOnder(x, y, true);
 }

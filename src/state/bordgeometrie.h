@@ -52,3 +52,5 @@ QPoint pionPlek(int p, int s);
 // The square under the mouse at (x, y): 1..40, or 0 for the middle of the board and outside it.
 // The rules follow the board's own pixel space only; negative coordinates are off the board.
 int muisveld(double x, double y);
+// The square a click at (x, y) chooses: as muisveld, except that the top row ends at square 30.
+int klikveld(double x, double y);

@@ -1,5 +1,6 @@
 #include "ui/bordview.h"
 
+#include "engine/bediening.h"
 #include "state/bordgeometrie.h"
 #include "state/bordregels.h"
 #include "state/game.h"
@@ -28,7 +29,8 @@ QColor tekstOp(const QColor& achter) {
 
 }  // namespace
 
-BordView::BordView(const Game* game, QWidget* parent) : QWidget(parent), game_(game) {
+BordView::BordView(const Game* game, const Bediening* bediening, QWidget* parent)
+    : QWidget(parent), game_(game), bediening_(bediening) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QSizePolicy beleid(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -84,6 +86,14 @@ void BordView::mouseMoveEvent(QMouseEvent* event) {
     const QPointF b = naarBord(event->position());
     emit muisBewogen(b.x(), b.y());
     QWidget::mouseMoveEvent(event);
+}
+
+void BordView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        const QPointF b = naarBord(event->position());
+        emit geklikt(b.x(), b.y());
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void BordView::paintEvent(QPaintEvent*) {
@@ -175,8 +185,8 @@ void BordView::tekenMarkeringen(QPainter& p) const {
     }
 
     // Trade labels: the square goes to the player named on it, in that player's colour.
-    for (int s = 1; s <= kVelden; ++s) {
-        const int m = sp.ruilmerk[size_t(s)];
+    for (int s = 1; s <= kVelden && bediening_; ++s) {
+        const int m = bediening_->ruilblok[size_t(s)];
         if (m == 0 || b.huur[size_t(s)][0] == 0) continue;
         QString tekst = QStringLiteral("Ruil");
         QColor achter(255, 255, 225);

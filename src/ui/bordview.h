@@ -6,18 +6,22 @@
 #include <QWidget>
 
 struct Game;
+struct Bediening;
 
 // The board: the standard board drawn from the variant in force (or the variant's own picture),
-// with the pawns, houses, hotels, owner frames, mortgage marks and trade labels laid over it
-// straight from the game state. Everything is laid out in the board's 523 x 523 pixel space and
-// scaled to the widget, square and centred, with dark green round it.
+// with the pawns, houses, hotels, owner frames and mortgage marks laid over it straight from the
+// game state, and the trade labels the game flow shows (Bediening::ruilblok). Everything is laid
+// out in the board's 523 x 523 pixel space and scaled to the widget, square and centred, with dark
+// green round it.
 //
 // The widget only reads the game. Call update() after the game changed; the drawn board itself
 // is kept and redrawn only when the variant, language or money display changes.
 class BordView : public QWidget {
     Q_OBJECT
   public:
-    explicit BordView(const Game* game, QWidget* parent = nullptr);
+    // Without a Bediening no trade labels are drawn.
+    explicit BordView(const Game* game, const Bediening* bediening = nullptr,
+                      QWidget* parent = nullptr);
 
     // The variant's own board picture (a full path), drawn instead of the standard board. Empty
     // shows the standard board. A picture that cannot be loaded leaves the standard board in
@@ -43,11 +47,14 @@ class BordView : public QWidget {
   signals:
     // The mouse moved to (x, y) in board pixels; may lie off the board.
     void muisBewogen(double x, double y);
+    // The left mouse button went down at (x, y) in board pixels; may lie off the board.
+    void geklikt(double x, double y);
     void bordplaatjeNietGeladen(const QString& pad);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     QRect bordRect() const;  // the board's square in widget pixels
@@ -56,6 +63,7 @@ class BordView : public QWidget {
     void tekenMarkeringen(QPainter& p) const;
 
     const Game* game_;
+    const Bediening* bediening_;
     QString plaatjePad_;
     QPixmap plaatje_;
     QSet<QString> gemeld_;

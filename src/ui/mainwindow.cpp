@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -42,13 +43,15 @@ MainWindow::MainWindow(Engine& engine, QtScherm& scherm)
     rij->setContentsMargins(6, 6, 6, 6);
     rij->setSpacing(10);
 
-    bord_ = new BordView(&engine_.game(), centraal);
+    bord_ = new BordView(&engine_.game(), &engine_.bediening(), centraal);
     bord_->setObjectName(QStringLiteral("bord"));
     bord_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     bord_->setMouseTracking(true);
     rij->addWidget(bord_, 1);
     connect(bord_, &BordView::muisBewogen, this,
             [this](double x, double y) { roep([=, this] { engine_.muisOverBord(x, y); }); });
+    connect(bord_, &BordView::geklikt, this,
+            [this](double x, double y) { roep([=, this] { engine_.bordKlik(x, y); }); });
     connect(bord_, &BordView::bordplaatjeNietGeladen, this, [this](const QString& pad) {
         roep([=, this] { engine_.bordplaatjeNietGeladen(pad); });
     });
@@ -197,8 +200,8 @@ void MainWindow::bouwKnoppen(QWidget* kolom) {
         {Knop::huisverkoopknop, "huisverkoopknop", {}},
         {Knop::koopknop, "koopknop", {}},
         {Knop::verkoopknop, "verkoopknop", {}},
-        {Knop::volgenderuilknop, "volgenderuilknop", {}},
-        {Knop::annuleerruilknop, "annuleerruilknop", {}},
+        {Knop::volgenderuilknop, "volgenderuilknop", [this] { engine_.volgenderuilknopClick(); }},
+        {Knop::annuleerruilknop, "annuleerruilknop", [this] { engine_.annuleerruilknopClick(); }},
         {Knop::ruilvoorstelknop, "ruilvoorstelknop", {}},
     };
     for (const auto& d : defs) {
@@ -226,6 +229,29 @@ void MainWindow::bouwKnoppen(QWidget* kolom) {
         knoppen_[size_t(k)]->setFont(groot);
         knoppen_[size_t(k)]->setMinimumHeight(40);
     }
+    // The money boxes of a selection, each with its currency label in front.
+    const auto geldvak = [&](const char* naam, QLabel*& label, QLineEdit*& vak,
+                             QString Bediening::*tekst) {
+        auto* rij = new QWidget(kolom);
+        rij->setObjectName(QString::fromLatin1(naam) + QStringLiteral("rij"));
+        auto* h = new QHBoxLayout(rij);
+        h->setContentsMargins(0, 0, 0, 0);
+        label = new QLabel(rij);
+        vak = new QLineEdit(rij);
+        vak->setObjectName(QString::fromLatin1(naam));
+        h->addWidget(label);
+        h->addWidget(vak, 1);
+        connect(vak, &QLineEdit::textEdited, this,
+                [this, tekst](const QString& t) { engine_.bediening().*tekst = t; });
+        connect(vak, &QLineEdit::returnPressed, this,
+                [this] { roep([this] { engine_.volgenderuilknopClick(); }); });
+        rij->hide();
+        v->addWidget(rij);
+        return rij;
+    };
+    ruiltekstRij_ = geldvak("ruiltekst", ruilvaluta_, ruiltekst_, &Bediening::ruiltekst);
+    ruiltekst2Rij_ = geldvak("ruiltekst2", ruilvaluta2_, ruiltekst2_, &Bediening::ruiltekst2);
+
     ruilvakje_ = new QCheckBox(kolom);
     ruilvakje_->setObjectName(QStringLiteral("ruilvakje"));
     ruilvakje_->hide();
@@ -254,6 +280,16 @@ void MainWindow::sync() {
         knop->setVisible(k.zichtbaar);
         knop->setEnabled(k.enabled);
     }
+    const auto zetGeldvak = [](QWidget* rij, QLabel* label, QLineEdit* vak, const QString& valuta,
+                               const QString& tekst, bool zichtbaar) {
+        label->setText(valuta);
+        if (vak->text() != tekst) vak->setText(tekst);
+        rij->setVisible(zichtbaar);
+    };
+    zetGeldvak(ruiltekstRij_, ruilvaluta_, ruiltekst_, b.ruilvaluta, b.ruiltekst,
+               b.ruiltekstZichtbaar);
+    zetGeldvak(ruiltekst2Rij_, ruilvaluta2_, ruiltekst2_, b.ruilvaluta2, b.ruiltekst2,
+               b.ruiltekst2Zichtbaar);
     ruilvakje_->setText(b.ruilvakje);
     ruilvakje_->setVisible(b.ruilvakjeZichtbaar);
     {
@@ -298,6 +334,9 @@ void MainWindow::sync() {
                 break;
             case Focus::volgenderuilknop:
                 doel = knoppen_[size_t(Knop::volgenderuilknop)];
+                break;
+            case Focus::ruiltekst:
+                doel = ruiltekst_;
                 break;
             default:
                 break;

@@ -12,6 +12,7 @@ class QtScherm;
 class QAction;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 class BordView;
@@ -34,6 +35,7 @@ class MainWindow : public QMainWindow {
     QPushButton* knop(Knop k) const { return knoppen_[size_t(k)]; }
     QLabel* balk() const { return balk_; }
     QLabel* tekstveld1() const { return tekstveld1_; }
+    QLineEdit* ruiltekst() const { return ruiltekst_; }
     BordView* bord() const { return bord_; }
     ScorePaneel* scorepaneel() const { return paneel_; }
 
@@ -52,6 +54,12 @@ class MainWindow : public QMainWindow {
     std::array<QAction*, size_t(Menu::aantal)> menus_{};
     std::array<QPushButton*, size_t(Knop::aantal)> knoppen_{};
     QCheckBox* ruilvakje_ = nullptr;
+    QWidget* ruiltekstRij_ = nullptr;
+    QWidget* ruiltekst2Rij_ = nullptr;
+    QLabel* ruilvaluta_ = nullptr;
+    QLabel* ruilvaluta2_ = nullptr;
+    QLineEdit* ruiltekst_ = nullptr;
+    QLineEdit* ruiltekst2_ = nullptr;
     QLabel* balk_ = nullptr;
     QLabel* tekstveld1_ = nullptr;
     BordView* bord_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/bordview.h"
 
+#include "engine/bediening.h"
 #include "state/bordgeometrie.h"
 #include "state/game.h"
 #include "support/bordspel.h"
@@ -85,11 +86,15 @@ QPointF midden(const QRect& r) {
 
 struct BoardView : ::testing::Test {
     Game g;
-    void SetUp() override { zetTestpositie(g); }
+    Bediening bed;
+    void SetUp() override {
+        zetTestpositie(g);
+        bed.ruilblok[32] = 2;  // its trade label shows Bert
+    }
 };
 
 TEST_F(BoardView, MarksAtTwoSizes) {
-    BordView view(&g);
+    BordView view(&g, &bed);
     for (QSize maat : {QSize(400, 300), QSize(1100, 1000)}) {
         const QImage beeld = teken(view, maat);
         ASSERT_FALSE(beeld.isNull());

@@ -1,0 +1,92 @@
+#include "property/computerbouw.h"
+
+#include "engine/engine.h"
+#include "state/bordregels.h"
+
+#include <cmath>
+
+int computerLostAf(const Bord& b, Spel& sp, int p) {
+    int n = 0;
+    for (int ronde = 1; ronde <= 3; ++ronde)
+        for (int s = 1; s <= kVelden; ++s) {
+            if (sp.eigenaar[s] != p || sp.hypotheek[s] == 0) continue;
+            if (ronde == 1 && groepshuizen(b, sp, s) != 1) continue;
+            if (ronde == 2 && !isStraat(b, s)) continue;
+            const double helft = b.prijs[s] / 2.0;
+            const double kosten = sp.hypotheekrente == 1 ? std::floor(helft * 1.1) : helft;
+            if (sp.spelergeld[p] - 50.0 <= kosten) continue;
+            sp.hypotheek[s] = 0;
+            sp.spelergeld[p] -= float(kosten);
+            ++n;
+        }
+    return n;
+}
+
+bool wachtMetBouwen(const Bord& b, const Spel& sp) {
+    if (sp.wachtenmetbouwen != 1) return false;
+    bool teKoop = false;
+    for (int s = 1; s <= kVelden; ++s) {
+        if (sp.huizen[s] != 0) return false;
+        if (isKoopbaar(b, s) && sp.eigenaar[s] == 0) teKoop = true;
+    }
+    return teKoop;
+}
+
+namespace {
+
+struct Voorraad {
+    int huizen = 0;
+    int hotels = 0;
+};
+
+Voorraad opHetBord(const Spel& sp) {
+    Voorraad v;
+    for (int s = 1; s <= kVelden; ++s) {
+        if (sp.huizen[s] == 5) ++v.hotels;
+        if (sp.huizen[s] >= 1 && sp.huizen[s] <= 4) v.huizen += sp.huizen[s];
+    }
+    return v;
+}
+
+bool magBouwen(const Bord& b, const Spel& sp, int p, int g, int niveau, int s) {
+    if (!isStraat(b, s) || groepcompleet(b, sp, s) != 1) return false;
+    if (sp.huizen[s] >= niveau || sp.eigenaar[s] != p || sp.hypotheek[s] != 0) return false;
+    for (int t = 5 * (g - 1) + 1; t <= 5 * g; ++t)
+        if (t != s && isStraat(b, t) && sp.eigenaar[t] == p && sp.huizen[s] > sp.huizen[t])
+            return false;
+    if (sp.onbeperktbouwen != 1) {
+        const Voorraad v = opHetBord(sp);
+        if (sp.huizen[s] == 4 && v.hotels >= kHotelsVoorraad) return false;
+        if (sp.huizen[s] < 4 && v.huizen >= kHuizenVoorraad) return false;
+    }
+    return sp.spelergeld[p] > huisprijs(g) + 100;
+}
+
+}  // namespace
+
+int computerBouwt(const Bord& b, Spel& sp, int p) {
+    static constexpr int kGroepen[8] = {4, 3, 2, 1, 5, 6, 7, 8};
+    int n = 0;
+    for (int ronde = 1; ronde <= 5; ++ronde)
+        for (int g : kGroepen)
+            for (int niveau = 1; niveau <= 5; ++niveau)
+                for (int s = 5 * (g - 1) + 1; s <= 5 * g; ++s) {
+                    if (!magBouwen(b, sp, p, g, niveau, s)) continue;
+                    sp.spelergeld[p] -= float(huisprijs(g));
+                    ++sp.huizen[s];
+                    ++n;
+                }
+    return n;
+}
+
+bool Engine::computerEindeBeurt() {
+    Spel& sp = g_.spel;
+    if (!computerAanZet()) return true;
+    const int p = sp.beurt;
+    if (computerLostAf(g_.bord, sp, p) > 0) speelaf(QStringLiteral("Hypotheek weg.wav"));
+    if (wachtMetBouwen(g_.bord, sp)) return false;
+    const int gebouwd = computerBouwt(g_.bord, sp, p);
+    scherm_.vernieuw();
+    if (gebouwd > 0) speelaf(QStringLiteral("Huizenbouw.wav"));
+    return true;
+}

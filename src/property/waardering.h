@@ -1,0 +1,24 @@
+#pragma once
+
+#include "state/spel.h"
+
+#include <array>
+
+struct Game;
+
+// How much property is worth to a computer player: a judgement, not a price. A complete group
+// with money to build on is worth thousands, a lone cheap street nothing. Cash is not part of
+// the value; callers add it where they need it. Mortgages and buildings play no part.
+
+// Owner of every square, 1..40 (0 = the bank). The valuation reads ownership only through this,
+// so a caller can ask "what if square s belonged to q" without touching the game.
+using Eigenaars = std::array<int32_t, kVelden + 1>;
+
+// The value of colour group g (1..8) to player p; 0 for g = 0. Never negative.
+double groepwaarde(const Bord& b, const Spel& sp, int g, int p);
+double groepwaarde(const Bord& b, const Spel& sp, const Eigenaars& eigenaar, int g, int p);
+
+// The value of all property of player p: the groups, the stations and the utilities.
+double bezitwaarde(const Bord& b, const Spel& sp, int p);
+double bezitwaarde(const Bord& b, const Spel& sp, const Eigenaars& eigenaar, int p);
+double bezitwaarde(const Game& g, int p);

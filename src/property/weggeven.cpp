@@ -1,0 +1,221 @@
+// Settling a debt to another player with property instead of cash.
+
+#include "engine/engine.h"
+#include "property/geldnood.h"
+#include "property/schuldregels.h"
+#include "property/waardering.h"
+#include "property/weggeefzoek.h"
+#include "state/bordregels.h"
+#include "text/boodschap.h"
+#include "trade/ruilselectie.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+QString naam(const Game& g, int p) {
+    return g.spel.spelernaam[size_t(p)];
+}
+
+void info(Engine& e, const QString& tekst) {
+    e.scherm().bericht(tekst, e.titel(), Knoppen::Ok, Icoon::Informatie);
+}
+
+double seconden(Engine& e) {
+    if (e.klok) return e.klok();
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The names of the squares, joined as "A en B en C".
+QString veldnamen(const Game& g, const std::vector<int>& velden) {
+    QString lijst;
+    for (int s : velden) {
+        if (!lijst.isEmpty()) lijst += u' ' + g.taal.regel(220) + u' ';
+        lijst += g.bord.straatnaam[size_t(s)];
+    }
+    return lijst;
+}
+
+// Mortgages d's squares from 40 down until the cash exceeds `rest`; the chosen squares only
+// when the others are not enough.
+int hypotheekVoorRest(Game& g, int d, double rest, const std::vector<int>& gekozen) {
+    Spel& sp = g.spel;
+    int n = 0;
+    for (bool ookGekozen : {false, true})
+        for (int s = kVelden; s >= 1 && sp.spelergeld[size_t(d)] <= rest; --s) {
+            const bool isGekozen = std::find(gekozen.begin(), gekozen.end(), s) != gekozen.end();
+            if ((isGekozen && !ookGekozen) || !kanHypotheek(g.bord, sp, d, s)) continue;
+            zetHypotheek(g.bord, sp, d, s);
+            ++n;
+        }
+    return n;
+}
+
+void vergeefsGezocht(Engine& e, const QString& tekst) {
+    e.scherm().bericht(tekst, QString(), Knoppen::Ok, Icoon::Geen);
+}
+
+}  // namespace
+
+void computerGeeftWeg(Engine& e, int reserve) {
+    Game& g = e.game();
+    Spel& sp = g.spel;
+    Bediening& bed = e.bediening();
+    const int d = sp.beurt;
+    const int c = sp.schuldeiser;
+
+    const double start = seconden(e);
+    bool geduldGetoond = false;
+    const auto geduld = [&] {
+        if (geduldGetoond || seconden(e) - start <= 10) return;
+        geduldGetoond = true;
+        e.scherm().bericht(boodschap(g, 256, naam(g, d)), QString(), Knoppen::Ok, Icoon::Geen);
+    };
+    WeggeefUitkomst uit = zoekWeggeefSet(g, d, c, reserve, geduld);
+    if (uit.einde == WeggeefUitkomst::Einde::teVaak)
+        vergeefsGezocht(e, QStringLiteral("Er is een programmeerfoutje opgetreden."));
+    if (uit.einde != WeggeefUitkomst::Einde::gevonden) return computerFaillissement(e);
+
+    // What the creditor gets in property counts at its worth to him; the rest is paid in cash.
+    const auto w = weggeefwaarden(g, d, c);
+    double waarde = 0;
+    for (int s : uit.velden)
+        waarde += w[size_t(s)];
+    double rest = sp.schuld - waarde;
+    if (rest < 1) rest = 0;
+
+    if (sp.spelergeld[size_t(d)] < rest) {
+        uit.hypotheken += hypotheekVoorRest(g, d, rest, uit.velden);
+        if (sp.spelergeld[size_t(d)] <= rest) {
+            vergeefsGezocht(e, QStringLiteral("???"));
+            if (sp.spelergeld[size_t(d)] < rest) return computerFaillissement(e);
+        }
+    }
+    e.scherm().vernieuw();
+    if (uit.hypotheken > 0) {
+        e.speelaf(QStringLiteral("hypotheek.wav"));
+        info(e, uit.hypotheken == 1
+                    ? boodschap(g, 214, naam(g, d))
+                    : boodschap(g, 215, naam(g, d), QString::number(uit.hypotheken)));
+    }
+    if (uit.verkocht > 0) {
+        e.speelaf(QStringLiteral("Huizenweg.wav"));
+        info(e, uit.verkocht == 1 ? boodschap(g, 216, naam(g, d))
+                                  : boodschap(g, 217, naam(g, d), QString::number(uit.verkocht)));
+    }
+    for (int s : uit.velden) {
+        sp.eigenaar[size_t(s)] = c;
+        bed.ruilblok[size_t(s)] = int16_t(c);
+    }
+    const QString lijst = veldnamen(g, uit.velden);
+    e.scherm().vernieuw();
+    e.speelaf(QStringLiteral("weggeven.wav"));
+    const bool mens = sp.computerspeler[size_t(c)] == 0;
+    if (rest == 0)
+        info(e, boodschap(g, mens ? 218 : 219, naam(g, c), naam(g, d), lijst));
+    else
+        info(e, boodschap(g, mens ? 221 : 222, naam(g, c), naam(g, d), lijst, geldtekst(g, rest)));
+    sp.spelergeld[size_t(c)] += float(rest);
+    sp.spelergeld[size_t(d)] -= float(rest);
+
+    wisMarkeringen(g, bed);
+    e.scherm().vernieuw();
+    sp.schuld = 0;
+    sp.schuldeiser = 0;
+    e.volgendeknopClick();
+}
+
+void Engine::bezitWeggeven() {
+    Spel& sp = g_.spel;
+    if (sp.schuldmodus != 1 || sp.ruilstand[4] != ruilmodus::geen) return;
+    if (sp.schuldeiser < 1 || sp.schuldeiser > kMaxSpelers) return;
+    const int d = sp.beurt;
+    bool iets = false;
+    for (int s = 1; s <= kVelden && !iets; ++s)
+        iets = isVrij(g_.bord, sp, d, s);
+    if (!iets) {
+        scherm_.bericht(boodschap(g_, 134), titel(), Knoppen::Ok, Icoon::Waarschuwing);
+        return;
+    }
+    beginSelectie(g_, bed_, ruilmodus::weggeven, boodschap(g_, 135));
+    bed_.ruiltekst.clear();
+    bed_.ruiltekstZichtbaar = true;
+    bed_.ruilvaluta = g_.inst.valuta + u' ' + g_.taal.regel(252);
+    bed_.focus = Focus::ruiltekst;
+}
+
+void persoonWeggeefVoorstel(Engine& e) {
+    Game& g = e.game();
+    Spel& sp = g.spel;
+    Bediening& bed = e.bediening();
+    const int d = sp.beurt;
+    const int c = sp.schuldeiser;
+    const double bedrag = bedragUitVak(g, bed.ruiltekst);
+    // Money is only ever added to the gift; a negative amount is as meaningless as a huge one.
+    if (bedrag > 10000 || bedrag < 0) return e.annuleerruilknopClick();
+    if (bedrag > sp.spelergeld[size_t(d)]) {
+        e.scherm().bericht(boodschap(g, 236), QString(), Knoppen::Ok, Icoon::Geen);
+        return;
+    }
+
+    std::vector<int> gemarkeerd;
+    for (int s = 1; s <= kVelden; ++s)
+        if (sp.ruilmerk[size_t(s)] != 0 && sp.eigenaar[size_t(s)] == d) gemarkeerd.push_back(s);
+    const auto geefTerug = [&] {
+        for (int s : gemarkeerd)
+            sp.eigenaar[size_t(s)] = d;
+    };
+
+    const double vc = bezitwaarde(g, c);
+    const double vd = bezitwaarde(g, d);
+    double prijzen = 0;
+    for (int s : gemarkeerd) {
+        sp.eigenaar[size_t(s)] = c;
+        if (isStraat(g.bord, s) && sp.hypotheek[size_t(s)] == 0) prijzen += g.bord.prijs[size_t(s)];
+    }
+    const double winst = bedrag + bezitwaarde(g, c) + prijzen - (vd - bezitwaarde(g, d)) / 10 - vc;
+
+    if (sp.computerspeler[size_t(c)] == 1) {
+        if (winst < sp.schuld) {
+            int procent = int(std::floor(100 * winst / sp.schuld));
+            if (procent < 1) procent = 0;
+            info(e, boodschap(g, 237, naam(g, c), QString::number(procent)));
+            geefTerug();
+            return e.annuleerruilknopClick();
+        }
+    } else {
+        const Antwoord a = e.scherm().bericht(boodschap(g, 238, naam(g, c), naam(g, d)), e.titel(),
+                                              Knoppen::JaNee, Icoon::Vraag);
+        if (a != Antwoord::Ja) {
+            geefTerug();
+            return;
+        }
+    }
+
+    sp.spelergeld[size_t(d)] -= float(bedrag);
+    sp.spelergeld[size_t(c)] += float(bedrag);
+    e.scherm().vernieuw();
+    sp.schuldmodus = 0;
+    bed.knop(Knop::volgendeknop).caption = g.taal.regel(112);
+    bed.knop(Knop::koopja).caption = g.taal.regel(111);
+    bed.knop(Knop::gooiknop).caption = g.taal.regel(110);
+    // The buttons come back as the selection found them, less the two debt choices.
+    sp.ruilstand[1] = 0;
+    sp.ruilstand[2] = 0;
+    bed.tekstveld1Ondoorzichtig = false;
+    bed.tekstveld1Rand = false;
+    bed.tekstveld1 = g.taal.regel(239);
+    sp.bewaardetekst = bed.tekstveld1;
+    e.speelaf(QStringLiteral("weggeven.wav"));
+    e.scherm().bericht(bedrag > 0 ? boodschap(g, 241, geldtekst(g, bedrag)) : boodschap(g, 240),
+                       e.titel(), Knoppen::Ok, Icoon::Waarschuwing);
+    sp.schuldeiser = 0;
+    sp.schuld = 0;
+    sp.ruilstand[4] = ruilmodus::verzoek;
+    eindigSelectie(g, bed);
+    // The debt is settled; the turn goes on as after any paid debt.
+    sp.ruilstand[4] = ruilmodus::geen;
+    e.volgendeknopClick();
+}

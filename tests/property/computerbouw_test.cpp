@@ -1,0 +1,191 @@
+// A computer player's end of turn: redeeming mortgages and building.
+
+#include "property/computerbouw.h"
+#include "property/geldnoodspel.h"
+
+namespace {
+
+struct ComputerBouw : GeldnoodSpel {
+    void SetUp() override {
+        GeldnoodSpel::SetUp();
+        spelers({true, false});
+    }
+    int gebouwen() const {
+        int n = 0;
+        for (int s = 1; s <= kVelden; ++s)
+            n += sp.huizen[size_t(s)];
+        return n;
+    }
+};
+
+struct Aflossing {
+    const char* wat;
+    float geld;
+    int rente;
+    bool afgelost;
+    float over;
+};
+
+TEST_F(ComputerBouw, RedeemsWhenFiftyStaysInHand) {
+    // Square 7 costs 100: its mortgage is 50 to redeem, 55 with interest.
+    const Aflossing gevallen[] = {
+        {"120 in cash", 120, 0, true, 70},       {"with interest", 120, 1, true, 65},
+        {"100 in cash", 100, 0, false, 100},     {"105 with interest", 105, 1, false, 105},
+        {"106 with interest", 106, 1, true, 51},
+    };
+    for (const Aflossing& a : gevallen) {
+        SCOPED_TRACE(a.wat);
+        SetUp();
+        sp.eigenaar.fill(0);
+        geef(1, {7});
+        sp.hypotheek[7] = 1;
+        geld(1) = a.geld;
+        sp.hypotheekrente = int16_t(a.rente);
+        EXPECT_TRUE(e.computerEindeBeurt());
+        EXPECT_EQ(sp.hypotheek[7], a.afgelost ? 0 : 1);
+        EXPECT_FLOAT_EQ(geld(1), a.over);
+        EXPECT_EQ(scherm.geluiden.contains("Hypotheek weg.wav"), a.afgelost);
+    }
+}
+
+TEST_F(ComputerBouw, RedeemsBuiltGroupsFirstThenStreetsThenTheRest) {
+    // Enough for one redemption only: the square whose group is being built on comes first,
+    // though it lies beyond the others.
+    geef(1, {6, 12, 27, 28, 30});
+    geef(2, {14, 15});
+    sp.huizen[28] = 1;  // group 6 stands built on 28 alone, a position from a loaded game
+    for (int s : {6, 12, 27, 30})
+        sp.hypotheek[size_t(s)] = 1;
+    geld(1) = 190;  // 27 costs 130 to redeem, then 60 are left
+    EXPECT_EQ(computerLostAf(g.bord, sp, 1), 1);
+    EXPECT_EQ(sp.hypotheek[27], 0);
+    EXPECT_EQ(sp.hypotheek[30], 1);
+    // Next: a street (12, 70) before the station (6, 100).
+    geld(1) = 125;
+    EXPECT_EQ(computerLostAf(g.bord, sp, 1), 1);
+    EXPECT_EQ(sp.hypotheek[12], 0);
+    EXPECT_EQ(sp.hypotheek[6], 1);
+}
+
+TEST_F(ComputerBouw, BuildsEvenlyKeepingAHundred) {
+    geef(1, {2, 4});
+    geld(1) = 420;
+    EXPECT_TRUE(e.computerEindeBeurt());
+    EXPECT_EQ(sp.huizen[2], 3);
+    EXPECT_EQ(sp.huizen[4], 3);
+    EXPECT_FLOAT_EQ(geld(1), 120);
+    EXPECT_EQ(scherm.geluiden, QStringList{"Huizenbouw.wav"});
+}
+
+TEST_F(ComputerBouw, CheapGroupsFirstAndUpToHotels) {
+    // Orange (group 4) is built before light purple (3).
+    geef(1, {12, 14, 15, 17, 19, 20});
+    geld(1) = 1700;
+    EXPECT_EQ(computerBouwt(g.bord, sp, 1), 15);
+    for (int s : {17, 19, 20})
+        EXPECT_EQ(sp.huizen[size_t(s)], 5) << s;
+    EXPECT_EQ(sp.huizen[12], 0);
+    EXPECT_FLOAT_EQ(geld(1), 200);  // not more than price plus 100
+    // With more money light purple gets its hotels too.
+    geld(1) = 1700;
+    EXPECT_EQ(computerBouwt(g.bord, sp, 1), 15);
+    for (int s : {12, 14, 15})
+        EXPECT_EQ(sp.huizen[size_t(s)], 5) << s;
+}
+
+TEST_F(ComputerBouw, OnlyOnCompleteOwnGroupsAndNotOnAMortgage) {
+    geef(1, {7, 9, 38});
+    geef(2, {10, 40});
+    geef(1, {2, 4});
+    sp.hypotheek[4] = 1;
+    geld(1) = 5000;
+    // Group 1 is complete, but 4 stays bare under its mortgage, so 2 gets no more than one.
+    EXPECT_EQ(computerBouwt(g.bord, sp, 1), 1);
+    EXPECT_EQ(sp.huizen[2], 1);
+    EXPECT_EQ(sp.huizen[4], 0);
+    EXPECT_EQ(gebouwen(), 1);
+}
+
+struct Voorraadgeval {
+    const char* wat;
+    int onbeperkt;
+    int huizenElders;  // houses standing on another player's streets
+    int hotelsElders;
+    int verwachtGebouwd;
+};
+
+TEST_F(ComputerBouw, BankSupplyLimitsBuilding) {
+    const Voorraadgeval gevallen[] = {
+        {"34 houses out", 0, 34, 0, 0},
+        {"33 houses out", 0, 33, 0, 1},
+        {"unlimited", 1, 34, 0, 10},
+    };
+    for (const Voorraadgeval& v : gevallen) {
+        SCOPED_TRACE(v.wat);
+        SetUp();
+        sp.eigenaar.fill(0);
+        sp.huizen.fill(0);
+        sp.onbeperktbouwen = int16_t(v.onbeperkt);
+        // Player 2 holds the other groups with houses to make up the count.
+        int rest = v.huizenElders;
+        for (int s : {12, 14, 15, 17, 19, 20, 22, 24, 25, 27, 28}) {
+            geef(2, {s});
+            const int h = std::min(rest, 4);
+            sp.huizen[size_t(s)] = int16_t(h);
+            rest -= h;
+        }
+        geef(1, {2, 4});
+        geld(1) = 5000;
+        EXPECT_EQ(computerBouwt(g.bord, sp, 1), v.verwachtGebouwd);
+    }
+}
+
+TEST_F(ComputerBouw, ThirteenHotelsStopTheFourthHouseFromBecomingOne) {
+    for (int s : {12, 14, 15, 17, 19, 20, 22, 24, 25, 27, 28, 30, 32}) {
+        geef(2, {s});
+        sp.huizen[size_t(s)] = 5;
+    }
+    geef(1, {2, 4});
+    sp.huizen[2] = 4;
+    sp.huizen[4] = 4;
+    geld(1) = 5000;
+    EXPECT_EQ(computerBouwt(g.bord, sp, 1), 0);
+    sp.onbeperktbouwen = 1;
+    EXPECT_EQ(computerBouwt(g.bord, sp, 1), 2);
+}
+
+TEST_F(ComputerBouw, WaitingRuleHoldsBackUntilSomeoneBuilds) {
+    sp.wachtenmetbouwen = 1;
+    geef(1, {2, 4});
+    sp.hypotheek[2] = 1;
+    geld(1) = 1000;
+    EXPECT_FALSE(e.computerEindeBeurt());
+    EXPECT_EQ(sp.hypotheek[2], 0);  // redeeming is not held back
+    EXPECT_EQ(gebouwen(), 0);
+    EXPECT_EQ(scherm.geluiden, QStringList{"Hypotheek weg.wav"});
+
+    sp.huizen[10] = 1;  // a building elsewhere lifts the rule
+    sp.eigenaar[10] = 2;
+    EXPECT_TRUE(e.computerEindeBeurt());
+    EXPECT_GT(gebouwen(), 1);
+}
+
+TEST_F(ComputerBouw, WaitingRuleEndsWhenEverythingIsSold) {
+    sp.wachtenmetbouwen = 1;
+    for (int s = 1; s <= kVelden; ++s)
+        if (g.bord.prijs[size_t(s)] != 0) sp.eigenaar[size_t(s)] = 2;
+    geef(1, {2, 4});
+    geld(1) = 1000;
+    EXPECT_FALSE(wachtMetBouwen(g.bord, sp));
+    EXPECT_TRUE(e.computerEindeBeurt());
+}
+
+TEST_F(ComputerBouw, PersonsAreLeftAlone) {
+    sp.computerspeler[1] = 0;
+    geef(1, {2, 4});
+    geld(1) = 1000;
+    EXPECT_TRUE(e.computerEindeBeurt());
+    EXPECT_EQ(gebouwen(), 0);
+}
+
+}  // namespace
