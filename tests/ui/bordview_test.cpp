@@ -185,6 +185,36 @@ TEST_F(BoardView, MapsBetweenWidgetAndBoard) {
     EXPECT_NEAR(gezien[0].y(), 433.5, 1e-6);
 }
 
+TEST_F(BoardView, ClicksAreReportedInBoardPixels) {
+    BordView view(&g, &bed);
+    view.resize(800, 600);
+    std::vector<QPointF> gezien;
+    QObject::connect(&view, &BordView::geklikt,
+                     [&](double x, double y) { gezien.emplace_back(x, y); });
+    const QPointF plek = view.naarWidget(QPointF(490, 120.5));
+    for (Qt::MouseButton knop : {Qt::LeftButton, Qt::RightButton}) {
+        QMouseEvent klik(QEvent::MouseButtonPress, plek, view.mapToGlobal(plek), knop, knop,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &klik);
+    }
+    ASSERT_EQ(gezien.size(), 1u);  // only the left button chooses
+    EXPECT_NEAR(gezien[0].x(), 490, 1e-6);
+    EXPECT_NEAR(gezien[0].y(), 120.5, 1e-6);
+}
+
+TEST_F(BoardView, TradeLabelsFollowTheControls) {
+    BordView view(&g, &bed);
+    const QPointF hoek(ruilRect(32).left() + 2.5, ruilRect(32).top() + 2.5);
+    EXPECT_TRUE(kleurIs(pixelOp(view, teken(view, {523, 523}), hoek), QColor(0, 0, 255)));
+    // The mark in the game stays, but the label is hidden: no label is drawn.
+    bed.ruilblok[32] = 0;
+    EXPECT_FALSE(kleurIs(pixelOp(view, teken(view, {523, 523}), hoek), QColor(0, 0, 255)));
+    // A label can show a player without a mark, as when property has just changed hands.
+    bed.ruilblok[40] = 1;
+    const QPointF hoek40(ruilRect(40).left() + 2.5, ruilRect(40).top() + 2.5);
+    EXPECT_TRUE(kleurIs(pixelOp(view, teken(view, {523, 523}), hoek40), QColor(255, 0, 0)));
+}
+
 TEST_F(BoardView, OwnPictureReplacesTheBoardOrIsReportedOnce) {
     QTemporaryDir map;
     ASSERT_TRUE(map.isValid());

@@ -1,16 +1,21 @@
 #include "ui/mainwindow.h"
 #include "engine/engine.h"
+#include "state/bordgeometrie.h"
 #include "state/game.h"
 #include "state/random.h"
 #include "storage/instellingen.h"
 #include "storage/linefile.h"
+#include "ui/bordview.h"
 #include "ui/qtscherm.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -187,6 +192,58 @@ TEST(MainWindow, ShortSettingsFileIsReplacedAfterTheQuestions) {
     const auto nieuw = readLineFile(v.dir.filePath("kavelrij.ini"));
     ASSERT_TRUE(nieuw);
     EXPECT_EQ(nieuw->size(), 70);
+}
+
+TEST(MainWindow, PersonInDebtChoosesPropertyOnTheBoard) {
+    Venster v;
+    v.schrijfInstellingen(1);
+    v.start();
+    Beantwoorder antwoord;
+    Spel& sp = v.g.spel;
+    sp.aantalspelers = QStringLiteral("2");
+    sp.spelernaam[1] = QStringLiteral("Anna");
+    sp.spelernaam[2] = QStringLiteral("Bert");
+    sp.computerspeler[2] = 1;
+    sp.spelergeld[1] = 100;
+    sp.spelergeld[2] = 1500;
+    sp.spelbezig = 1;
+    sp.ronde = 1;
+    sp.beurt = 1;
+    sp.eigenaar[40] = 1;
+    sp.schuld = 300;
+    sp.schuldeiser = 2;
+    v.engine->rood();
+    v.engine->bezitWeggeven();
+    v.w->sync();
+    EXPECT_TRUE(v.w->knop(Knop::volgenderuilknop)->isVisible());
+    EXPECT_FALSE(v.w->knop(Knop::gooiknop)->isVisible());
+    QLineEdit* vak = v.w->ruiltekst();
+    ASSERT_TRUE(vak->isVisible());
+
+    // A click on the upper half of square 40 marks it for Bert (the lower half counts as Start,
+    // as it does for the square name under the mouse).
+    const QPointF plek = v.w->bord()->naarWidget(QPointF(490, 420));
+    QMouseEvent klik(QEvent::MouseButtonPress, plek, v.w->bord()->mapToGlobal(plek), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(v.w->bord(), &klik);
+    EXPECT_EQ(sp.ruilmerk[40], 2);
+    EXPECT_EQ(v.engine->bediening().ruilblok[40], 2);
+
+    // Typed money reaches the game; Enter in the box goes on.
+    vak->setFocus();
+    for (const char* cijfer : {"2", "0", "0"}) {
+        QKeyEvent toets(QEvent::KeyPress, Qt::Key_0 + (cijfer[0] - '0'), Qt::NoModifier,
+                        QString::fromLatin1(cijfer));
+        QCoreApplication::sendEvent(vak, &toets);
+    }
+    EXPECT_EQ(v.engine->bediening().ruiltekst, "200");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(vak, &enter);
+    EXPECT_EQ(sp.eigenaar[40], 2);
+    EXPECT_EQ(sp.schuld, 0);
+    EXPECT_FALSE(vak->isVisible());
+    EXPECT_TRUE(antwoord.berichten.contains(
+        "Door de straten weg te geven en f 200 te betalen is je schuld kwijtgescholden!"));
 }
 
 }  // namespace
