@@ -93,6 +93,10 @@ class Engine {
     // Seconds on a steady clock; a long search for property to give away measures its patience
     // with it. Empty: the system's steady clock.
     std::function<double()> klok;
+    // Told when debt resolution or a bankruptcy starts to move the debtor's money and property
+    // (true) and when it is done with them, just before the game goes on (false). Lets a test or
+    // a headless run audit the money; empty in play.
+    std::function<void(bool begin)> geldnoodWaarnemer;
 
     // --- Choosing squares on the board (give-away, trades) -------------------------------
     // A click on the board at (x, y) in the board's logical pixels.

@@ -130,12 +130,9 @@ void computerFaillissement(Engine& e) {
     sp.verkoopdata[10] = 1;
     sp.schuld = 0;
     sp.schuldeiser = 0;
-    if (sp.aantal() > 1) {
-        e.volgendeknopClick();
-        return;
-    }
+    if (sp.aantal() > 1) return gaVerder(e);
     meldWinnaar(e);
-    e.formActivate();
+    activeerNaFaillissement(e);
 }
 
 void Engine::faillietVerklaren() {
@@ -144,6 +141,7 @@ void Engine::faillietVerklaren() {
     if (scherm_.bericht(boodschap(g_, 180), QString(), Knoppen::JaNee, Icoon::Waarschuwing) !=
         Antwoord::Ja)
         return;
+    meldGeldnood(*this, true);
     g_.frm.celboete = 0;
     const int d = sp.beurt;
     const int c = sp.schuldeiser;
@@ -189,5 +187,5 @@ void Engine::faillietVerklaren() {
     sp.verkoopdata[10] = 1;
     sp.schuld = 0;
     sp.schuldeiser = 0;
-    formActivate();
+    activeerNaFaillissement(*this);
 }

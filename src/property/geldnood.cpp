@@ -47,6 +47,7 @@ void persoonInSchuld(Engine& e) {
     weggeven.caption = g.taal.regel(127);
     weggeven.zichtbaar = sp.schuldeiser >= 1 && sp.schuldeiser <= kMaxSpelers;
     bed.focus = Focus::volgendeknop;
+    meldGeldnood(e, false);
 }
 
 // Mortgages what d can mortgage, from square 40 down, until the cash exceeds the debt.
@@ -76,7 +77,7 @@ void computerInSchuld(Engine& e) {
         e.speelaf(QStringLiteral("Hypotheek.wav"));
         info(e, n == 1 ? boodschap(g, 207, naam(g, d), naam(g, c))
                        : boodschap(g, 208, naam(g, d), naam(g, c), QString::number(n)));
-        e.volgendeknopClick();
+        gaVerder(e);
         return;
     }
 
@@ -93,7 +94,7 @@ void computerInSchuld(Engine& e) {
                     info(e, verkocht == 1 ? boodschap(g, 212, naam(g, d), {}, {}, naam(g, c))
                                           : boodschap(g, 211, naam(g, d), {},
                                                       QString::number(verkocht), naam(g, c)));
-                    e.volgendeknopClick();
+                    gaVerder(e);
                     return;
                 }
             }
@@ -102,7 +103,7 @@ void computerInSchuld(Engine& e) {
         info(e, n == 1 ? boodschap(g, 209, naam(g, d), {}, QString::number(verkocht), naam(g, c))
                        : boodschap(g, 210, naam(g, d), QString::number(n),
                                    QString::number(verkocht), naam(g, c)));
-        e.volgendeknopClick();
+        gaVerder(e);
         return;
     }
 
@@ -115,7 +116,7 @@ void computerInSchuld(Engine& e) {
             if (sp.eigenaar[s] == d && sp.hypotheek[s] == 0) zetHypotheek(b, sp, d, s);
         if (geld(g, d) > sp.schuld) {
             info(e, boodschap(g, 213, naam(g, d)));
-            e.volgendeknopClick();
+            gaVerder(e);
             return;
         }
         return computerFaillissement(e);
@@ -126,7 +127,22 @@ void computerInSchuld(Engine& e) {
 
 }  // namespace
 
+void meldGeldnood(Engine& e, bool begin) {
+    if (e.geldnoodWaarnemer) e.geldnoodWaarnemer(begin);
+}
+
+void gaVerder(Engine& e) {
+    meldGeldnood(e, false);
+    e.volgendeknopClick();
+}
+
+void activeerNaFaillissement(Engine& e) {
+    meldGeldnood(e, false);
+    e.formActivate();
+}
+
 void Engine::rood() {
+    meldGeldnood(*this, true);
     if (g_.frm.opgeven == 1) return computerFaillissement(*this);
     if (computerAanZet()) return computerInSchuld(*this);
     persoonInSchuld(*this);

@@ -17,6 +17,14 @@ void computerFaillissement(Engine& e);
 // The winner's sound and message, when one player is left.
 void meldWinnaar(Engine& e);
 
+// Debt resolution is done with the debtor: the observer hears of it, and the handover takes the
+// game on (which pays a debt the cash now covers).
+void gaVerder(Engine& e);
+// ... or the main window's activation does, after a bankruptcy.
+void activeerNaFaillissement(Engine& e);
+// Tells the observer that debt resolution starts, or ends without going on itself.
+void meldGeldnood(Engine& e, bool begin);
+
 // "Volgende >" while a person in debt chooses property for the creditor: weighs the offer, and
 // settles the debt when the creditor accepts it.
 void persoonWeggeefVoorstel(Engine& e);

@@ -124,7 +124,7 @@ void computerGeeftWeg(Engine& e, int reserve) {
     e.scherm().vernieuw();
     sp.schuld = 0;
     sp.schuldeiser = 0;
-    e.volgendeknopClick();
+    gaVerder(e);
 }
 
 void Engine::bezitWeggeven() {
@@ -160,6 +160,7 @@ void persoonWeggeefVoorstel(Engine& e) {
         return;
     }
 
+    meldGeldnood(e, true);
     std::vector<int> gemarkeerd;
     for (int s = 1; s <= kVelden; ++s)
         if (sp.ruilmerk[size_t(s)] != 0 && sp.eigenaar[size_t(s)] == d) gemarkeerd.push_back(s);
@@ -183,6 +184,7 @@ void persoonWeggeefVoorstel(Engine& e) {
             if (procent < 1) procent = 0;
             info(e, boodschap(g, 237, naam(g, c), QString::number(procent)));
             geefTerug();
+            meldGeldnood(e, false);
             return e.annuleerruilknopClick();
         }
     } else {
@@ -190,6 +192,7 @@ void persoonWeggeefVoorstel(Engine& e) {
                                               Knoppen::JaNee, Icoon::Vraag);
         if (a != Antwoord::Ja) {
             geefTerug();
+            meldGeldnood(e, false);
             return;
         }
     }
@@ -217,5 +220,5 @@ void persoonWeggeefVoorstel(Engine& e) {
     eindigSelectie(g, bed);
     // The debt is settled; the turn goes on as after any paid debt.
     sp.ruilstand[4] = ruilmodus::geen;
-    e.volgendeknopClick();
+    gaVerder(e);
 }

@@ -233,3 +233,37 @@ TEST(Schuldregels, ReservesCountWhatCanBeRaised) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every way through debt resolution tells the observer once that it starts and once that it is
+// done, before the game goes on.
+TEST_F(GeldnoodSpel, ObserverHearsBeginAndEndOnce) {
+    struct Weg {
+        const char* wat;
+        bool computer;
+        int eiser;
+        int schuld;
+    };
+    const Weg wegen[] = {
+        {"person", false, 2, 300},           {"mortgages", true, 2, 150},
+        {"give away", true, 2, 700},         {"bank, bankrupt", true, 0, 5000},
+        {"player, bankrupt", true, 2, 5000},
+    };
+    for (const Weg& w : wegen) {
+        SCOPED_TRACE(w.wat);
+        SetUp();
+        sp.eigenaar.fill(0);
+        sp.hypotheek.fill(0);
+        sp.computerspeler[1] = w.computer ? 1 : 0;
+        geef(1, {2, 40});
+        geld(1) = 100;
+        schuldAan(w.eiser, w.schuld);
+        std::vector<bool> gehoord;
+        e.geldnoodWaarnemer = [&](bool begin) { gehoord.push_back(begin); };
+        e.rood();
+        EXPECT_EQ(gehoord, (std::vector<bool>{true, false}));
+    }
+}
+
+}  // namespace
