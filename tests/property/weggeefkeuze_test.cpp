@@ -1,5 +1,9 @@
 #include "property/weggeefkeuze.h"
 
+#include "property/weggeefzoek.h"
+#include "state/bordregels.h"
+#include "state/game.h"
+#include "support/bordspel.h"
 #include "support/weggeefreferentie.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +124,53 @@ TEST(Weggeefkeuze, SameSetAsTheNestedLoopsOnRandomTables) {
     // The random tables reach every outcome, so the comparison covers every search.
     for (int k = 0; k <= 3; ++k)
         EXPECT_GT(gevonden[k], 50) << k << " squares";
+}
+
+// Positions as they arise in play: squares spread over a debtor, a creditor and others, some
+// groups complete and built on, some mortgages, cash from nothing to plenty.
+TEST(Weggeefkeuze, SameSetAsTheNestedLoopsOnRandomBoardPositions) {
+    Game g;
+    zetBord(g, 1);
+    Spel& sp = g.spel;
+    sp.aantalspelers = QStringLiteral("4");
+    std::mt19937 rng(7);
+    int gevonden[4] = {};
+    for (int ronde = 0; ronde < 150; ++ronde) {
+        sp.eigenaar.fill(0);
+        sp.huizen.fill(0);
+        sp.hypotheek.fill(0);
+        std::uniform_int_distribution<int> wie(0, 6);
+        for (int s = 1; s <= kVelden; ++s) {
+            if (!isKoopbaar(g.bord, s)) continue;
+            const int w = wie(rng);
+            sp.eigenaar[size_t(s)] = w <= 2 ? 1 : w == 3 ? 2 : w == 4 ? 3 : 0;
+        }
+        for (int s = 1; s <= kVelden; ++s) {
+            if (sp.eigenaar[s] == 0) continue;
+            if (isStraat(g.bord, s) && groepcompleet(g.bord, sp, s) && rng() % 3 == 0)
+                sp.huizen[size_t(s)] = int16_t(rng() % 6);
+            else if (rng() % 4 == 0)
+                sp.hypotheek[size_t(s)] = 1;
+        }
+        for (int p = 1; p <= 3; ++p)
+            sp.spelergeld[size_t(p)] = float(std::uniform_int_distribution<int>(0, 2500)(rng));
+        const std::vector<Kandidaat> lijst = weggeefkandidaten(g, 1, 2);
+        std::array<double, 41> w{};
+        std::array<bool, 41> kandidaat{};
+        for (const Kandidaat& k : lijst) {
+            w[size_t(k.veld)] = k.waarde;
+            kandidaat[size_t(k.veld)] = true;
+        }
+        for (int schuld : {300, 800, 1500, 3000, 6000, 12000, 30000}) {
+            const double basis = std::uniform_int_distribution<int>(0, 400)(rng);
+            const Set snel = kiesWeggeefSet(lijst, basis, schuld);
+            ASSERT_EQ(snel, weggeefReferentie(w, kandidaat, basis, schuld))
+                << "round " << ronde << ", debt " << schuld;
+            ++gevonden[snel.size()];
+        }
+    }
+    for (int k = 0; k <= 3; ++k)
+        EXPECT_GT(gevonden[k], 10) << k << " squares";
 }
 
 }  // namespace
