@@ -129,9 +129,12 @@ TEST_F(PersoonFailliet, ToALaterPlayer) {
     EXPECT_EQ(bed.knop(Knop::volgendeknop).caption, "Volgende");
     EXPECT_EQ(bed.knop(Knop::koopja).caption, "Kopen");
     EXPECT_EQ(bed.knop(Knop::gooiknop).caption, "Gooien");
-    EXPECT_TRUE(bed.tekstveld1.isEmpty());
     EXPECT_FALSE(bed.tekstveld1Rand);
     EXPECT_TRUE(bed.tekstveld1Zichtbaar);
+    // The handover gives the turn to Carla without advancing once more.
+    EXPECT_EQ(bed.tekstveld1, "Carla is aan de beurt.");
+    EXPECT_EQ(sp.verkoopdata[10], 0);
+    EXPECT_TRUE(bed.knop(Knop::gooiknop).zichtbaar);
     for (int s = 1; s <= kVelden; ++s)
         EXPECT_EQ(bed.ruilblok[size_t(s)], 0);
     EXPECT_FALSE(bed.knop(Knop::afsluitknop).zichtbaar);
@@ -283,7 +286,9 @@ TEST_F(ComputerFailliet, ToTheBankWithAndWithoutThePot) {
         EXPECT_EQ(scherm.geluiden.first(), "failliet.mp3");
         EXPECT_EQ(sp.schuld, 0);
         EXPECT_EQ(sp.schuldeiser, 0);
-        EXPECT_EQ(sp.verkoopdata[10], 1);
+        // Bert, now player 1, is on turn.
+        EXPECT_EQ(sp.beurt, 1);
+        EXPECT_EQ(bed.tekstveld1, "Bert is aan de beurt.");
     }
 }
 

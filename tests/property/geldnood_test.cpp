@@ -110,7 +110,10 @@ TEST_F(ComputerSchuld, CashEqualToTheDebtIsNotEnough) {
     schuldAan(2, 300);
     e.rood();
     EXPECT_EQ(hypotheken(), 2);
-    EXPECT_EQ(geld(1), 475);
+    // 475 raised; the handover paid Bert.
+    EXPECT_EQ(geld(1), 175);
+    EXPECT_EQ(geld(2), 1800);
+    EXPECT_EQ(sp.schuld, 0);
 }
 
 TEST_F(ComputerSchuld, BuildingsComeDownEvenlyHighestFirst) {
@@ -127,7 +130,8 @@ TEST_F(ComputerSchuld, BuildingsComeDownEvenlyHighestFirst) {
     EXPECT_EQ(sp.huizen[7], 1);
     EXPECT_EQ(sp.huizen[9], 1);
     EXPECT_EQ(sp.huizen[10], 2);
-    EXPECT_EQ(geld(1), 225);
+    EXPECT_EQ(geld(1), 225 - 200);
+    EXPECT_EQ(geld(2), 1700);
     EXPECT_EQ(hypotheken(), 0);
     EXPECT_EQ(scherm.geluiden, QStringList{"Hypotheek.wav"});
     ASSERT_EQ(scherm.berichten.size(), 1u);
@@ -158,7 +162,7 @@ TEST_F(ComputerSchuld, AllBuildingsThenMortgages) {
         EXPECT_EQ(sp.huizen[size_t(s)], 0);
         EXPECT_EQ(sp.hypotheek[size_t(s)], 1);
     }
-    EXPECT_EQ(geld(1), 435);
+    EXPECT_EQ(geld(1), 435 - 400);
     ASSERT_EQ(scherm.berichten.size(), 1u);
     EXPECT_EQ(scherm.berichten[0].tekst,
               "Anna heeft 3 hypotheken afgesloten en 11 huizen verkocht om Bert te betalen...");
@@ -173,7 +177,8 @@ TEST_F(ComputerSchuld, OwingTheBankSellsAndMortgagesEverything) {
     geld(1) = 0;
     schuldAan(0, 450);
     e.rood();
-    EXPECT_EQ(geld(1), 275 + 30 + 160);
+    EXPECT_EQ(geld(1), 275 + 30 + 160 - 450);
+    EXPECT_EQ(sp.potgeld, 450);
     EXPECT_EQ(hypotheken(), 4);
     ASSERT_EQ(scherm.berichten.size(), 1u);
     EXPECT_EQ(scherm.berichten[0].tekst,
