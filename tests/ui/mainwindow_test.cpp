@@ -213,8 +213,11 @@ TEST(MainWindow, PersonInDebtChoosesPropertyOnTheBoard) {
     sp.schuld = 300;
     sp.schuldeiser = 2;
     v.engine->rood();
-    v.engine->bezitWeggeven();
     v.w->sync();
+    QPushButton* weggeven = v.w->knop(Knop::gooiknop);
+    ASSERT_TRUE(weggeven->isVisible());
+    EXPECT_EQ(weggeven->text(), "Bezit weggeven");
+    weggeven->click();
     EXPECT_TRUE(v.w->knop(Knop::volgenderuilknop)->isVisible());
     EXPECT_FALSE(v.w->knop(Knop::gooiknop)->isVisible());
     QLineEdit* vak = v.w->ruiltekst();
