@@ -86,8 +86,7 @@ bool Engine::schuldInnen() {
             sp.schuldstraat = 0;
         }
         if (eiser == 0) {
-            sp.potgeld += int32_t(std::lround(sp.spelergeld[0]));
-            sp.spelergeld[0] = 0;
+            sp.bankNaarPot();
         }
     }
     sp.schuld = 0;

@@ -36,8 +36,7 @@ std::vector<int> draagBezitOver(const Bord& b, Spel& sp, int d, int c) {
     } else if (naarBank) {
         sp.spelergeld[0] += sp.spelergeld[d];
         sp.spelergeld[d] = 0;
-        sp.potgeld += int32_t(std::nearbyint(sp.spelergeld[0]));
-        sp.spelergeld[0] = 0;
+        sp.bankNaarPot();
     } else if (sp.faillietbank == 1) {
         sp.spelergeld[d] = 0;
     }

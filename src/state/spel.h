@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 // The whole game state. Index conventions are kept as the game speaks of them: player
@@ -119,6 +120,13 @@ struct Spel {
     int16_t wachtenmetbouwen = 0;
 
     int aantal() const { return aantalspelers.trimmed().toInt(); }
+
+    // Money paid to the bank passes through slot 0 and goes into the pot at once, as a whole
+    // amount (halves to even).
+    void bankNaarPot() {
+        potgeld += int32_t(std::nearbyint(spelergeld[0]));
+        spelergeld[0] = 0;
+    }
 };
 
 // Variables of the main window that the turn engine depends on.
