@@ -106,16 +106,23 @@ bool Engine::schuldInnen() {
 // failed roll.
 void Engine::vrijkaartGebruiken() {
     Spel& sp = g_.spel;
-    FrmMain& frm = g_.frm;
     const int b = sp.beurt;
     if (sp.vrijkaarten[b] <= 0) return;
+    --sp.vrijkaarten[b];
+    uitDeGevangenis();
+}
+
+// Out of jail by card or fine: the player stands on square 11 and rolls, or, after the third
+// failed roll, ends the turn without a move.
+void Engine::uitDeGevangenis() {
+    Spel& sp = g_.spel;
+    FrmMain& frm = g_.frm;
     verbergKnop(Knop::koopja, 111);
     verbergKnop(Knop::volgendeknop, 112);
     bed_.knop(Knop::gooiknop).zichtbaar = false;
-    --sp.vrijkaarten[b];
     bed_.tekstveld1 = boodschap(g_, 189);
-    sp.celbeurten[b] = 0;
-    sp.spelerplek[b] = 11;
+    sp.celbeurten[sp.beurt] = 0;
+    sp.spelerplek[sp.beurt] = 11;
     scherm_.vernieuw();
     if (frm.geendubbel == 1) {
         frm.geendubbel = 0;

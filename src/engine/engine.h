@@ -161,6 +161,7 @@ class Engine {
     void schuldNaarRood();
     void wachtOpVolgende();
     void spelBeeindigen(bool vanuitWorp);
+    void uitDeGevangenis();
     void toonKnop(Knop k, int regel);
     void verbergKnop(Knop k, int regel);
     bool isComputer(int speler) const;

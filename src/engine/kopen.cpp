@@ -54,22 +54,7 @@ void Engine::koopjaClick() {
         schuldNaarRood();
         return;
     }
-    verbergKnop(Knop::koopja, 111);
-    verbergKnop(Knop::volgendeknop, 112);
-    bed_.knop(Knop::gooiknop).zichtbaar = false;
     sp.spelergeld[b] -= 50;
     sp.potgeld += 50;
-    bed_.tekstveld1 = boodschap(g_, 189);
-    sp.celbeurten[b] = 0;
-    sp.spelerplek[b] = 11;
-    scherm_.vernieuw();
-    if (frm.geendubbel == 1) {
-        frm.geendubbel = 0;
-        toonKnop(Knop::volgendeknop, 0);
-        bed_.focus = Focus::volgendeknop;
-    } else {
-        toonKnop(Knop::gooiknop, 0);
-        bed_.focus = Focus::gooiknop;
-        frm.beurtbegin = 1;
-    }
+    uitDeGevangenis();
 }

@@ -56,7 +56,9 @@ TEST(Overdracht, OpenDebtIsPaidToItsCreditor) {
                 << c.eiser << " player " << p;
         EXPECT_EQ(t.sp.spelergeld[0], 0.0f);
         EXPECT_EQ(t.sp.potgeld, c.pot);
-        if (c.straat != 0) EXPECT_EQ(t.sp.opbrengst[size_t(c.straat)], 90);
+        if (c.straat != 0) {
+            EXPECT_EQ(t.sp.opbrengst[size_t(c.straat)], 90);
+        }
         EXPECT_EQ(t.sp.schuld, 0);
         EXPECT_EQ(t.sp.schuldeiser, 0);
         EXPECT_EQ(t.sp.schuldstraat, 0);
