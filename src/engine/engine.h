@@ -74,6 +74,16 @@ class Engine {
     void timer1Timer();
     // A computer player's pause is over: its turn is handed over.
     void computimerTimer();
+    // A saved game has just been put into the state (pasSpelToe): the game goes on at the start
+    // of the turn it was saved at, with the roll offered to the player on turn. Nothing of a
+    // turn in progress survives (debt, trade selection, walking pawn, running timers).
+    void spelGeladen();
+    // Headless play: when set, the handover that gives the dice to a computer player calls this
+    // instead of starting the roll, and the caller starts it (gooiknopClick) from its own loop.
+    // The stack then unwinds at every turn, and the caller sees every start of a turn.
+    void houdComputerworp(std::function<void()> melding) {
+        computerworpMelding_ = std::move(melding);
+    }
 
     // --- Money trouble and the computer's end of turn -----------------------------------
     // Debt resolution: the current player owes `schuld` to `schuldeiser` and cannot pay it.
@@ -184,4 +194,5 @@ class Engine {
     Bediening bed_;
     bool programmaEinde_ = false;
     bool schrijfFoutGemeld_ = false;
+    std::function<void()> computerworpMelding_;
 };

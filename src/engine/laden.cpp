@@ -1,0 +1,72 @@
+// A loaded game takes up its turn where the save left it: at the start, before the dice.
+
+#include "engine/balktekst.h"
+#include "engine/engine.h"
+#include "storage/linefile.h"
+#include "text/boodschap.h"
+
+void Engine::spelGeladen() {
+    Spel& sp = g_.spel;
+    // A file holds nothing of a turn in progress, so nothing of the game before may linger.
+    scherm_.stopTimer(Timer::Timer1);
+    scherm_.stopTimer(Timer::Computimer);
+    g_.frm = FrmMain{};
+    sp.schuld = 0;
+    sp.schuldeiser = 0;
+    sp.schuldstraat = 0;
+    sp.schuldmodus = 0;
+    sp.kaartstapel = 0;
+    sp.ruilstand.fill(0);
+    sp.ruilverzoek = 0;
+    sp.verkoopdata.fill(0);
+    sp.ruilmerk.fill(0);
+    sp.ruilgeld.fill(0);
+    sp.ruilpartner = 0;
+    sp.venstermodus = 0;
+
+    sp.spelbezig = 1;
+    for (Knop k : {Knop::hypoknop, Knop::aflosknop, Knop::koopknop, Knop::verkoopknop,
+                   Knop::huiskoopknop, Knop::huisverkoopknop})
+        bed_.knop(k).zichtbaar = true;
+    for (Knop k : {Knop::volgenderuilknop, Knop::annuleerruilknop, Knop::ruilvoorstelknop})
+        bed_.knop(k).zichtbaar = false;
+    bed_.ruiltekstZichtbaar = false;
+    bed_.ruiltekst2Zichtbaar = false;
+    bed_.scorepaneelZichtbaar = true;
+    bed_.dobbelZichtbaar = false;
+    bed_.startpoen = false;
+    bed_.balk = rondetekst(g_);
+
+    bed_.knop(Knop::gooiknop).caption = g_.taal.regel(110);
+    bed_.knop(Knop::koopja).caption = g_.taal.regel(111);
+    bed_.knop(Knop::koopja).zichtbaar = false;
+    bed_.knop(Knop::volgendeknop).caption = g_.taal.regel(112);
+    bed_.knop(Knop::volgendeknop).zichtbaar = false;
+    bed_.tekstveld1Ondoorzichtig = false;
+    bed_.tekstveld1Rand = false;
+
+    const int b = sp.beurt;
+    const QString naam = sp.spelernaam[size_t(b)];
+    if (sp.spelerplek[size_t(b)] != 0) {
+        bed_.tekstveld1 = boodschap(g_, 200, naam);
+    } else {
+        // The count as the load left it: this turn in jail was counted before the save.
+        const int keer = sp.celbeurten[size_t(b)];
+        bed_.tekstveld1 =
+            keer == 1 ? boodschap(g_, 199, naam) : boodschap(g_, 198, naam, numberText(keer));
+        bed_.knop(Knop::koopja).caption = boodschap(g_, 123, geldtekst(g_, 50));
+        bed_.knop(Knop::koopja).zichtbaar = true;
+        if (sp.vrijkaarten[size_t(b)] > 0) {
+            bed_.knop(Knop::volgendeknop).caption = g_.taal.regel(124);
+            bed_.knop(Knop::volgendeknop).zichtbaar = true;
+        }
+    }
+    bed_.tekstveld1Zichtbaar = true;
+    bed_.knop(Knop::gooiknop).zichtbaar = true;
+    bed_.focus = Focus::gooiknop;
+    g_.frm.beurtbegin = 1;
+    bed_.ruilvakjeZichtbaar = true;
+    bed_.ruilvakjeAan = false;
+    bed_.knop(Knop::afsluitknop).zichtbaar = false;
+    scherm_.vernieuw();
+}

@@ -1,0 +1,205 @@
+#include "engine/simopties.h"
+
+#include <QSet>
+
+#include <limits>
+
+namespace {
+
+// A whole number written in plain digits (no sign, no blanks, no "0x"), within min..max.
+std::optional<int64_t> geheel(const QString& tekst, int64_t min, int64_t max) {
+    if (tekst.isEmpty() || tekst.size() > 18) return std::nullopt;
+    for (QChar c : tekst)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    const int64_t v = tekst.toLongLong();
+    if (v < min || v > max) return std::nullopt;
+    return v;
+}
+
+std::optional<uint64_t> zaad(const QString& tekst) {
+    if (tekst.isEmpty() || tekst.size() > 20) return std::nullopt;
+    for (QChar c : tekst)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    bool ok = false;
+    const qulonglong v = tekst.toULongLong(&ok);
+    if (!ok) return std::nullopt;
+    return uint64_t(v);
+}
+
+bool zetRegel(Huisregels& r, const QString& naam) {
+    struct {
+        const char* naam;
+        bool Huisregels::*veld;
+    } const regels[] = {
+        {"metpot", &Huisregels::metpot},
+        {"hypotheekrente", &Huisregels::hypotheekrente},
+        {"dubbelsalaris", &Huisregels::dubbelsalaris},
+        {"stratenverdelen", &Huisregels::stratenverdelen},
+        {"onbeperktbouwen", &Huisregels::onbeperktbouwen},
+        {"faillietbank", &Huisregels::faillietbank},
+        {"wachtenmetbouwen", &Huisregels::wachtenmetbouwen},
+    };
+    for (const auto& regel : regels) {
+        if (naam == QLatin1String(regel.naam)) {
+            r.*regel.veld = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+SimoptiesLezing fout(const QString& tekst) {
+    return {std::nullopt, tekst};
+}
+
+}  // namespace
+
+SimoptiesLezing leesSimopties(const QStringList& argumenten) {
+    Simopties o;
+    // Asking for help gets help, whatever else the line holds.
+    if (argumenten.contains(QStringLiteral("--help")) ||
+        argumenten.contains(QStringLiteral("-h"))) {
+        o.hulp = true;
+        return {o, {}};
+    }
+    QSet<QString> gezien;
+    constexpr int64_t kGroot = std::numeric_limits<int64_t>::max() / 4;
+
+    for (qsizetype i = 0; i < argumenten.size(); ++i) {
+        QString naam = argumenten[i];
+        std::optional<QString> waarde;
+        if (const qsizetype is = naam.indexOf(u'='); naam.startsWith(u"--") && is > 0) {
+            waarde = naam.mid(is + 1);
+            naam = naam.left(is);
+        }
+        if (gezien.contains(naam)) return fout(QStringLiteral("%1 is given twice").arg(naam));
+        gezien.insert(naam);
+
+        const bool schakelaar = naam == u"--log" || naam == u"--quiet";
+        if (schakelaar) {
+            if (waarde) return fout(QStringLiteral("%1 takes no value").arg(naam));
+            (naam == u"--log" ? o.log : o.stil) = true;
+            continue;
+        }
+        static const QStringList metWaarde = {
+            QStringLiteral("--games"),   QStringLiteral("--players"),    QStringLiteral("--seed"),
+            QStringLiteral("--variant"), QStringLiteral("--language"),   QStringLiteral("--rules"),
+            QStringLiteral("--load"),    QStringLiteral("--max-rounds"), QStringLiteral("--dice"),
+            QStringLiteral("--turns"),   QStringLiteral("--save")};
+        if (!metWaarde.contains(naam))
+            return fout(QStringLiteral("unknown option %1").arg(argumenten[i]));
+        if (!waarde) {
+            if (i + 1 >= argumenten.size())
+                return fout(QStringLiteral("%1 needs a value").arg(naam));
+            waarde = argumenten[++i];
+        }
+        const QString& w = *waarde;
+
+        if (naam == u"--games") {
+            const auto v = geheel(w, 1, kGroot);
+            if (!v) return fout(QStringLiteral("--games must be a whole number of 1 or more"));
+            o.spellen = *v;
+        } else if (naam == u"--players") {
+            const auto v = geheel(w, 2, 6);
+            if (!v) return fout(QStringLiteral("--players must be 2, 3, 4, 5 or 6"));
+            o.spelers = int(*v);
+        } else if (naam == u"--seed") {
+            const auto v = zaad(w);
+            if (!v)
+                return fout(QStringLiteral("--seed must be a whole number from 0 to %1")
+                                .arg(std::numeric_limits<uint64_t>::max()));
+            o.seed = *v;
+        } else if (naam == u"--variant") {
+            const auto v = geheel(w, 1, 6);
+            if (!v || *v == 3 || *v == 5)
+                return fout(QStringLiteral("--variant must be 1, 2, 4 or 6"));
+            o.variant = int(*v);
+        } else if (naam == u"--language") {
+            const auto v = geheel(w, 1, 2);
+            if (!v) return fout(QStringLiteral("--language must be 1 (Dutch) or 2 (English)"));
+            o.taal = int(*v);
+        } else if (naam == u"--rules") {
+            // An empty list plays without any house rule.
+            o.regels = Huisregels{false, false};
+            if (!w.isEmpty()) {
+                for (const QString& r : w.split(u',')) {
+                    if (!zetRegel(o.regels, r))
+                        return fout(QStringLiteral("--rules: unknown house rule \"%1\" (known: "
+                                                   "metpot, hypotheekrente, dubbelsalaris, "
+                                                   "stratenverdelen, onbeperktbouwen, "
+                                                   "faillietbank, wachtenmetbouwen)")
+                                        .arg(r));
+                }
+            }
+        } else if (naam == u"--max-rounds") {
+            const auto v = geheel(w, 1, kMaxRondegrens);
+            if (!v)
+                return fout(QStringLiteral("--max-rounds must be a whole number from 1 to %1")
+                                .arg(kMaxRondegrens));
+            o.maxRondes = int(*v);
+        } else if (naam == u"--load" || naam == u"--save") {
+            if (w.trimmed().isEmpty())
+                return fout(QStringLiteral("%1 needs a file name").arg(naam));
+            (naam == u"--load" ? o.laad : o.bewaar) = w;
+        } else if (naam == u"--dice") {
+            if (w.isEmpty()) return fout(QStringLiteral("--dice needs a list such as 3,4,6,6"));
+            for (const QString& d : w.split(u',')) {
+                const auto v = geheel(d, 1, 6);
+                if (!v)
+                    return fout(
+                        QStringLiteral("--dice: \"%1\" is not a die throw from 1 to 6").arg(d));
+                o.dobbels.push_back(int(*v));
+            }
+        } else if (naam == u"--turns") {
+            const auto v = geheel(w, 0, kGroot);
+            if (!v) return fout(QStringLiteral("--turns must be a whole number of 0 or more"));
+            o.beurten = *v;
+        }
+    }
+
+    if (o.log && o.stil) return fout(QStringLiteral("--log and --quiet cannot go together"));
+    if (!o.laad.isEmpty()) {
+        // A saved game brings its own players and house rules.
+        if (gezien.contains(QStringLiteral("--players")))
+            return fout(
+                QStringLiteral("--players cannot go with --load: the file holds the "
+                               "players"));
+        if (gezien.contains(QStringLiteral("--rules")))
+            return fout(
+                QStringLiteral("--rules cannot go with --load: the file holds the "
+                               "house rules"));
+    }
+    if (!o.bewaar.isEmpty()) {
+        if (!o.beurten)
+            return fout(
+                QStringLiteral("--save needs --turns: a game is saved at the start of "
+                               "a turn"));
+        if (o.spellen != 1) return fout(QStringLiteral("--save goes with one game only"));
+    }
+    return {o, {}};
+}
+
+QString simGebruik() {
+    return QStringLiteral(
+        "usage: kavelrij-sim [--games N] [--players K] [--seed S] [--variant 1|2|4|6]\n"
+        "                    [--language 1|2] [--rules LIST] [--max-rounds R] [--load FILE.mp]\n"
+        "                    [--dice LIST] [--turns T] [--save FILE.mp] [--log] [--quiet]\n"
+        "\n"
+        "Computer players play whole games with the real game engine and nothing on screen.\n"
+        "  --games N       games one after the other (default 1)\n"
+        "  --players K     computer seats, 2 to 6 (default 4)\n"
+        "  --seed S        seed of game 1; game i uses S + i - 1 (default: from the clock)\n"
+        "  --variant V     board: 1 Dutch, 2 Belgian, 4 British, 6 American (default 1)\n"
+        "  --language L    1 Dutch, 2 English (default 1)\n"
+        "  --rules LIST    house rules to switch on, comma separated: metpot, hypotheekrente,\n"
+        "                  dubbelsalaris, stratenverdelen, onbeperktbouwen, faillietbank,\n"
+        "                  wachtenmetbouwen (default metpot,hypotheekrente; empty for none)\n"
+        "  --max-rounds R  a game ends without a winner after round R (default 1000)\n"
+        "  --load FILE.mp  start from a saved game; the computer plays every seat\n"
+        "  --dice LIST     the first die throws of every game, e.g. 3,4,6,6\n"
+        "  --turns T       play T turns and stop at the start of the next one\n"
+        "  --save FILE.mp  with --turns: save the game at the turn where it stopped\n"
+        "  --log           print every message box, message line, card and sound\n"
+        "  --quiet         print only the summary\n"
+        "Exit codes: 0 done, 1 a game broke a rule of the game state, 2 bad options or file.\n");
+}

@@ -1,0 +1,153 @@
+#include "engine/simulatie.h"
+
+#include "state/invarianten.h"
+#include "storage/instellingen.h"
+#include "storage/spelbestand.h"
+#include "text/taal.h"
+#include "variant/prijstabel.h"
+#include "variant/variantladen.h"
+
+#include <QDir>
+
+namespace {
+
+// Events (roll, timer tick) one turn may take before the runner calls the game stuck. A turn
+// of computer players takes a handful; a flow that keeps asking for ticks without ever handing
+// the dice on would otherwise run for ever.
+constexpr int64_t kMaxStappenPerBeurt = 100000;
+
+// What must hold at the start of every turn besides the rules of the game state: a turn starts
+// with nothing of the last one still open, because a save at this point keeps none of it.
+std::optional<QString> beurtbeginSchending(const Game& g) {
+    const Spel& s = g.spel;
+    const FrmMain& f = g.frm;
+    if (s.schuld != 0)
+        return QStringLiteral("a debt of %1 is still open at the start of a turn").arg(s.schuld);
+    if (s.schuldmodus != 0) return QStringLiteral("debt mode at the start of a turn");
+    if (s.ruilstand[4] != 0 || s.ruilverzoek != 0)
+        return QStringLiteral("a trade is still open at the start of a turn");
+    if (s.kaartstapel != 0) return QStringLiteral("a card is still shown at the start of a turn");
+    if (f.looppositie != 0 || f.zetbezig != 0)
+        return QStringLiteral("a move is still under way at the start of a turn");
+    if (s.dubbelteller < 0 || s.dubbelteller > 2)
+        return QStringLiteral("%1 doubles in a row at the start of a turn").arg(s.dubbelteller);
+    const int n = s.aantal();
+    for (int p = 1; p <= n; ++p)
+        if (s.spelergeld[size_t(p)] < 0)
+            return QStringLiteral("player %1 has %2 in cash").arg(p).arg(s.spelergeld[size_t(p)]);
+    if (s.potgeld < 0) return QStringLiteral("the pot holds %1").arg(s.potgeld);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<Game> basisSpel(int variant, int taal) {
+    auto g = std::make_unique<Game>();
+    g->prog.programmapad = QDir::currentPath() + u'/';
+    zetStandaardInstellingen(g->inst, taal);
+    g->inst.variantnummer = int16_t(variant);
+    // Pawns jump; a computer's turn goes on by itself. Sounds stay on so the log can name them.
+    g->inst.pionlopen = 0;
+    g->inst.computerpionlopen = 0;
+    g->inst.computersnel = 1;
+    g->inst.geluid = 1;
+    taalhaal(g->taal, ingebouwdeTaal(taal));
+    leesPrijstabel(g->bord);
+    StilScherm stil(*g);
+    pasVariantToe(*g, stil);
+    g->spel.spelerkleur[0] = 14540253;
+    g->spel.aantalspelers = QStringLiteral("0");
+    return g;
+}
+
+Simspel::Simspel(const Game& basis, uint64_t seed, const std::vector<int>& dobbels,
+                 StilScherm::Logboek logboek)
+    : g_(std::make_unique<Game>(basis)),
+      scherm_(*g_),
+      random_(seed),
+      engine_(*g_, scherm_, random_) {
+    for (int d : dobbels)
+        random_.queueDie(d);
+    // The names of the bank and of all players, and the building words, as applying the
+    // language leaves them; without writing the settings file as that would.
+    engine_.zetKnopCaptions();
+    scherm_.zetLogboek(std::move(logboek));
+    scherm_.volg(&engine_.bediening());
+    engine_.houdComputerworp([this] { worpWacht_ = true; });
+}
+
+void Simspel::nieuw(int spelers, const Huisregels& regels) {
+    scherm_.zetTafel(spelers, regels, g_->inst.taal);
+    engine_.nieuwpotje();
+    onthoudStoelen();
+}
+
+void Simspel::laad(const Spelstand& stand) {
+    pasSpelToe(*g_, stand);
+    Spel& s = g_->spel;
+    for (int p = 1; p <= s.aantal(); ++p)
+        s.computerspeler[size_t(p)] = 1;
+    engine_.spelGeladen();
+    onthoudStoelen();
+    // The file was saved at the start of a turn: the roll is the first thing to happen.
+    worpWacht_ = true;
+}
+
+void Simspel::onthoudStoelen() {
+    stoelen_.clear();
+    for (int p = 1; p <= g_->spel.aantal(); ++p)
+        stoelen_ << g_->spel.spelernaam[size_t(p)];
+}
+
+Spelverslag Simspel::verslag(Afloop afloop, int ronde, const QString& schending) const {
+    Spelverslag v;
+    v.afloop = afloop;
+    v.ronde = ronde;
+    v.beurten = beurten_;
+    v.schending = schending;
+    if (afloop == Afloop::Winnaar) {
+        v.winnaar = g_->spel.spelernaam[1];
+        v.winnaarStoel = int(stoelen_.indexOf(v.winnaar)) + 1;
+    }
+    return v;
+}
+
+Spelverslag Simspel::speel(int maxRondes, std::optional<int64_t> beurten) {
+    Spel& s = g_->spel;
+    int64_t stappen = 0;
+    for (;;) {
+        scherm_.kijkNaarRegel();
+        if (worpWacht_) {
+            // The start of a turn: the handover has given the dice and the roll waits for us.
+            if (auto fout = schendingVan(*g_)) return verslag(Afloop::Schending, s.ronde, *fout);
+            if (auto fout = beurtbeginSchending(*g_))
+                return verslag(Afloop::Schending, s.ronde, *fout);
+            if (s.ronde > maxRondes) return verslag(Afloop::Rondegrens, maxRondes);
+            if (beurten && beurten_ >= *beurten) return verslag(Afloop::Beurtgrens, s.ronde);
+            worpWacht_ = false;
+            ++beurten_;
+            stappen = 0;
+            engine_.gooiknopClick();
+            continue;
+        }
+        if (++stappen > kMaxStappenPerBeurt)
+            return verslag(
+                Afloop::Vastgelopen, s.ronde,
+                QStringLiteral("the turn does not end (%1 timer ticks)").arg(kMaxStappenPerBeurt));
+        if (const auto timer = scherm_.neemTimer()) {
+            if (*timer == Timer::Timer1)
+                engine_.timer1Timer();
+            else
+                engine_.computimerTimer();
+            continue;
+        }
+        break;
+    }
+    if (s.aantal() == 1) {
+        if (auto fout = schendingVan(*g_)) return verslag(Afloop::Schending, s.ronde, *fout);
+        return verslag(Afloop::Winnaar, s.ronde);
+    }
+    return verslag(Afloop::Vastgelopen, s.ronde,
+                   s.spelbezig == 1 ? QStringLiteral("the game waits for a player's click")
+                                    : QStringLiteral("the game ended without a winner"));
+}

@@ -1,0 +1,169 @@
+#include "engine/simopties.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QStringList args(const char* regel) {
+    return QString::fromUtf8(regel).split(u' ', Qt::SkipEmptyParts);
+}
+
+struct Goed {
+    const char* naam;
+    const char* regel;
+    std::function<void(Simopties&)> verwacht;  // applied to the defaults
+};
+
+TEST(Simopties, DefaultsAreOneNewGameOfFourComputersWithPotAndInterest) {
+    const SimoptiesLezing l = leesSimopties({});
+    ASSERT_TRUE(l.opties) << l.fout.toStdString();
+    const Simopties& o = *l.opties;
+    EXPECT_EQ(o.spellen, 1);
+    EXPECT_EQ(o.spelers, 4);
+    EXPECT_FALSE(o.seed);
+    EXPECT_EQ(o.variant, 1);
+    EXPECT_EQ(o.taal, 1);
+    EXPECT_TRUE(o.regels.metpot);
+    EXPECT_TRUE(o.regels.hypotheekrente);
+    EXPECT_FALSE(o.regels.dubbelsalaris || o.regels.stratenverdelen || o.regels.onbeperktbouwen ||
+                 o.regels.faillietbank || o.regels.wachtenmetbouwen);
+    EXPECT_EQ(o.maxRondes, 1000);
+    EXPECT_TRUE(o.laad.isEmpty());
+    EXPECT_TRUE(o.dobbels.empty());
+    EXPECT_FALSE(o.beurten);
+    EXPECT_TRUE(o.bewaar.isEmpty());
+    EXPECT_FALSE(o.log || o.stil || o.hulp);
+}
+
+TEST(Simopties, GoodCommandLines) {
+    const Goed gevallen[] = {
+        {"games", "--games 1000", [](Simopties& o) { o.spellen = 1000; }},
+        {"games with =", "--games=7", [](Simopties& o) { o.spellen = 7; }},
+        {"two players", "--players 2", [](Simopties& o) { o.spelers = 2; }},
+        {"six players", "--players 6", [](Simopties& o) { o.spelers = 6; }},
+        {"seed 0", "--seed 0", [](Simopties& o) { o.seed = 0; }},
+        {"largest seed", "--seed 18446744073709551615",
+         [](Simopties& o) { o.seed = 18446744073709551615ull; }},
+        {"british board in english", "--variant 4 --language 2",
+         [](Simopties& o) {
+             o.variant = 4;
+             o.taal = 2;
+         }},
+        {"american board", "--variant=6", [](Simopties& o) { o.variant = 6; }},
+        {"belgian board", "--variant 2", [](Simopties& o) { o.variant = 2; }},
+        {"rules replace the defaults", "--rules dubbelsalaris,faillietbank",
+         [](Simopties& o) {
+             o.regels = Huisregels{false, false};
+             o.regels.dubbelsalaris = true;
+             o.regels.faillietbank = true;
+         }},
+        {"every rule",
+         "--rules=metpot,hypotheekrente,dubbelsalaris,stratenverdelen,"
+         "onbeperktbouwen,faillietbank,wachtenmetbouwen",
+         [](Simopties& o) { o.regels = Huisregels{true, true, true, true, true, true, true}; }},
+        {"no rules at all", "--rules=",
+         [](Simopties& o) {
+             o.regels = Huisregels{false, false};
+         }},
+        {"round limit", "--max-rounds 30", [](Simopties& o) { o.maxRondes = 30; }},
+        {"dice", "--dice 3,4,6,6",
+         [](Simopties& o) {
+             o.dobbels = {3, 4, 6, 6};
+         }},
+        {"load", "--load stand.MP", [](Simopties& o) { o.laad = QStringLiteral("stand.MP"); }},
+        {"turns and save", "--turns 12 --save uit",
+         [](Simopties& o) {
+             o.beurten = 12;
+             o.bewaar = QStringLiteral("uit");
+         }},
+        {"no turns at all", "--turns 0", [](Simopties& o) { o.beurten = 0; }},
+        {"load with board and language", "--load a.mp --variant 4 --language 2 --seed 3",
+         [](Simopties& o) {
+             o.laad = QStringLiteral("a.mp");
+             o.variant = 4;
+             o.taal = 2;
+             o.seed = 3;
+         }},
+        {"log", "--log", [](Simopties& o) { o.log = true; }},
+        {"quiet", "--quiet --games 5",
+         [](Simopties& o) {
+             o.stil = true;
+             o.spellen = 5;
+         }},
+        {"help wins over the rest", "--players 9 --help", [](Simopties& o) { o.hulp = true; }},
+    };
+    for (const Goed& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const SimoptiesLezing l = leesSimopties(args(g.regel));
+        ASSERT_TRUE(l.opties) << l.fout.toStdString();
+        Simopties verwacht;
+        g.verwacht(verwacht);
+        EXPECT_EQ(*l.opties, verwacht);
+        EXPECT_TRUE(l.fout.isEmpty());
+    }
+}
+
+struct Fout {
+    const char* regel;
+    const char* melding;  // a piece of the message that names what is wrong
+};
+
+TEST(Simopties, BadCommandLinesAreRefusedWithAMessageNamingTheOption) {
+    const Fout gevallen[] = {
+        {"--games 0", "--games"},
+        {"--games -3", "--games"},
+        {"--games x", "--games"},
+        {"--games 1.5", "--games"},
+        {"--games", "--games needs a value"},
+        {"--players 1", "--players"},
+        {"--players 7", "--players"},
+        {"--players +4", "--players"},
+        {"--seed -1", "--seed"},
+        {"--seed 18446744073709551616", "--seed"},
+        {"--seed 0x10", "--seed"},
+        {"--variant 3", "--variant"},
+        {"--variant 5", "--variant"},
+        {"--variant 0", "--variant"},
+        {"--language 0", "--language"},
+        {"--language 3", "--language"},
+        {"--rules metpot,bouwen", "bouwen"},
+        {"--rules metpot,,faillietbank", "--rules"},
+        {"--rules METPOT", "METPOT"},
+        {"--max-rounds 0", "--max-rounds"},
+        {"--max-rounds 40000", "--max-rounds"},
+        {"--dice 3,7", "7"},
+        {"--dice 3,,4", "--dice"},
+        {"--dice 0", "0"},
+        {"--dice=", "--dice"},
+        {"--turns -1", "--turns"},
+        {"--save out.mp", "--save needs --turns"},
+        {"--save out.mp --turns 3 --games 2", "one game"},
+        {"--load a.mp --players 3", "--players cannot go with --load"},
+        {"--load a.mp --rules metpot", "--rules cannot go with --load"},
+        {"--load=", "--load needs a file name"},
+        {"--log --quiet", "--log and --quiet"},
+        {"--log=1", "--log takes no value"},
+        {"--games 2 --games 3", "--games is given twice"},
+        {"--seed=1 --seed 2", "--seed is given twice"},
+        {"--speed 3", "unknown option --speed"},
+        {"games 3", "unknown option games"},
+    };
+    for (const Fout& f : gevallen) {
+        SCOPED_TRACE(f.regel);
+        const SimoptiesLezing l = leesSimopties(args(f.regel));
+        EXPECT_FALSE(l.opties);
+        EXPECT_TRUE(l.fout.contains(QString::fromUtf8(f.melding))) << l.fout.toStdString();
+    }
+}
+
+TEST(Simopties, UsageNamesEveryOption) {
+    const QString gebruik = simGebruik();
+    for (const char* optie :
+         {"--games", "--players", "--seed", "--variant", "--language", "--rules", "--max-rounds",
+          "--load", "--dice", "--turns", "--save", "--log", "--quiet"})
+        EXPECT_TRUE(gebruik.contains(QLatin1String(optie))) << optie;
+}
+
+}  // namespace
