@@ -116,6 +116,7 @@ int draaiSimulatie(const Simopties& o, QTextStream& uit, QTextStream& fout,
     if (o.log) logboek = [&uit](const QString& regel) { uit << regel << '\n'; };
 
     Telling telling;
+    int64_t vragen = 0;
     QElapsedTimer stopwatch;
     stopwatch.start();
     for (int64_t i = 1; i <= o.spellen; ++i) {
@@ -128,6 +129,7 @@ int draaiSimulatie(const Simopties& o, QTextStream& uit, QTextStream& fout,
         if (telling.stoelen.isEmpty()) telling.stoelen = spel.stoelen();
 
         const Spelverslag v = spel.speel(o.maxRondes, o.beurten);
+        vragen += spel.scherm().vragen;
         if (v.afloop == Afloop::Schending || v.afloop == Afloop::Vastgelopen) {
             uit.flush();
             fout << kProgramma << uitslagregel(i, seed, v) << '\n';
@@ -156,6 +158,10 @@ int draaiSimulatie(const Simopties& o, QTextStream& uit, QTextStream& fout,
     samenvatting(uit, telling);
     uit.flush();
     snelheid(fout, telling, duur);
+    // Computer players are never asked anything; if the game asked all the same, say so.
+    if (vragen > 0)
+        fout << kProgramma << "note: " << vragen
+             << " yes/no question(s) came up and were answered Yes\n";
     return 0;
 }
 
