@@ -72,22 +72,22 @@ SimoptiesLezing leesSimopties(const QStringList& argumenten) {
             waarde = naam.mid(is + 1);
             naam = naam.left(is);
         }
+        static const QStringList bekend = {
+            QStringLiteral("--games"),   QStringLiteral("--players"),    QStringLiteral("--seed"),
+            QStringLiteral("--variant"), QStringLiteral("--language"),   QStringLiteral("--rules"),
+            QStringLiteral("--load"),    QStringLiteral("--max-rounds"), QStringLiteral("--dice"),
+            QStringLiteral("--turns"),   QStringLiteral("--save"),       QStringLiteral("--log"),
+            QStringLiteral("--quiet")};
+        if (!bekend.contains(naam))
+            return fout(QStringLiteral("unknown option %1").arg(argumenten[i]));
         if (gezien.contains(naam)) return fout(QStringLiteral("%1 is given twice").arg(naam));
         gezien.insert(naam);
 
-        const bool schakelaar = naam == u"--log" || naam == u"--quiet";
-        if (schakelaar) {
+        if (naam == u"--log" || naam == u"--quiet") {
             if (waarde) return fout(QStringLiteral("%1 takes no value").arg(naam));
             (naam == u"--log" ? o.log : o.stil) = true;
             continue;
         }
-        static const QStringList metWaarde = {
-            QStringLiteral("--games"),   QStringLiteral("--players"),    QStringLiteral("--seed"),
-            QStringLiteral("--variant"), QStringLiteral("--language"),   QStringLiteral("--rules"),
-            QStringLiteral("--load"),    QStringLiteral("--max-rounds"), QStringLiteral("--dice"),
-            QStringLiteral("--turns"),   QStringLiteral("--save")};
-        if (!metWaarde.contains(naam))
-            return fout(QStringLiteral("unknown option %1").arg(argumenten[i]));
         if (!waarde) {
             if (i + 1 >= argumenten.size())
                 return fout(QStringLiteral("%1 needs a value").arg(naam));
@@ -120,7 +120,7 @@ SimoptiesLezing leesSimopties(const QStringList& argumenten) {
             o.taal = int(*v);
         } else if (naam == u"--rules") {
             // An empty list plays without any house rule.
-            o.regels = Huisregels{false, false};
+            o.regels = Huisregels::geen();
             if (!w.isEmpty()) {
                 for (const QString& r : w.split(u',')) {
                     if (!zetRegel(o.regels, r))

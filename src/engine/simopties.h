@@ -20,6 +20,7 @@ struct Huisregels {
     bool faillietbank = false;
     bool wachtenmetbouwen = false;
 
+    static Huisregels geen() { return {false, false}; }
     bool operator==(const Huisregels&) const = default;
 };
 

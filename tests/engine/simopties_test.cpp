@@ -55,7 +55,7 @@ TEST(Simopties, GoodCommandLines) {
         {"belgian board", "--variant 2", [](Simopties& o) { o.variant = 2; }},
         {"rules replace the defaults", "--rules dubbelsalaris,faillietbank",
          [](Simopties& o) {
-             o.regels = Huisregels{false, false};
+             o.regels = Huisregels::geen();
              o.regels.dubbelsalaris = true;
              o.regels.faillietbank = true;
          }},
@@ -63,10 +63,7 @@ TEST(Simopties, GoodCommandLines) {
          "--rules=metpot,hypotheekrente,dubbelsalaris,stratenverdelen,"
          "onbeperktbouwen,faillietbank,wachtenmetbouwen",
          [](Simopties& o) { o.regels = Huisregels{true, true, true, true, true, true, true}; }},
-        {"no rules at all", "--rules=",
-         [](Simopties& o) {
-             o.regels = Huisregels{false, false};
-         }},
+        {"no rules at all", "--rules=", [](Simopties& o) { o.regels = Huisregels::geen(); }},
         {"round limit", "--max-rounds 30", [](Simopties& o) { o.maxRondes = 30; }},
         {"dice", "--dice 3,4,6,6",
          [](Simopties& o) {
@@ -149,6 +146,8 @@ TEST(Simopties, BadCommandLinesAreRefusedWithAMessageNamingTheOption) {
         {"--seed=1 --seed 2", "--seed is given twice"},
         {"--speed 3", "unknown option --speed"},
         {"games 3", "unknown option games"},
+        {"--quit", "unknown option --quit"},
+        {"--speed 1 --speed 1", "unknown option --speed"},
     };
     for (const Fout& f : gevallen) {
         SCOPED_TRACE(f.regel);
