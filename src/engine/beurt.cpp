@@ -212,7 +212,11 @@ void Engine::beurtDoorgeven() {
     scherm_.vernieuw();
     bed_.tekstveld1Zichtbaar = true;
     if (computer) {
-        gooiknopClick();
+        // A headless run starts the roll from its own loop.
+        if (computerworpMelding_)
+            computerworpMelding_();
+        else
+            gooiknopClick();
     } else {
         toonKnop(Knop::gooiknop, 0);
         bed_.focus = Focus::gooiknop;

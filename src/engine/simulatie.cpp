@@ -31,11 +31,10 @@ std::optional<QString> beurtbeginSchending(const Game& g) {
         return QStringLiteral("a move is still under way at the start of a turn");
     if (s.dubbelteller < 0 || s.dubbelteller > 2)
         return QStringLiteral("%1 doubles in a row at the start of a turn").arg(s.dubbelteller);
-    const int n = s.aantal();
-    for (int p = 1; p <= n; ++p)
-        if (s.spelergeld[size_t(p)] < 0)
-            return QStringLiteral("player %1 has %2 in cash").arg(p).arg(s.spelergeld[size_t(p)]);
-    if (s.potgeld < 0) return QStringLiteral("the pot holds %1").arg(s.potgeld);
+    // Money paid to the bank passes through its slot on the way to the pot; left there, it
+    // would vanish from a saved game.
+    if (s.spelergeld[0] != 0)
+        return QStringLiteral("%1 is left in the bank's transit slot").arg(s.spelergeld[0]);
     return std::nullopt;
 }
 
