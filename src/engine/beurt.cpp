@@ -181,23 +181,7 @@ void Engine::beurtDoorgeven() {
         if (sp.spelerplek[b] == 0) {
             ++sp.celbeurten[b];
             if (computer) {
-                int onverkocht = 0;
-                for (int s = 1; s <= kVelden; ++s)
-                    if (g_.bord.prijs[s] != 0 && sp.eigenaar[s] == 0) ++onverkocht;
-                if (onverkocht > 2) {
-                    bool vrij = false;
-                    if (sp.vrijkaarten[b] > 0) {
-                        --sp.vrijkaarten[b];
-                        vrij = true;
-                    } else if (sp.spelergeld[b] >= 50) {
-                        sp.spelergeld[b] -= 50;
-                        vrij = true;
-                    }
-                    if (vrij) {
-                        sp.spelerplek[b] = 11;
-                        sp.celbeurten[b] = 0;
-                    }
-                }
+                computerCelkeuze();
             } else {
                 bed_.tekstveld1 = sp.celbeurten[b] == 1 ? boodschap(g_, 199, spelernaam(b))
                                                         : boodschap(g_, 198, spelernaam(b),
@@ -222,6 +206,27 @@ void Engine::beurtDoorgeven() {
         bed_.focus = Focus::gooiknop;
         frm.beurtbegin = 1;
     }
+}
+
+// A computer at the start of a jail turn: while more than two squares are for sale it leaves at
+// once, with a jail-free card or by paying 50 (which does not go into the pot); otherwise, or
+// when it can do neither, it stays and rolls for doubles.
+void Engine::computerCelkeuze() {
+    Spel& sp = g_.spel;
+    const int b = sp.beurt;
+    int onverkocht = 0;
+    for (int s = 1; s <= kVelden; ++s)
+        if (g_.bord.prijs[s] != 0 && sp.eigenaar[s] == 0) ++onverkocht;
+    if (onverkocht <= 2) return;
+    if (sp.vrijkaarten[b] > 0) {
+        --sp.vrijkaarten[b];
+    } else if (sp.spelergeld[b] >= 50) {
+        sp.spelergeld[b] -= 50;
+    } else {
+        return;
+    }
+    sp.spelerplek[b] = 11;
+    sp.celbeurten[b] = 0;
 }
 
 // Debt resolution takes over from here: a person gets the debt buttons, a computer raises the

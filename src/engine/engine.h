@@ -165,6 +165,7 @@ class Engine {
     bool kaartUitvoeren(int code, int argument, QString& tekst);
     bool kaartZet(int stappen, bool achteruit);
     // Handover (beurt.cpp).
+    void computerCelkeuze();
     bool schuldInnen();
     void vrijkaartGebruiken();
     void beurtDoorgeven();

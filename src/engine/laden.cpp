@@ -46,6 +46,9 @@ void Engine::spelGeladen() {
     bed_.tekstveld1Rand = false;
 
     const int b = sp.beurt;
+    // A computer takes its turn where the file left it: a person's saved jail turn has not had
+    // the computer's choice yet, and our own saves made it already, with the same outcome.
+    if (sp.spelerplek[size_t(b)] == 0 && computerAanZet()) computerCelkeuze();
     const QString naam = sp.spelernaam[size_t(b)];
     if (sp.spelerplek[size_t(b)] != 0) {
         bed_.tekstveld1 = boodschap(g_, 200, naam);

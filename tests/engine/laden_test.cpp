@@ -78,6 +78,7 @@ TEST_F(Laden, AJailedPlayerGetsTheTextsOfTheStartOfAJailTurn) {
         int kaarten;
         int verwachtBeurten;
     } gevallen[] = {{0, 0, 1}, {1, 1, 1}, {2, 0, 2}, {3, 2, 3}};
+    stand.computerspeler[2] = 0;
     for (const auto& c : gevallen) {
         SCOPED_TRACE(c.celbeurten);
         stand.spelerplek[2] = 0;
@@ -97,6 +98,46 @@ TEST_F(Laden, AJailedPlayerGetsTheTextsOfTheStartOfAJailTurn) {
         }
         EXPECT_TRUE(knop(Knop::gooiknop).zichtbaar);
         EXPECT_EQ(g.frm.beurtbegin, 1);
+    }
+}
+
+TEST_F(Laden, AJailedComputerMakesItsChoiceAsAtTheStartOfAJailTurn) {
+    const struct {
+        const char* naam;
+        int kaarten;
+        float geld;
+        bool allesVerkocht;
+        bool vrij;
+        float geldNa;
+        int kaartenNa;
+    } gevallen[] = {
+        {"with a card", 1, 30, false, true, 30, 0},
+        {"paying 50", 0, 80, false, true, 30, 0},
+        {"too poor", 0, 49, false, false, 49, 0},
+        {"nothing left to buy", 1, 500, true, false, 500, 1},
+    };
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.naam);
+        Spelstand s = stand;
+        s.spelerplek[2] = 0;
+        s.celbeurten[2] = 2;
+        s.vrijkaarten[2] = int16_t(c.kaarten);
+        s.spelergeld[2] = c.geld;
+        if (c.allesVerkocht) {
+            for (int v = 1; v <= kVelden; ++v)
+                if (g.bord.prijs[v] != 0 && s.eigenaar[v] == 0) s.eigenaar[v] = 3;
+        }
+        const int32_t pot = s.potgeld;
+        pasSpelToe(g, s);
+        engine.spelGeladen();
+        EXPECT_EQ(g.spel.spelerplek[2], c.vrij ? 11 : 0);
+        EXPECT_EQ(g.spel.celbeurten[2], c.vrij ? 0 : 2);
+        EXPECT_EQ(g.spel.spelergeld[2], c.geldNa);
+        EXPECT_EQ(g.spel.vrijkaarten[2], c.kaartenNa);
+        EXPECT_EQ(g.spel.potgeld, pot);
+        EXPECT_EQ(engine.bediening().tekstveld1,
+                  c.vrij ? boodschap(g, 200, QStringLiteral("Bert"))
+                         : boodschap(g, 198, QStringLiteral("Bert"), numberText(2)));
     }
 }
 
