@@ -1,5 +1,6 @@
 #include "engine/simulatie.h"
 
+#include "property/schuldregels.h"
 #include "state/invarianten.h"
 #include "storage/instellingen.h"
 #include "storage/spelbestand.h"
@@ -8,6 +9,8 @@
 #include "variant/variantladen.h"
 
 #include <QDir>
+
+#include <cmath>
 
 namespace {
 
@@ -73,6 +76,44 @@ Simspel::Simspel(const Game& basis, uint64_t seed, const std::vector<int>& dobbe
     scherm_.zetLogboek(std::move(logboek));
     scherm_.volg(&engine_.bediening());
     engine_.houdComputerworp([this] { worpWacht_ = true; });
+    // A long search for property to give away shows a patience message after ten seconds. Run
+    // after run the output must not depend on the speed of the machine, and nobody is waiting.
+    engine_.klok = [] { return 0.0; };
+    engine_.geldnoodWaarnemer = [this](bool begin) { waarneemGeldnood(begin); };
+}
+
+double vermogen(const Game& g) {
+    const Spel& sp = g.spel;
+    double totaal = double(sp.spelergeld[0]) + sp.potgeld;
+    for (int p = 1; p <= sp.aantal(); ++p)
+        totaal += sp.spelergeld[size_t(p)];
+    for (int s = 1; s <= kVelden; ++s) {
+        if (sp.eigenaar[s] == 0) continue;
+        if (sp.hypotheek[s] == 0) totaal += hypotheekwaarde(g.bord, s);
+        totaal += sp.huizen[s] * halvehuisprijs(g.bord, s);
+    }
+    return totaal;
+}
+
+void Simspel::waarneemGeldnood(bool begin) {
+    const double nu = vermogen(*g_);
+    if (begin) {
+        if (inGeldnood_ && geldfout_.isEmpty())
+            geldfout_ = QStringLiteral("debt resolution started while it was still running");
+        inGeldnood_ = true;
+        vermogenVoor_ = nu;
+        spelersVoor_ = g_->spel.aantal();
+        return;
+    }
+    inGeldnood_ = false;
+    // Single-precision cash picks up tiny errors, and the pot rounds a bankrupt's money to whole
+    // units; a bankrupt's cash may leave the game with him, but no money may appear.
+    const bool failliet = g_->spel.aantal() != spelersVoor_;
+    const bool klopt = failliet ? nu <= vermogenVoor_ + 0.51 : std::abs(nu - vermogenVoor_) <= 0.01;
+    if (!klopt && geldfout_.isEmpty())
+        geldfout_ = QStringLiteral("debt resolution turned a worth of %1 into %2")
+                        .arg(vermogenVoor_, 0, 'f', 2)
+                        .arg(nu, 0, 'f', 2);
 }
 
 void Simspel::nieuw(int spelers, const Huisregels& regels) {
@@ -119,6 +160,10 @@ Spelverslag Simspel::speel(int maxRondes, std::optional<int64_t> beurten) {
         if (worpWacht_) {
             // The start of a turn: the handover has given the dice and the roll waits for us.
             if (auto fout = schendingVan(*g_)) return verslag(Afloop::Schending, s.ronde, *fout);
+            if (!geldfout_.isEmpty()) return verslag(Afloop::Schending, s.ronde, geldfout_);
+            if (inGeldnood_)
+                return verslag(Afloop::Schending, s.ronde,
+                               QStringLiteral("a turn starts while debt resolution is running"));
             if (auto fout = beurtbeginSchending(*g_))
                 return verslag(Afloop::Schending, s.ronde, *fout);
             if (s.ronde > maxRondes) return verslag(Afloop::Rondegrens, maxRondes);
@@ -144,6 +189,7 @@ Spelverslag Simspel::speel(int maxRondes, std::optional<int64_t> beurten) {
     }
     if (s.aantal() == 1) {
         if (auto fout = schendingVan(*g_)) return verslag(Afloop::Schending, s.ronde, *fout);
+        if (!geldfout_.isEmpty()) return verslag(Afloop::Schending, s.ronde, geldfout_);
         return verslag(Afloop::Winnaar, s.ronde);
     }
     return verslag(Afloop::Vastgelopen, s.ronde,

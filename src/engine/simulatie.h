@@ -75,6 +75,8 @@ class Simspel {
     void onthoudStoelen();
     Spelverslag verslag(Afloop afloop, int ronde, const QString& schending = {}) const;
 
+    void waarneemGeldnood(bool begin);
+
     std::unique_ptr<Game> g_;
     StilScherm scherm_;
     Random random_;
@@ -82,4 +84,13 @@ class Simspel {
     bool worpWacht_ = false;
     int64_t beurten_ = 0;
     QStringList stoelen_;  // names of the players when the game started, by player number
+    // The money audit of debt resolution: the worth when it started, and the first fault.
+    bool inGeldnood_ = false;
+    double vermogenVoor_ = 0;
+    int spelersVoor_ = 0;
+    QString geldfout_;
 };
+
+// Cash, the pot, and what the bank pays for every building and unmortgaged square: debt
+// resolution only turns one of these into another or hands it from player to player.
+double vermogen(const Game& g);
