@@ -49,8 +49,10 @@ Voorraad opHetBord(const Spel& sp) {
 }
 
 bool magBouwen(const Bord& b, const Spel& sp, int p, int g, int niveau, int s) {
+    // The cheap tests first: most squares fail on the owner or the level, and this runs a
+    // thousand times at the end of every computer turn.
+    if (sp.eigenaar[s] != p || sp.huizen[s] >= niveau || sp.hypotheek[s] != 0) return false;
     if (!isStraat(b, s) || groepcompleet(b, sp, s) != 1) return false;
-    if (sp.huizen[s] >= niveau || sp.eigenaar[s] != p || sp.hypotheek[s] != 0) return false;
     for (int t = 5 * (g - 1) + 1; t <= 5 * g; ++t)
         if (t != s && isStraat(b, t) && sp.eigenaar[t] == p && sp.huizen[s] > sp.huizen[t])
             return false;
@@ -66,9 +68,20 @@ bool magBouwen(const Bord& b, const Spel& sp, int p, int g, int niveau, int s) {
 
 int computerBouwt(const Bord& b, Spel& sp, int p) {
     static constexpr int kGroepen[8] = {4, 3, 2, 1, 5, 6, 7, 8};
+    // Building changes no owner, so a group that is not p's whole at the start never becomes
+    // so during these rounds: only p's complete groups need the full walk.
+    bool heelGroep[9] = {};
+    bool ietsHeel = false;
+    for (int g = 1; g <= 8; ++g) {
+        for (int s = 5 * (g - 1) + 1; s <= 5 * g && !heelGroep[g]; ++s)
+            heelGroep[g] = isStraat(b, s) && sp.eigenaar[s] == p && groepcompleet(b, sp, s) == 1;
+        ietsHeel = ietsHeel || heelGroep[g];
+    }
     int n = 0;
+    if (!ietsHeel) return n;
     for (int ronde = 1; ronde <= 5; ++ronde)
-        for (int g : kGroepen)
+        for (int g : kGroepen) {
+            if (!heelGroep[g]) continue;
             for (int niveau = 1; niveau <= 5; ++niveau)
                 for (int s = 5 * (g - 1) + 1; s <= 5 * g; ++s) {
                     if (!magBouwen(b, sp, p, g, niveau, s)) continue;
@@ -76,6 +89,7 @@ int computerBouwt(const Bord& b, Spel& sp, int p) {
                     ++sp.huizen[s];
                     ++n;
                 }
+        }
     return n;
 }
 
