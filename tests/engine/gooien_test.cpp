@@ -414,8 +414,12 @@ TEST(ComputerInJail, LeavesAtOnceWhileStreetsAreForSale) {
         t.engine.volgendeknopClick();
         EXPECT_EQ(t.sp.spelerplek[2], c.vrij ? 16 : 0) << c.geld;
         EXPECT_EQ(t.sp.celbeurten[2], c.vrij ? 0 : 1);
-        if (c.vrij) EXPECT_EQ(t.sp.spelergeld[2], c.geldNa - t.g.bord.prijs[16]);
-        if (!c.vrij) EXPECT_EQ(t.sp.spelergeld[2], c.geldNa);
+        if (c.vrij) {
+            EXPECT_EQ(t.sp.spelergeld[2], c.geldNa - t.g.bord.prijs[16]);
+        }
+        if (!c.vrij) {
+            EXPECT_EQ(t.sp.spelergeld[2], c.geldNa);
+        }
         EXPECT_EQ(t.sp.potgeld, 0);
     }
 }

@@ -133,7 +133,9 @@ TEST(Kaarten, MoneyCardsPayTheBankThePlayersOrThePot) {
         EXPECT_EQ(t.sp.schuldeiser, c.schuldeiser) << c.wat;
         // Only the card window speaks up, about an action it does not know (a debt goes on to
         // debt resolution, which has its own say).
-        if (c.schuld == 0) EXPECT_EQ(t.scherm.berichten.size(), c.code == 15 ? 1u : 0u) << c.wat;
+        if (c.schuld == 0) {
+            EXPECT_EQ(t.scherm.berichten.size(), c.code == 15 ? 1u : 0u) << c.wat;
+        }
         EXPECT_TRUE(t.knop(Knop::volgendeknop).zichtbaar) << c.wat;
     }
 }
@@ -328,7 +330,9 @@ TEST(Kaarten, NearestStationAndUtilityMultiplyTheRent) {
         EXPECT_EQ(t.sp.spelergeld[1], 1500.0f + c.salaris - float(c.huur)) << c.naar;
         EXPECT_EQ(t.sp.spelergeld[2], 1500.0f + float(c.huur)) << c.naar;
         EXPECT_EQ(t.g.frm.kaartfactor, 0);
-        if (c.code == 13) EXPECT_TRUE(t.bed().tekstveld1.contains(" 3 gegooid"));
+        if (c.code == 13) {
+            EXPECT_TRUE(t.bed().tekstveld1.contains(" 3 gegooid"));
+        }
     }
 }
 

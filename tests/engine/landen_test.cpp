@@ -256,9 +256,10 @@ TEST(Landen, TaxesGoIntoThePotOrBecomeADebtToTheBank) {
         landOp(t, 1, c.veld);
         EXPECT_TRUE(t.scherm.geluiden.contains("Belasting.wav"));
         // A debt hands the message line over to debt resolution.
-        if (!c.schuld)
+        if (!c.schuld) {
             EXPECT_EQ(t.bed().tekstveld1, t.tekst(138, "Anna", t.naam(c.veld)) + ' ' +
                                               t.tekst(174, t.geld(c.belasting)));
+        }
         if (c.schuld) {
             EXPECT_EQ(t.sp.schuld, c.belasting);
             EXPECT_EQ(t.sp.schuldeiser, 0);

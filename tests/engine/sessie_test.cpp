@@ -17,13 +17,17 @@ void controleer(const Tafel& t, int overdracht) {
     for (int p = 1; p <= n; ++p) {
         ASSERT_GE(sp.celbeurten[p], 0);
         ASSERT_LE(sp.celbeurten[p], 3);
-        if (sp.spelerplek[p] != 0) ASSERT_EQ(sp.celbeurten[p], 0) << p;
+        if (sp.spelerplek[p] != 0) {
+            ASSERT_EQ(sp.celbeurten[p], 0) << p;
+        }
     }
     ASSERT_LE(sp.dubbelteller, 2);
     ASSERT_EQ(sp.kaartstapel, 0);
     ASSERT_EQ(sp.schuldmodus, 0);
     // An open debt is always the debt of the player on turn, who cannot pay it yet.
-    if (sp.schuld != 0) ASSERT_LT(sp.spelergeld[size_t(sp.beurt)], float(sp.schuld));
+    if (sp.schuld != 0) {
+        ASSERT_LT(sp.spelergeld[size_t(sp.beurt)], float(sp.schuld));
+    }
     // The turn always goes on by exactly one timer: a walking pawn or a computer's pause.
     const bool lopen = t.scherm.loopt(Timer::Timer1);
     const bool pauze = t.scherm.loopt(Timer::Computimer);

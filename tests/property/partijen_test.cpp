@@ -116,7 +116,9 @@ class Partij {
             ASSERT_GE(sp.spelergeld[size_t(p)], 0) << "player " << p;
         for (int s = 1; s <= kVelden; ++s)
             ASSERT_EQ(sp.ruilmerk[s], 0);
-        if (sp.schuld != 0) ASSERT_LT(sp.spelergeld[size_t(sp.beurt)], float(sp.schuld));
+        if (sp.schuld != 0) {
+            ASSERT_LT(sp.spelergeld[size_t(sp.beurt)], float(sp.schuld));
+        }
         ASSERT_NE(scherm_.loopt(Timer::Timer1), scherm_.loopt(Timer::Computimer));
         ASSERT_FALSE(bezig_);
     }
