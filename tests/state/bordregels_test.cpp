@@ -23,7 +23,8 @@ TEST_F(Board, PriceTableHoldsTheFixedValues) {
     EXPECT_EQ(bord.huur[29][0], 1);
     EXPECT_EQ(bord.huur[5][5], 0);
     int streets = 0;
-    for (int s = 1; s <= 40; ++s) streets += isStraat(bord, s);
+    for (int s = 1; s <= 40; ++s)
+        streets += isStraat(bord, s);
     EXPECT_EQ(streets, 22);
 }
 
@@ -33,7 +34,8 @@ TEST_F(Board, GroupNumbers) {
     } cases[] = {{2, 1},  {4, 1},  {7, 2},  {9, 2},  {10, 2}, {12, 3}, {15, 3}, {17, 4},
                  {20, 4}, {22, 5}, {25, 5}, {27, 6}, {30, 6}, {32, 7}, {35, 7}, {38, 8},
                  {40, 8}, {1, 0},  {5, 0},  {6, 0},  {13, 0}, {29, 0}, {8, 0},  {31, 0}};
-    for (auto c : cases) EXPECT_EQ(groepnummer(bord, c.square), c.group) << c.square;
+    for (auto c : cases)
+        EXPECT_EQ(groepnummer(bord, c.square), c.group) << c.square;
 }
 
 TEST_F(Board, GroupSizesSkipNonStreets) {
@@ -78,7 +80,8 @@ TEST_F(Board, MissingStreetIsTheHighestOtherOwner) {
 
 TEST(HousePrice, FollowsTheGroupPairs) {
     const int expected[9] = {0, 50, 50, 100, 100, 150, 150, 200, 200};
-    for (int g = 1; g <= 8; ++g) EXPECT_EQ(huisprijs(g), expected[g]) << g;
+    for (int g = 1; g <= 8; ++g)
+        EXPECT_EQ(huisprijs(g), expected[g]) << g;
     EXPECT_EQ(eerstestraat(1), 2);
     EXPECT_EQ(eerstestraat(7), 32);
     EXPECT_EQ(eerstestraat(8), 38);
