@@ -310,7 +310,12 @@ void MainWindow::sync() {
     dobbels_->zet(b.dobbel[1], b.dobbel[2]);
     dobbels_->setVisible(b.dobbelZichtbaar);
     startpoen_->setVisible(b.startpoen);
-    bord_->setBordplaatje(b.bordplaatje);
+    // Load the picture only when the board changes, not at every redraw.
+    if (!bordplaatjeGezet_ || b.bordplaatje != bordplaatje_) {
+        bordplaatjeGezet_ = true;
+        bordplaatje_ = b.bordplaatje;
+        bord_->setBordplaatje(b.bordplaatje);
+    }
     paneel_->setVisible(b.scorepaneelZichtbaar);
     paneel_->vernieuw();
     plaatsOverlay();

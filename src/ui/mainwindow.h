@@ -67,5 +67,7 @@ class MainWindow : public QMainWindow {
     DobbelView* dobbels_ = nullptr;
     QLabel* startpoen_ = nullptr;
     QString tekstveldStijl_;
+    QString bordplaatje_;
+    bool bordplaatjeGezet_ = false;
     bool sluiten_ = false;
 };

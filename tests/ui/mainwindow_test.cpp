@@ -7,6 +7,7 @@
 #include "storage/linefile.h"
 #include "ui/bordview.h"
 #include "ui/qtscherm.h"
+#include "variant/variantbestand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -247,6 +248,34 @@ TEST(MainWindow, PersonInDebtChoosesPropertyOnTheBoard) {
     EXPECT_FALSE(vak->isVisible());
     EXPECT_TRUE(antwoord.berichten.contains(
         "Door de straten weg te geven en f 200 te betalen is je schuld kwijtgescholden!"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainWindow, MissingBoardPictureIsReportedOnceAndTheDrawnBoardStays) {
+    Venster v;
+    Variant eigen = variantFromLines(builtinVariantLines(1));
+    eigen.standaardbord = 0;
+    eigen.bordplaatje = QStringLiteral("weg.png");
+    const QString pad = v.dir.filePath("eigen.mpv");
+    ASSERT_TRUE(writeVariantFile(pad, eigen, 1, QStringLiteral("Kavelrij 4.2")));
+    Instellingen inst;
+    zetStandaardInstellingen(inst, 1);
+    inst.variantnummer = 0;
+    inst.variantpad = pad;
+    ASSERT_TRUE(writeLineFile(v.dir.filePath("kavelrij.ini"),
+                              instellingenRegels(inst, QStringLiteral("Kavelrij 4.2"))));
+    Beantwoorder antwoord;
+    v.start();
+    for (int i = 0; i < 5; ++i) {
+        v.w->sync();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(antwoord.berichten.size(), 1) << antwoord.berichten.join(u'|').toStdString();
+    EXPECT_TRUE(antwoord.berichten[0].contains(v.dir.filePath("weg.png")));
+    EXPECT_FALSE(v.w->bord()->toontEigenPlaatje());
 }
 
 }  // namespace
