@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds Kavelrij in Release into build/.
+# Configures and builds Kavelrij in Release into build/. Extra arguments go to CMake; set
+# KAVELRIJ_TARGETS to build only some targets (the start script builds just the programs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build build -j"$jobs"
+if [ -n "${KAVELRIJ_TARGETS:-}" ]; then
+  # shellcheck disable=SC2086
+  cmake --build build -j"$jobs" --target $KAVELRIJ_TARGETS
+else
+  cmake --build build -j"$jobs"
+fi
