@@ -82,19 +82,6 @@ Simspel::Simspel(const Game& basis, uint64_t seed, const std::vector<int>& dobbe
     engine_.geldnoodWaarnemer = [this](bool begin) { waarneemGeldnood(begin); };
 }
 
-double vermogen(const Game& g) {
-    const Spel& sp = g.spel;
-    double totaal = double(sp.spelergeld[0]) + sp.potgeld;
-    for (int p = 1; p <= sp.aantal(); ++p)
-        totaal += sp.spelergeld[size_t(p)];
-    for (int s = 1; s <= kVelden; ++s) {
-        if (sp.eigenaar[s] == 0) continue;
-        if (sp.hypotheek[s] == 0) totaal += hypotheekwaarde(g.bord, s);
-        totaal += sp.huizen[s] * halvehuisprijs(g.bord, s);
-    }
-    return totaal;
-}
-
 void Simspel::waarneemGeldnood(bool begin) {
     const double nu = vermogen(*g_);
     if (begin) {

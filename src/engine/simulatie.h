@@ -90,7 +90,3 @@ class Simspel {
     int spelersVoor_ = 0;
     QString geldfout_;
 };
-
-// Cash, the pot, and what the bank pays for every building and unmortgaged square: debt
-// resolution only turns one of these into another or hands it from player to player.
-double vermogen(const Game& g);

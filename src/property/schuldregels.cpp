@@ -1,5 +1,7 @@
 #include "property/schuldregels.h"
 
+#include "state/game.h"
+
 #include "state/bordregels.h"
 
 int halvehuisprijs(const Bord& b, int s) {
@@ -55,4 +57,17 @@ int bebouwdeVelden(const Spel& sp, int d) {
     for (int s = 1; s <= kVelden; ++s)
         if (sp.eigenaar[s] == d && sp.huizen[s] > 0) ++n;
     return n;
+}
+
+double vermogen(const Game& g) {
+    const Spel& sp = g.spel;
+    double totaal = double(sp.spelergeld[0]) + sp.potgeld;
+    for (int p = 1; p <= sp.aantal(); ++p)
+        totaal += sp.spelergeld[size_t(p)];
+    for (int s = 1; s <= kVelden; ++s) {
+        if (sp.eigenaar[s] == 0) continue;
+        if (sp.hypotheek[s] == 0) totaal += hypotheekwaarde(g.bord, s);
+        totaal += sp.huizen[s] * halvehuisprijs(g.bord, s);
+    }
+    return totaal;
 }

@@ -30,3 +30,9 @@ void verkoopGebouw(const Bord& b, Spel& sp, int d, int s);
 // How many squares d owns, and how many of them carry buildings.
 int aantalVelden(const Spel& sp, int d);
 int bebouwdeVelden(const Spel& sp, int d);
+
+struct Game;
+// Cash, the pot, and what the bank pays for every building and unmortgaged square: debt
+// resolution and bankruptcy only turn one of these into another or hand it from player to
+// player, so the total may never grow. Used to audit them.
+double vermogen(const Game& g);

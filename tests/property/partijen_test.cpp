@@ -19,21 +19,6 @@
 
 namespace {
 
-// Cash, the pot, and what the bank would pay for every building and unmortgaged square: debt
-// resolution only turns one into another or hands it from player to player.
-double vermogen(const Game& g) {
-    const Spel& sp = g.spel;
-    double totaal = sp.spelergeld[0] + sp.potgeld;
-    for (int p = 1; p <= sp.aantal(); ++p)
-        totaal += sp.spelergeld[size_t(p)];
-    for (int s = 1; s <= kVelden; ++s) {
-        if (sp.eigenaar[s] == 0) continue;
-        if (sp.hypotheek[s] == 0) totaal += hypotheekwaarde(g.bord, s);
-        totaal += sp.huizen[s] * halvehuisprijs(g.bord, s);
-    }
-    return totaal;
-}
-
 struct Uitslag {
     bool winnaar = false;
     int ronden = 0;
