@@ -48,7 +48,7 @@ TEST_F(SimBestand, DamagedFilesAreRefusedWithAMessageAndExitCode2) {
     const Bederf gevallen[] = {
         {"cut short", [](QStringList& r) { r = r.mid(0, 200); }, "line 201"},
         {"empty", [](QStringList& r) { r.clear(); }, "not a saved Kavelrij game"},
-        {"wrong header", [](QStringList& r) { r[0] = QStringLiteral("Windmolenteam Monopoly"); },
+        {"wrong header", [](QStringList& r) { r[0] = QStringLiteral("Windmolenteam Bordspel"); },
          "not a saved Kavelrij game"},
         {"letters in a number line", [](QStringList& r) { r[5] = QStringLiteral(" veel "); },
          "line 6"},
