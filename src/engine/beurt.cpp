@@ -258,19 +258,8 @@ void Engine::wachtOpVolgende() {
 }
 
 void Engine::spelBeeindigen(bool vanuitWorp) {
-    Spel& sp = g_.spel;
     scherm_.bericht(boodschap(g_, 175), titel(), Knoppen::Ok, Icoon::Informatie);
-    sp.schuld = 0;
-    sp.schuldeiser = 0;
-    sp.verkoopdata.fill(0);
-    sp.beurt = 1;
-    bed_.ruilvakjeZichtbaar = false;
-    sp.spelbezig = 0;
-    for (Knop k : {Knop::koopja, Knop::gooiknop, Knop::volgendeknop, Knop::hypoknop, Knop::koopknop,
-                   Knop::huiskoopknop, Knop::aflosknop, Knop::verkoopknop, Knop::huisverkoopknop,
-                   Knop::afsluitknop})
-        bed_.knop(k).zichtbaar = false;
-    bed_.scorepaneelZichtbaar = false;
+    eindstand();
     bed_.tekstveld1 = g_.taal.regel(176);
     bed_.tekstveld1Zichtbaar = true;
     if (vanuitWorp) toonKnop(Knop::afsluitknop, 11);
@@ -278,6 +267,13 @@ void Engine::spelBeeindigen(bool vanuitWorp) {
     g_.frm.spelstoppen = 0;
     scherm_.vernieuw();
     menustandClick();
+}
+
+// The buttons for houses, mortgages and street trades, shown while a game runs.
+void Engine::toonBezitknoppen() {
+    for (Knop k : {Knop::hypoknop, Knop::aflosknop, Knop::koopknop, Knop::verkoopknop,
+                   Knop::huiskoopknop, Knop::huisverkoopknop})
+        bed_.knop(k).zichtbaar = true;
 }
 
 void Engine::toonKnop(Knop k, int regel) {

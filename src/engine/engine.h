@@ -173,6 +173,7 @@ class Engine {
     void wachtOpVolgende();
     void spelBeeindigen(bool vanuitWorp);
     void uitDeGevangenis();
+    void toonBezitknoppen();
     void toonKnop(Knop k, int regel);
     void verbergKnop(Knop k, int regel);
     bool isComputer(int speler) const;

@@ -25,9 +25,7 @@ void Engine::spelGeladen() {
     sp.venstermodus = 0;
 
     sp.spelbezig = 1;
-    for (Knop k : {Knop::hypoknop, Knop::aflosknop, Knop::koopknop, Knop::verkoopknop,
-                   Knop::huiskoopknop, Knop::huisverkoopknop})
-        bed_.knop(k).zichtbaar = true;
+    toonBezitknoppen();
     for (Knop k : {Knop::volgenderuilknop, Knop::annuleerruilknop, Knop::ruilvoorstelknop})
         bed_.knop(k).zichtbaar = false;
     bed_.ruiltekstZichtbaar = false;

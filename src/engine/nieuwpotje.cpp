@@ -73,9 +73,7 @@ void Engine::nieuwpotje() {
     sp.beurt = 0;
     sp.schuldstraat = 0;
     sp.dubbelteller = 0;
-    for (Knop k : {Knop::hypoknop, Knop::aflosknop, Knop::koopknop, Knop::verkoopknop,
-                   Knop::huiskoopknop, Knop::huisverkoopknop})
-        bed_.knop(k).zichtbaar = true;
+    toonBezitknoppen();
     bed_.knop(Knop::afsluitknop).caption = g_.taal.regel(113);
     bed_.knop(Knop::afsluitknop).zichtbaar = false;
     bed_.scorepaneelZichtbaar = true;
