@@ -41,13 +41,6 @@ bool geldigeVariant(int v) {
 }
 
 // Replaces a line break inside a text value: it would shift every later value of the file.
-QString alsTekstregel(const QString& tekst) {
-    QString t = tekst;
-    t.replace(u'\r', u' ');
-    t.replace(u'\n', u' ');
-    return t;
-}
-
 }  // namespace
 
 QString taalBevestiging(int taal) {
@@ -153,18 +146,17 @@ Instellingen instellingenUitRegels(const QStringList& regels, QList<int>* herste
 QStringList instellingenRegels(const Instellingen& inst, const QString& versie) {
     QStringList regels;
     regels.reserve(kInstellingRegels);
-    regels << alsTekstregel(versie) << numberLine(zonderVerzoek(inst.taal))
-           << alsTekstregel(inst.taalpad) << numberLine(zonderVerzoek(inst.variantnummer))
-           << alsTekstregel(inst.variantpad) << numberLine(inst.pionlopen)
-           << numberLine(inst.computersnel) << numberLine(inst.computerpionlopen)
-           << numberLine(inst.eigenaartonen) << numberLine(inst.loopinterval)
-           << numberLine(inst.computerinterval) << numberLine(inst.geluid)
-           << numberLine(inst.straatnaamtonen) << alsTekstregel(inst.valuta)
+    regels << textLine(versie) << numberLine(zonderVerzoek(inst.taal)) << textLine(inst.taalpad)
+           << numberLine(zonderVerzoek(inst.variantnummer)) << textLine(inst.variantpad)
+           << numberLine(inst.pionlopen) << numberLine(inst.computersnel)
+           << numberLine(inst.computerpionlopen) << numberLine(inst.eigenaartonen)
+           << numberLine(inst.loopinterval) << numberLine(inst.computerinterval)
+           << numberLine(inst.geluid) << numberLine(inst.straatnaamtonen) << textLine(inst.valuta)
            << numberLine(inst.geldfactor) << numberLine(inst.volume);
     for (int r = 1; r <= 9; ++r) {
         for (int k = 1; k <= 4; ++k)
             regels << numberLine(inst.nieuwspelkeuze[r][k]);
-        regels << alsTekstregel(inst.nieuwspelnaam[r]) << numberLine(inst.nieuwspelkleur[r]);
+        regels << textLine(inst.nieuwspelnaam[r]) << numberLine(inst.nieuwspelkleur[r]);
     }
     return regels;
 }
