@@ -40,7 +40,6 @@ bool geldigeVariant(int v) {
     return v == 0 || v == 1 || v == 2 || v == 4 || v == 6;
 }
 
-// Replaces a line break inside a text value: it would shift every later value of the file.
 }  // namespace
 
 QString taalBevestiging(int taal) {
