@@ -1,22 +1,19 @@
 #include "ui/qtscherm.h"
 
 #include "state/game.h"
+#include "ui/geluid/geluidbron.h"
+#include "ui/geluid/geluidspeler.h"
 #include "ui/vensters.h"
 
-#include <QAudioOutput>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
-#include <cmath>
 
 QtScherm::QtScherm(const Game& g, QObject* parent) : QObject(parent), g_(g) {}
 
@@ -129,26 +126,8 @@ void QtScherm::toon(VensterModel& model) {
 }
 
 void QtScherm::speelaf(const QString& bestand, int volume) {
-    // Sound files are found whatever the case of their letters; a missing one is skipped.
-    QString pad = g_.prog.programmapad + bestand;
-    if (!QFileInfo::exists(pad)) {
-        const QStringList namen = QDir(g_.prog.programmapad).entryList(QDir::Files);
-        auto it = std::find_if(namen.begin(), namen.end(), [&](const QString& n) {
-            return n.compare(bestand, Qt::CaseInsensitive) == 0;
-        });
-        if (it == namen.end()) return;
-        pad = g_.prog.programmapad + *it;
-    }
-    if (!player_) {
-        player_ = new QMediaPlayer(this);
-        audio_ = new QAudioOutput(this);
-        player_->setAudioOutput(audio_);
-    }
-    // The volume slider runs 0..10: 10.4 dB below full loudness at 0, 0.4 dB below at 10.
-    const double decibel = (100.0 * std::clamp(volume, 0, 10) - 1040.0) / 100.0;
-    audio_->setVolume(float(std::pow(10.0, decibel / 20.0)));
-    player_->setSource(QUrl::fromLocalFile(pad));
-    player_->play();
+    if (!geluid_) geluid_ = new Geluidspeler(this);
+    geluid_->speel(geluidBron(g_.prog.programmapad, bestand), volume, bestand);
 }
 
 QString QtScherm::openBestand(const QString& titel, const QString& filter) {

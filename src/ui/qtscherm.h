@@ -11,8 +11,7 @@
 #include <set>
 
 class QTimer;
-class QMediaPlayer;
-class QAudioOutput;
+class Geluidspeler;
 struct Game;
 
 // The Qt side of the port. It also guards the core: every call into the core goes through
@@ -57,6 +56,5 @@ class QtScherm : public QObject, public Scherm {
     std::map<Timer, QTimer*> timers_;
     std::set<Timer> held_;
     int depth_ = 0;
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* audio_ = nullptr;
+    Geluidspeler* geluid_ = nullptr;
 };
