@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QUrl>
 
-
 QtScherm::QtScherm(const Game& g, QObject* parent) : QObject(parent), g_(g) {}
 
 QtScherm::~QtScherm() = default;

@@ -21,14 +21,12 @@ namespace {
 
 // Every sound the game asks for, as it asks for it.
 const QStringList kGeluiden = {
-    "Dobbelsteen.wav",  "Langs start.wav",     "station.wav",
-    "Electriciteit.mp3", "Waterleiding.wav",   "Huur betalen.wav",
-    "Belasting.wav",    "Naar de gevangenis.wav", "Pot.wav",
-    "Kans.wav",         "Algemeen fonds.wav",  "Ga naar.wav",
-    "Kopen.wav",        "Hypotheek.wav",       "hypotheek.wav",
-    "Hypotheek weg.wav", "Huizenbouw.wav",     "Huizenweg.wav",
-    "ruilen.wav",       "weggeven.wav",        "Geld tekort.mp3",
-    "failliet.mp3",     "winnen.wav",          "menswint.mp3",
+    "Dobbelsteen.wav",  "Langs start.wav",  "station.wav",        "Electriciteit.mp3",
+    "Waterleiding.wav", "Huur betalen.wav", "Belasting.wav",      "Naar de gevangenis.wav",
+    "Pot.wav",          "Kans.wav",         "Algemeen fonds.wav", "Ga naar.wav",
+    "Kopen.wav",        "Hypotheek.wav",    "hypotheek.wav",      "Hypotheek weg.wav",
+    "Huizenbouw.wav",   "Huizenweg.wav",    "ruilen.wav",         "weggeven.wav",
+    "Geld tekort.mp3",  "failliet.mp3",     "winnen.wav",         "menswint.mp3",
 };
 
 bool wachtTot(const std::function<bool()>& klaar, int ms = 10000) {
@@ -63,8 +61,8 @@ TEST(GeluidBron, EveryNameTheGameAsksForHasAShippedSound) {
     QTemporaryDir leeg;
     for (const QString& naam : kGeluiden) {
         const QString bron = geluidBron(leeg.path() + "/", naam);
-        EXPECT_TRUE(bron.startsWith(":/geluiden/")) << naam.toStdString() << " -> "
-                                                    << bron.toStdString();
+        EXPECT_TRUE(bron.startsWith(":/geluiden/"))
+            << naam.toStdString() << " -> " << bron.toStdString();
         EXPECT_GT(QFileInfo(bron).size(), 1000) << naam.toStdString();
     }
 }
@@ -123,7 +121,8 @@ TEST(Geluidspeler, EveryShippedSoundPlaysToItsEndWithoutAnError) {
     Meldingen m(speler);
     for (int i = 0; i < bronnen.size(); i += Geluidspeler::kMaxSpelers) {
         const int tot = std::min<int>(i + Geluidspeler::kMaxSpelers, bronnen.size());
-        for (int j = i; j < tot; ++j) speler.speel(":/geluiden/" + bronnen[j], 10);
+        for (int j = i; j < tot; ++j)
+            speler.speel(":/geluiden/" + bronnen[j], 10);
         ASSERT_TRUE(wachtTot([&] { return m.klaar.size() == tot || !m.mislukt.isEmpty(); }))
             << "sounds " << i << ".." << tot - 1 << " did not finish";
         ASSERT_TRUE(m.mislukt.isEmpty()) << m.mislukt.join(", ").toStdString();

@@ -10,9 +10,9 @@ QString zoekIn(const QString& map, const QString& naam, bool alleenBasisnaam) {
     const QString basis = QFileInfo(naam).completeBaseName();
     const QStringList namen = dir.entryList(QDir::Files | QDir::Readable, QDir::Name);
     for (const QString& n : namen) {
-        const bool past = alleenBasisnaam
-                              ? QFileInfo(n).completeBaseName().compare(basis, Qt::CaseInsensitive) == 0
-                              : n.compare(naam, Qt::CaseInsensitive) == 0;
+        const bool past = alleenBasisnaam ? QFileInfo(n).completeBaseName().compare(
+                                                basis, Qt::CaseInsensitive) == 0
+                                          : n.compare(naam, Qt::CaseInsensitive) == 0;
         if (past) return dir.filePath(n);
     }
     return {};

@@ -23,7 +23,8 @@ float Geluidspeler::versterking(int volume) {
 void Geluidspeler::meld(const QString& bron, const QString& reden) {
     if (kapot_.contains(bron)) return;
     kapot_.insert(bron);
-    std::fprintf(stderr, "kavelrij: sound %s not played: %s\n", qPrintable(bron), qPrintable(reden));
+    std::fprintf(stderr, "kavelrij: sound %s not played: %s\n", qPrintable(bron),
+                 qPrintable(reden));
     emit mislukt(bron, reden);
 }
 
