@@ -3,11 +3,13 @@
 #include "engine/engine.h"
 #include "state/game.h"
 #include "state/random.h"
+#include "storage/programmamap.h"
 #include "ui/mainwindow.h"
 #include "ui/qtscherm.h"
 #include "ui/splash.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTime>
 
@@ -15,6 +17,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+
+#ifndef KAVELRIJ_BUILD_DIR
+#define KAVELRIJ_BUILD_DIR ""
+#endif
 
 namespace {
 
@@ -68,7 +74,15 @@ int main(int argc, char** argv) {
     Random random(seed ? *seed : uint64_t(QTime::currentTime().msecsSinceStartOfDay()));
     QtScherm scherm(g);
     Engine engine(g, scherm, random);
-    engine.main(QDir::currentPath());
+    // Started from the build it keeps its files where it was started; installed, in the
+    // user's data folder, never beside the binary.
+    const ProgrammaMap map = kiesProgrammaMap(QCoreApplication::applicationDirPath(),
+                                              QStringLiteral(KAVELRIJ_BUILD_DIR),
+                                              QDir::currentPath());
+    if (!map.fout.isEmpty())
+        std::fprintf(stderr, "Kavelrij could not make its folder %s; settings will not be kept.\n",
+                     qPrintable(map.fout));
+    engine.main(map.pad);
 
     std::optional<SplashWindow> splashWindow;
     if (splash) {

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the .deb, installs it on this machine with apt, and checks the installed game:
+# it starts offscreen, keeps its files in the user's data folder (never beside the binary),
+# finds its built-in boards, and the installed kavelrij-sim plays a seeded game. The package
+# is removed again afterwards unless --keep is given. Needs root (or sudo) for apt.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+keep=0
+[ "${1:-}" = "--keep" ] && keep=1
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
+deb=$(bash scripts/package.sh | tail -n 1)
+echo "Package: $deb"
+dpkg-deb --field "$deb" Package Version Depends
+
+"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
+cleanup() {
+  if [ "$keep" -eq 0 ]; then
+    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kavelrij >/dev/null || true
+  fi
+  rm -rf "$scratch"
+}
+scratch=$(mktemp -d)
+trap cleanup EXIT
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+for f in /usr/bin/kavelrij /usr/bin/kavelrij-sim \
+         /usr/share/applications/nl.kavelrij.Kavelrij.desktop \
+         /usr/share/icons/hicolor/scalable/apps/nl.kavelrij.Kavelrij.svg \
+         /usr/share/metainfo/nl.kavelrij.Kavelrij.metainfo.xml; do
+  [ -e "$f" ] || fail "$f is not installed"
+done
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate /usr/share/applications/nl.kavelrij.Kavelrij.desktop
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net /usr/share/metainfo/nl.kavelrij.Kavelrij.metainfo.xml >/dev/null
+fi
+
+# The installed kavelrij-sim plays seeded games on every built-in board, the same way twice.
+(cd "$scratch" && for v in 1 2 4 6; do kavelrij-sim --games 3 --seed 7 --variant "$v" --quiet; done) \
+  > "$scratch/sim1.txt"
+(cd "$scratch" && for v in 1 2 4 6; do kavelrij-sim --games 3 --seed 7 --variant "$v" --quiet; done) \
+  > "$scratch/sim2.txt"
+cmp -s "$scratch/sim1.txt" "$scratch/sim2.txt" || fail "kavelrij-sim is not repeatable"
+echo "kavelrij-sim: $(grep -c . "$scratch/sim1.txt") summary lines on four boards"
+
+# The installed game starts offscreen with a fresh home, asks for its language (the first
+# start) and keeps running; its folder appears in the user's data home and nothing appears
+# beside the binary or in the folder it was started from.
+home="$scratch/home"
+mkdir -p "$home" "$scratch/cwd"
+before=$(ls -A /usr/bin | wc -l)
+(cd "$scratch/cwd" && HOME="$home" XDG_DATA_HOME="$home/.local/share" QT_QPA_PLATFORM=offscreen \
+  timeout 5 kavelrij --no-splash --seed 1 > "$scratch/game.log" 2>&1) && rc=0 || rc=$?
+[ "$rc" -eq 124 ] || { cat "$scratch/game.log"; fail "the installed game stopped by itself (exit $rc)"; }
+[ -d "$home/.local/share/kavelrij" ] || fail "no folder in the user's data home"
+[ -z "$(ls -A "$scratch/cwd")" ] || fail "the game wrote into the folder it was started from"
+[ "$(ls -A /usr/bin | wc -l)" -eq "$before" ] || fail "something was written beside the binary"
+echo "kavelrij: started offscreen, keeps its files in \$XDG_DATA_HOME/kavelrij"
+echo "Package check passed."

@@ -1,0 +1,40 @@
+#include "storage/programmamap.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString metScheiding(QString pad) {
+    if (!pad.endsWith(u'/')) pad += u'/';
+    return pad;
+}
+
+QString echtPad(const QString& pad) {
+    const QString echt = QFileInfo(pad).canonicalFilePath();
+    return echt.isEmpty() ? QDir::cleanPath(pad) : echt;
+}
+
+}  // namespace
+
+ProgrammaMap kiesProgrammaMap(const QString& binaryMap, const QString& bouwMap,
+                              const QString& werkmap, const QString& gegevensmap) {
+    if (!bouwMap.isEmpty() && echtPad(binaryMap) == echtPad(bouwMap))
+        return {metScheiding(werkmap), false, QString()};
+
+    QString basis = gegevensmap;
+    if (basis.isEmpty())
+        basis = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString pad = QDir(basis).filePath(QStringLiteral("kavelrij"));
+    QString fout;
+    if (!QDir().mkpath(pad)) fout = pad;
+    return {metScheiding(pad), true, fout};
+}
+
+QString spelbestandenMap(const ProgrammaMap& map) {
+    if (!map.geinstalleerd) return map.pad;
+    const QString documenten =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documenten.isEmpty() ? map.pad : documenten;
+}

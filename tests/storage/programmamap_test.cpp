@@ -1,0 +1,65 @@
+#include "storage/programmamap.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+class ProgrammaMapTest : public ::testing::Test {
+  protected:
+    QTemporaryDir tmp;
+    QString map(const QString& naam) {
+        const QString pad = tmp.filePath(naam);
+        QDir().mkpath(pad);
+        return pad;
+    }
+};
+
+TEST_F(ProgrammaMapTest, EenSpelInZijnBouwmapHoudtDeWerkmap) {
+    const QString bouw = map("build");
+    const ProgrammaMap m = kiesProgrammaMap(bouw, bouw, map("run"), map("data"));
+    EXPECT_FALSE(m.geinstalleerd);
+    EXPECT_EQ(m.pad, map("run") + "/");
+    EXPECT_TRUE(m.fout.isEmpty());
+    // Nothing is made in the user's data folder.
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath("data/kavelrij")));
+    EXPECT_EQ(spelbestandenMap(m), m.pad);
+}
+
+TEST_F(ProgrammaMapTest, DeBouwmapWordtOokViaEenKoppelingHerkend) {
+    const QString bouw = map("build");
+    const QString koppeling = tmp.filePath("koppeling");
+    ASSERT_TRUE(QFile::link(bouw, koppeling));
+    EXPECT_FALSE(kiesProgrammaMap(koppeling + "/", bouw, map("run"), map("data")).geinstalleerd);
+}
+
+TEST_F(ProgrammaMapTest, EenGeinstalleerdSpelGebruiktDeGegevensmapVanDeGebruiker) {
+    const QString data = map("data");
+    for (const QString& bouw : {map("build"), QString()}) {
+        const ProgrammaMap m = kiesProgrammaMap(map("usr/bin"), bouw, map("run"), data);
+        EXPECT_TRUE(m.geinstalleerd);
+        EXPECT_EQ(m.pad, data + "/kavelrij/");
+        EXPECT_TRUE(m.fout.isEmpty());
+        EXPECT_TRUE(QFileInfo(data + "/kavelrij").isDir());
+        // Never the binary's own folder, never the current folder.
+        EXPECT_FALSE(m.pad.startsWith(map("usr/bin")));
+        EXPECT_FALSE(m.pad.startsWith(map("run")));
+    }
+}
+
+TEST_F(ProgrammaMapTest, EenGegevensmapDieNietGemaaktKanWordenWordtGemeld) {
+    // A file stands where the folder should go.
+    QFile in_de_weg(tmp.filePath("data"));
+    ASSERT_TRUE(in_de_weg.open(QIODevice::WriteOnly));
+    in_de_weg.close();
+    const ProgrammaMap m = kiesProgrammaMap(map("usr/bin"), map("build"), map("run"),
+                                            tmp.filePath("data"));
+    EXPECT_TRUE(m.geinstalleerd);
+    EXPECT_FALSE(m.fout.isEmpty());
+}
+
+}  // namespace
