@@ -41,9 +41,9 @@ if command -v appstreamcli >/dev/null; then
 fi
 
 # The installed kavelrij-sim plays seeded games on every built-in board, the same way twice.
-(cd "$scratch" && for v in 1 2 4 6; do kavelrij-sim --games 3 --seed 7 --variant "$v" --quiet; done) \
+(cd "$scratch" && for v in 1 2 4 6; do kavelrij-sim --games 3 --seed 7 --variant "$v" --quiet 2>/dev/null; done) \
   > "$scratch/sim1.txt"
-(cd "$scratch" && for v in 1 2 4 6; do kavelrij-sim --games 3 --seed 7 --variant "$v" --quiet; done) \
+(cd "$scratch" && for v in 1 2 4 6; do kavelrij-sim --games 3 --seed 7 --variant "$v" --quiet 2>/dev/null; done) \
   > "$scratch/sim2.txt"
 cmp -s "$scratch/sim1.txt" "$scratch/sim2.txt" || fail "kavelrij-sim is not repeatable"
 echo "kavelrij-sim: $(grep -c . "$scratch/sim1.txt") summary lines on four boards"
