@@ -1,22 +1,13 @@
 #pragma once
 
 #include "engine/scherm.h"
+#include "variant/kaarttekst.h"
 
 #include <QString>
 
 #include <cstdint>
 
 struct Game;
-
-// The text of card `kaart` (1..16) of deck `stapel` (1 Kans, 2 Algemeen Fonds) as the card window
-// shows it: its "*" slots filled from left to right by what its action code puts there (money,
-// a square name, the salary), the board's terms put in for their tokens, and a line break for
-// every "/". A code the game does not know is filled as a payment. Empty for a card that does
-// not exist.
-QString kaartTekst(const Game& g, int stapel, int kaart);
-
-// Street repairs (action 5) charge this per hotel for `perHuis` per house.
-int kaartHotelprijs(int perHuis);
 
 // Background of a card of deck 1 (light cyan) and deck 2 (light red), 0x00BBGGRR.
 inline constexpr int32_t kKansKleur = 0xFFFFC0;

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "text/boodschap.h"
 #include "text/taalbestandkies.h"
+#include "variant/maakzelf.h"
 #include "variant/spelvariantkies.h"
 
 bool Engine::computerAanZet() const {
@@ -42,7 +43,10 @@ void Engine::menukiesvariantClick() {
     openVenster(venster);
 }
 
-void Engine::menumaakvariantClick() {}
+void Engine::menumaakvariantClick() {
+    Maakzelf venster(g_, scherm_, [this] { return schrijfInstellingen(); });
+    openVenster(venster);
+}
 
 void Engine::menueigdClick() {
     if (lopend() || g_.spel.ronde == 0 || bezig() || computerBeurt()) return;
