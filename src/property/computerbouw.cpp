@@ -1,9 +1,8 @@
 #include "property/computerbouw.h"
 
 #include "engine/engine.h"
+#include "property/bouwregels.h"
 #include "state/bordregels.h"
-
-#include <cmath>
 
 int computerLostAf(const Bord& b, Spel& sp, int p) {
     int n = 0;
@@ -12,8 +11,7 @@ int computerLostAf(const Bord& b, Spel& sp, int p) {
             if (sp.eigenaar[s] != p || sp.hypotheek[s] == 0) continue;
             if (ronde == 1 && groepshuizen(b, sp, s) != 1) continue;
             if (ronde == 2 && !isStraat(b, s)) continue;
-            const double helft = b.prijs[s] / 2.0;
-            const double kosten = sp.hypotheekrente == 1 ? std::floor(helft * 1.1) : helft;
+            const double kosten = aflosprijs(b, sp, s);
             if (sp.spelergeld[p] - 50.0 <= kosten) continue;
             sp.hypotheek[s] = 0;
             sp.spelergeld[p] -= float(kosten);
@@ -22,46 +20,16 @@ int computerLostAf(const Bord& b, Spel& sp, int p) {
     return n;
 }
 
-bool wachtMetBouwen(const Bord& b, const Spel& sp) {
-    if (sp.wachtenmetbouwen != 1) return false;
-    bool teKoop = false;
-    for (int s = 1; s <= kVelden; ++s) {
-        if (sp.huizen[s] != 0) return false;
-        if (isKoopbaar(b, s) && sp.eigenaar[s] == 0) teKoop = true;
-    }
-    return teKoop;
-}
-
 namespace {
 
-struct Voorraad {
-    int huizen = 0;
-    int hotels = 0;
-};
-
-Voorraad opHetBord(const Spel& sp) {
-    Voorraad v;
-    for (int s = 1; s <= kVelden; ++s) {
-        if (sp.huizen[s] == 5) ++v.hotels;
-        if (sp.huizen[s] >= 1 && sp.huizen[s] <= 4) v.huizen += sp.huizen[s];
-    }
-    return v;
-}
-
-bool magBouwen(const Bord& b, const Spel& sp, int p, int g, int niveau, int s) {
+bool magBouwen(const Bord& b, const Spel& sp, int p, int niveau, int s) {
     // The cheap tests first: most squares fail on the owner or the level, and this runs a
     // thousand times at the end of every computer turn.
     if (sp.eigenaar[s] != p || sp.huizen[s] >= niveau || sp.hypotheek[s] != 0) return false;
     if (!isStraat(b, s) || groepcompleet(b, sp, s) != 1) return false;
-    for (int t = 5 * (g - 1) + 1; t <= 5 * g; ++t)
-        if (t != s && isStraat(b, t) && sp.eigenaar[t] == p && sp.huizen[s] > sp.huizen[t])
-            return false;
-    if (sp.onbeperktbouwen != 1) {
-        const Voorraad v = opHetBord(sp);
-        if (sp.huizen[s] == 4 && v.hotels >= kHotelsVoorraad) return false;
-        if (sp.huizen[s] < 4 && v.huizen >= kHuizenVoorraad) return false;
-    }
-    return sp.spelergeld[p] > huisprijs(g) + 100;
+    if (!gelijkBijbouwen(b, sp, s)) return false;
+    if (voorraadVoor(sp, s) != VoorraadGrens::vrij) return false;
+    return sp.spelergeld[p] > huisprijs(groepnummer(b, s)) + 100;
 }
 
 }  // namespace
@@ -84,7 +52,7 @@ int computerBouwt(const Bord& b, Spel& sp, int p) {
             if (!heelGroep[g]) continue;
             for (int niveau = 1; niveau <= 5; ++niveau)
                 for (int s = 5 * (g - 1) + 1; s <= 5 * g; ++s) {
-                    if (!magBouwen(b, sp, p, g, niveau, s)) continue;
+                    if (!magBouwen(b, sp, p, niveau, s)) continue;
                     sp.spelergeld[p] -= float(huisprijs(g));
                     ++sp.huizen[s];
                     ++n;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "property/bouwregels.h"
 #include "state/spel.h"
 
 // What a computer player does with its money at the end of its turn.
@@ -8,14 +9,7 @@
 // that are being built on, then streets, then the rest. Returns how many were redeemed.
 int computerLostAf(const Bord& b, Spel& sp, int p);
 
-// The house rule that forbids building until every square is sold holds the computer back now:
-// squares are still for sale and nobody has built yet.
-bool wachtMetBouwen(const Bord& b, const Spel& sp);
-
 // Builds evenly on p's complete groups, the cheapest rents first, keeping 100 in hand and
 // within the bank's 34 houses and 13 hotels unless building is unlimited. Returns how many
 // buildings went up.
 int computerBouwt(const Bord& b, Spel& sp, int p);
-
-inline constexpr int kHuizenVoorraad = 34;
-inline constexpr int kHotelsVoorraad = 13;
