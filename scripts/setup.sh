@@ -8,6 +8,7 @@ packages=(
   gstreamer1.0-plugins-good
   libgtest-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  qt6-translations-l10n
 )
 
 missing=()

@@ -136,6 +136,6 @@ void Nieuwspel::command1Click() {
 }
 
 bool Nieuwspel::closeRequest() {
-    command1Click();
+    // Starting a game nobody asked for is worse than a window that stays.
     return gesloten;
 }

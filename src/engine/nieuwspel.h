@@ -72,8 +72,8 @@ class Nieuwspel : public VensterModel {
     void command1Click();
     bool kanBeginnen() const { return deelnemers() >= 2; }
 
-    // The window manager wants the window gone. It has no cancel, so it closes only by starting
-    // the game with what it shows; false (stay open) when that is not possible yet.
+    // The window manager (or Escape) wants the window gone. There is no cancel and a close is
+    // not a start, so the window stays: true only once the game has been started.
     bool closeRequest();
 
     bool gesloten = false;

@@ -3,21 +3,31 @@
 #include "engine/engine.h"
 #include "ui/bordview.h"
 #include "ui/dobbelview.h"
+#include "ui/geldweergave.h"
 #include "ui/qtscherm.h"
+#include "ui/schermpassing.h"
 #include "ui/scorepaneel.h"
+#include "ui/speelvlak.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QSettings>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -33,21 +43,19 @@ QString metSneltoets(const QString& caption) {
 MainWindow::MainWindow(Engine& engine, QtScherm& scherm)
     : QMainWindow(nullptr), engine_(engine), scherm_(scherm) {
     setObjectName(QStringLiteral("frmMain"));
-    auto* centraal = new QWidget(this);
-    centraal->setObjectName(QStringLiteral("centraal"));
-    centraal->setAutoFillBackground(true);
-    QPalette pal = centraal->palette();
+    VensterPasser::installeer();
+    vlak_ = new Speelvlak(this);
+    vlak_->setObjectName(QStringLiteral("centraal"));
+    vlak_->setAutoFillBackground(true);
+    QPalette pal = vlak_->palette();
     pal.setColor(QPalette::Window, QColor(0, 128, 0));
-    centraal->setPalette(pal);
-    auto* rij = new QHBoxLayout(centraal);
-    rij->setContentsMargins(6, 6, 6, 6);
-    rij->setSpacing(10);
+    vlak_->setPalette(pal);
 
-    bord_ = new BordView(&engine_.game(), &engine_.bediening(), centraal);
+    bord_ = new BordView(&engine_.game(), &engine_.bediening(), vlak_);
     bord_->setObjectName(QStringLiteral("bord"));
-    bord_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     bord_->setMouseTracking(true);
-    rij->addWidget(bord_, 1);
+    bord_->installEventFilter(this);
+    vlak_->zetBord(bord_);
     connect(bord_, &BordView::muisBewogen, this,
             [this](double x, double y) { roep([=, this] { engine_.muisOverBord(x, y); }); });
     connect(bord_, &BordView::geklikt, this,
@@ -56,7 +64,10 @@ MainWindow::MainWindow(Engine& engine, QtScherm& scherm)
         roep([=, this] { engine_.bordplaatjeNietGeladen(pad); });
     });
 
+    // What lies over the board lets the mouse through, so the status bar keeps naming the
+    // square or the round underneath.
     dobbels_ = new DobbelView(bord_);
+    dobbels_->setAttribute(Qt::WA_TransparentForMouseEvents);
     dobbels_->hide();
     startpoen_ = new QLabel(QStringLiteral("$"), bord_);
     startpoen_->setObjectName(QStringLiteral("startpoen"));
@@ -71,28 +82,30 @@ MainWindow::MainWindow(Engine& engine, QtScherm& scherm)
     tekstveld1_->setObjectName(QStringLiteral("tekstveld1"));
     tekstveld1_->setWordWrap(true);
     tekstveld1_->setAlignment(Qt::AlignCenter);
+    tekstveld1_->setTextFormat(Qt::PlainText);
+    tekstveld1_->setAttribute(Qt::WA_TransparentForMouseEvents);
     tekstveld1_->hide();
 
-    auto* rechts = new QWidget(centraal);
-    rechts->setFixedWidth(240);
-    auto* rechtsKolom = new QVBoxLayout(rechts);
-    rechtsKolom->setContentsMargins(0, 0, 0, 0);
-    rechtsKolom->setSpacing(12);
-    paneel_ = new ScorePaneel(&engine_.game(), rechts);
-    rechtsKolom->addWidget(paneel_);
-    auto* kolom = new QWidget(rechts);
-    kolom->setObjectName(QStringLiteral("knoppenkolom"));
-    bouwKnoppen(kolom);
-    rechtsKolom->addWidget(kolom, 1);
-    rij->addWidget(rechts, 0);
-    setCentralWidget(centraal);
+    kolom_ = new QWidget(vlak_);
+    kolom_->setObjectName(QStringLiteral("knoppenkolom"));
+    // Labels straight on the green read in white.
+    QPalette kolomPal = kolom_->palette();
+    kolomPal.setColor(QPalette::WindowText, Qt::white);
+    kolom_->setPalette(kolomPal);
+    paneel_ = new ScorePaneel(&engine_.game(), kolom_);
+    bouwKnoppen(kolom_);
+    vlak_->zetKolom(kolom_, [this](int px) { zetKolomLetters(px); });
+    setCentralWidget(vlak_);
 
     balk_ = new QLabel(this);
     balk_->setObjectName(QStringLiteral("balk"));
+    // A long square name must not widen the window.
+    balk_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    balk_->setMinimumWidth(1);
     statusBar()->addWidget(balk_, 1);
 
     bouwMenus();
-    resize(860, 620);
+    plaatsVenster();
 
     scherm_.setParentWidget(this);
     scherm_.setSyncHandler([this] { sync(); });
@@ -106,6 +119,54 @@ MainWindow::MainWindow(Engine& engine, QtScherm& scherm)
                 break;
         }
     });
+}
+
+MainWindow::~MainWindow() {
+    if (qtVertaler_) QCoreApplication::removeTranslator(qtVertaler_.get());
+}
+
+QWidget* MainWindow::dobbels() const {
+    return dobbels_;
+}
+
+std::unique_ptr<QSettings> MainWindow::vensterstand() {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("Kavelrij"), QStringLiteral("venster"));
+}
+
+QRect MainWindow::beginGeometrie(const QRect& vlak, const QMargins& rand, int extra) {
+    const int hoog = vlak.height() - rand.top() - rand.bottom();
+    // A little air above and below, so the window reads as a window and not as the desktop.
+    const int lucht = std::min(40, hoog / 25);
+    const int bord = std::max(Speelvlak::kMinBord, hoog - lucht - extra - 2 * Speelvlak::kMarge);
+    const QSize maat(2 * Speelvlak::kMarge + bord + Speelvlak::kTussen +
+                         Speelvlak::kolomBreedte(bord) + bord / 10,
+                     bord + 2 * Speelvlak::kMarge + extra);
+    return passendeGeometrie(maat, QSize(1, 1), rand, vlak);
+}
+
+void MainWindow::plaatsVenster() {
+    // The play area's minimum is fixed, so the window's is too: nothing shown later raises it.
+    const QSize minst = layout()->minimumSize();
+    const int extra = minst.height() - vlak_->minimumSizeHint().height();
+    const QRect vlak = beschikbaarVlak(this);
+    const QMargins rand = vensterrand(this);
+    QRect r = beginGeometrie(vlak, rand, extra);
+    const auto opslag = vensterstand();
+    const QRect bewaard = opslag->value(QStringLiteral("geometrie")).toRect();
+    // A place from an earlier run is taken back as far as this screen allows.
+    if (bewaard.isValid())
+        r = passendeGeometrie(bewaard.size(), minst, rand, vlak, bewaard.center());
+    resize(r.size());
+    move(r.topLeft() - QPoint(rand.left(), rand.top()));
+    if (opslag->value(QStringLiteral("gemaximaliseerd")).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::bewaarVenster() {
+    const auto opslag = vensterstand();
+    opslag->setValue(QStringLiteral("geometrie"), normalGeometry());
+    opslag->setValue(QStringLiteral("gemaximaliseerd"), isMaximized());
 }
 
 void MainWindow::laad() {
@@ -181,34 +242,47 @@ void MainWindow::bouwMenus() {
 }
 
 void MainWindow::bouwKnoppen(QWidget* kolom) {
-    auto* v = new QVBoxLayout(kolom);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(6);
+    // Every control has a place of its own that stays reserved while it is hidden, so nothing
+    // moves under the mouse when a button comes or goes. Six columns take halves and thirds.
+    auto* raster = new QGridLayout(kolom);
+    raster->setContentsMargins(0, 0, 0, 0);
+    const auto vast = [](QWidget* w) {
+        QSizePolicy beleid = w->sizePolicy();
+        beleid.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(beleid);
+    };
+    vast(paneel_);
+    raster->addWidget(paneel_, 0, 0, 1, 6);
+
     struct Def {
         Knop k;
         const char* naam;
+        int rij, kolom, breedte;
         std::function<void()> actie;
     };
     const Def defs[] = {
-        {Knop::gooiknop, "gooiknop", [this] { engine_.gooiknopClick(); }},
-        {Knop::koopja, "koopja", [this] { engine_.koopjaClick(); }},
-        {Knop::volgendeknop, "volgendeknop", [this] { engine_.volgendeknopClick(); }},
-        {Knop::afsluitknop, "afsluitknop", [this] { engine_.afsluitknopClick(); }},
-        {Knop::hypoknop, "hypoknop", {}},
-        {Knop::aflosknop, "aflosknop", {}},
-        {Knop::huiskoopknop, "huiskoopknop", {}},
-        {Knop::huisverkoopknop, "huisverkoopknop", {}},
-        {Knop::koopknop, "koopknop", {}},
-        {Knop::verkoopknop, "verkoopknop", {}},
-        {Knop::volgenderuilknop, "volgenderuilknop", [this] { engine_.volgenderuilknopClick(); }},
-        {Knop::annuleerruilknop, "annuleerruilknop", [this] { engine_.annuleerruilknopClick(); }},
-        {Knop::ruilvoorstelknop, "ruilvoorstelknop", {}},
+        {Knop::gooiknop, "gooiknop", 1, 0, 6, [this] { engine_.gooiknopClick(); }},
+        {Knop::koopja, "koopja", 2, 0, 6, [this] { engine_.koopjaClick(); }},
+        {Knop::volgendeknop, "volgendeknop", 3, 0, 6, [this] { engine_.volgendeknopClick(); }},
+        {Knop::afsluitknop, "afsluitknop", 4, 0, 6, [this] { engine_.afsluitknopClick(); }},
+        // Mortgages, houses and streets side by side: taking on above, letting go below.
+        {Knop::hypoknop, "hypoknop", 6, 0, 2, {}},
+        {Knop::aflosknop, "aflosknop", 7, 0, 2, {}},
+        {Knop::huiskoopknop, "huiskoopknop", 6, 2, 2, {}},
+        {Knop::huisverkoopknop, "huisverkoopknop", 7, 2, 2, {}},
+        {Knop::koopknop, "koopknop", 6, 4, 2, {}},
+        {Knop::verkoopknop, "verkoopknop", 7, 4, 2, {}},
+        {Knop::volgenderuilknop, "volgenderuilknop", 8, 0, 2,
+         [this] { engine_.volgenderuilknopClick(); }},
+        {Knop::annuleerruilknop, "annuleerruilknop", 8, 2, 2,
+         [this] { engine_.annuleerruilknopClick(); }},
+        {Knop::ruilvoorstelknop, "ruilvoorstelknop", 8, 4, 2, {}},
     };
     for (const auto& d : defs) {
         auto* b = new QPushButton(kolom);
         b->setObjectName(QString::fromLatin1(d.naam));
         b->setAutoDefault(true);  // Enter presses the button that has the focus
-        b->setMinimumHeight(30);
+        vast(b);
         b->hide();
         if (d.actie) {
             auto actie = d.actie;
@@ -217,18 +291,20 @@ void MainWindow::bouwKnoppen(QWidget* kolom) {
             connect(b, &QPushButton::clicked, this, [this, b, actie] {
                 if (b->isVisible()) roep(actie);
             });
+        } else {
+            connect(b, &QPushButton::clicked, this, [this] { herstelFocus(); });
         }
         knoppen_[size_t(d.k)] = b;
-        v->addWidget(b);
-        if (d.k == Knop::afsluitknop) v->addSpacing(14);
+        raster->addWidget(b, d.rij, d.kolom, 1, d.breedte);
     }
-    QFont groot = knoppen_[size_t(Knop::afsluitknop)]->font();
-    groot.setPointSizeF(groot.pointSizeF() * 1.15);
-    groot.setBold(true);
-    for (Knop k : {Knop::gooiknop, Knop::koopja, Knop::volgendeknop, Knop::afsluitknop}) {
-        knoppen_[size_t(k)]->setFont(groot);
-        knoppen_[size_t(k)]->setMinimumHeight(40);
-    }
+    // The side buttons are for the mouse (and Tab); a click on one leaves the keyboard where
+    // the game flow put it, so Enter goes on playing.
+    for (Knop k : {Knop::hypoknop, Knop::aflosknop, Knop::huiskoopknop, Knop::huisverkoopknop,
+                   Knop::koopknop, Knop::verkoopknop, Knop::annuleerruilknop})
+        knoppen_[size_t(k)]->setFocusPolicy(Qt::TabFocus);
+    // A little room between the game's own buttons and the property buttons.
+    raster->setRowMinimumHeight(5, 2);
+
     // The money boxes of a selection, each with its currency label in front.
     const auto geldvak = [&](const char* naam, QLabel*& label, QLineEdit*& vak,
                              QString Bediening::*tekst) {
@@ -245,24 +321,73 @@ void MainWindow::bouwKnoppen(QWidget* kolom) {
                 [this, tekst](const QString& t) { engine_.bediening().*tekst = t; });
         connect(vak, &QLineEdit::returnPressed, this,
                 [this] { roep([this] { engine_.volgenderuilknopClick(); }); });
+        vast(rij);
         rij->hide();
-        v->addWidget(rij);
         return rij;
     };
     ruiltekstRij_ = geldvak("ruiltekst", ruilvaluta_, ruiltekst_, &Bediening::ruiltekst);
     ruiltekst2Rij_ = geldvak("ruiltekst2", ruilvaluta2_, ruiltekst2_, &Bediening::ruiltekst2);
+    raster->addWidget(ruiltekstRij_, 9, 0, 1, 3);
+    raster->addWidget(ruiltekst2Rij_, 9, 3, 1, 3);
 
     ruilvakje_ = new QCheckBox(kolom);
     ruilvakje_->setObjectName(QStringLiteral("ruilvakje"));
+    ruilvakje_->setFocusPolicy(Qt::TabFocus);
+    vast(ruilvakje_);
     ruilvakje_->hide();
-    connect(ruilvakje_, &QCheckBox::toggled, this,
-            [this](bool aan) { engine_.bediening().ruilvakjeAan = aan; });
-    v->addWidget(ruilvakje_);
-    v->addStretch(1);
+    connect(ruilvakje_, &QCheckBox::toggled, this, [this](bool aan) {
+        engine_.bediening().ruilvakjeAan = aan;
+        herstelFocus();
+    });
+    raster->addWidget(ruilvakje_, 10, 0, 1, 6);
+    raster->setRowStretch(11, 1);
+    for (int k = 0; k < 6; ++k)
+        raster->setColumnStretch(k, 1);
+}
+
+void MainWindow::zetKolomLetters(int px) {
+    QFont f = font();
+    f.setPixelSize(px);
+    kolom_->setFont(f);
+    // The game's own buttons stand out: larger, bold, and taller than the rest.
+    QFont groot = f;
+    groot.setPixelSize(int(std::lround(px * 1.15)));
+    groot.setBold(true);
+    for (Knop k : {Knop::gooiknop, Knop::koopja, Knop::volgendeknop, Knop::afsluitknop}) {
+        QPushButton* b = knoppen_[size_t(k)];
+        b->setFont(groot);
+        b->setMinimumHeight(0);
+        b->setMinimumHeight(std::max(int(std::lround(px * 2.3)), b->minimumSizeHint().height()));
+    }
+    if (auto* raster = qobject_cast<QGridLayout*>(kolom_->layout())) {
+        raster->setVerticalSpacing(std::max(2, px / 3));
+        raster->setHorizontalSpacing(std::max(2, px / 3));
+        raster->setRowMinimumHeight(5, std::max(2, px / 2));
+    }
+}
+
+void MainWindow::volgTaal() {
+    // Qt's own windows (colour chooser, file dialogs, standard buttons) speak the game's
+    // language. English is Qt's own; a language file has no Qt translation to go with it.
+    const QString taal = engine_.game().inst.taal % 1000 == 1 ? QStringLiteral("nl") : QString();
+    if (taal == qtTaal_) return;
+    qtTaal_ = taal;
+    if (qtVertaler_) {
+        QCoreApplication::removeTranslator(qtVertaler_.get());
+        qtVertaler_.reset();
+    }
+    if (taal.isEmpty()) return;
+    auto vertaler = std::make_unique<QTranslator>();
+    if (vertaler->load(QLocale(taal), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(vertaler.get());
+        qtVertaler_ = std::move(vertaler);
+    }
 }
 
 void MainWindow::sync() {
     const Bediening& b = engine_.bediening();
+    volgTaal();
     setWindowTitle(b.venstertitel);
     balk_->setText(b.balk);
     for (size_t i = 0; i < menus_.size(); ++i) {
@@ -296,10 +421,10 @@ void MainWindow::sync() {
         const QSignalBlocker block(ruilvakje_);
         ruilvakje_->setChecked(b.ruilvakjeAan);
     }
-    tekstveld1_->setText(b.tekstveld1);
+    tekstveld1_->setText(geldOngebroken(b.tekstveld1, engine_.game().inst.valuta));
     tekstveld1_->setVisible(b.tekstveld1Zichtbaar);
     const QString stijl =
-        QStringLiteral("QLabel { color: black; padding: 6px; font-size: 11pt; %1 %2 }")
+        QStringLiteral("QLabel { color: black; padding: 0.3em; %1 %2 }")
             .arg(b.tekstveld1Ondoorzichtig ? QStringLiteral("background: #f4f0d8;")
                                            : QStringLiteral("background: transparent;"),
                  b.tekstveld1Rand ? QStringLiteral("border: 1px solid black;") : QString());
@@ -320,60 +445,90 @@ void MainWindow::sync() {
     paneel_->vernieuw();
     plaatsOverlay();
 
-    // The engine names the control that should take the keyboard next.
+    // The engine names the control that should take the keyboard next; it keeps that place
+    // until the flow names another, whatever the player clicked in between.
     Bediening& mb = engine_.bediening();
     if (mb.focus != Focus::geen) {
-        QWidget* doel = nullptr;
-        switch (mb.focus) {
-            case Focus::gooiknop:
-                doel = knoppen_[size_t(Knop::gooiknop)];
-                break;
-            case Focus::koopja:
-                doel = knoppen_[size_t(Knop::koopja)];
-                break;
-            case Focus::volgendeknop:
-                doel = knoppen_[size_t(Knop::volgendeknop)];
-                break;
-            case Focus::afsluitknop:
-                doel = knoppen_[size_t(Knop::afsluitknop)];
-                break;
-            case Focus::volgenderuilknop:
-                doel = knoppen_[size_t(Knop::volgenderuilknop)];
-                break;
-            case Focus::ruiltekst:
-                doel = ruiltekst_;
-                break;
-            default:
-                break;
-        }
-        if (doel && doel->isVisible()) doel->setFocus(Qt::OtherFocusReason);
+        benoemd_ = mb.focus;
         mb.focus = Focus::geen;
     }
-    // While a computer plays, Enter must not reach whatever button the focus drifted to.
-    if (engine_.computerBeurt() && qobject_cast<QPushButton*>(focusWidget()))
-        bord_->setFocus(Qt::OtherFocusReason);
+    herstelFocus();
     bord_->update();
+}
+
+QWidget* MainWindow::focusDoel(Focus f) const {
+    switch (f) {
+        case Focus::gooiknop:
+            return knoppen_[size_t(Knop::gooiknop)];
+        case Focus::koopja:
+            return knoppen_[size_t(Knop::koopja)];
+        case Focus::volgendeknop:
+            return knoppen_[size_t(Knop::volgendeknop)];
+        case Focus::afsluitknop:
+            return knoppen_[size_t(Knop::afsluitknop)];
+        case Focus::volgenderuilknop:
+            return knoppen_[size_t(Knop::volgenderuilknop)];
+        case Focus::ruiltekst:
+            return ruiltekst_;
+        case Focus::geen:
+            break;
+    }
+    return nullptr;
+}
+
+void MainWindow::herstelFocus() {
+    // While a computer plays, Enter must not reach whatever button the focus drifted to.
+    if (engine_.computerBeurt()) {
+        if (qobject_cast<QPushButton*>(focusWidget())) bord_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QWidget* doel = focusDoel(benoemd_);
+    if (!doel || !doel->isVisible() || !doel->isEnabled()) return;
+    // What the player is typing into a money box stays where it is.
+    QWidget* nu = focusWidget();
+    if (nu == doel || ((nu == ruiltekst_ || nu == ruiltekst2_) && nu->isVisible())) return;
+    doel->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::plaatsOverlay() {
     // In the board's own pixels: the message over the upper middle, the dice below it, and the
     // salary mark just inside the corner of Start.
-    tekstveld1_->setGeometry(bord_->naarWidget(QRectF(110, 120, 303, 150)).toRect());
+    const QRect vak = bord_->naarWidget(QRectF(110, 120, 303, 150)).toRect();
+    tekstveld1_->setGeometry(vak);
+    // The message grows and shrinks with the board, and a long one gets smaller letters
+    // rather than being cut off.
+    const double schaal = bord_->schaal();
+    double px = std::max(8.0, 14.0 * schaal);
+    const double minst = std::max(7.0, 8.5 * schaal);
+    QFont f = font();
+    for (;; px -= 0.5) {
+        f.setPixelSize(int(std::lround(px)));
+        if (px <= minst) break;
+        const QFontMetrics fm(f);
+        const int marge = 2 * (int(std::lround(0.3 * f.pixelSize())) + 1);
+        const QRect nodig = fm.boundingRect(QRect(0, 0, vak.width() - marge, 100000),
+                                            Qt::TextWordWrap | Qt::AlignCenter,
+                                            tekstveld1_->text());
+        if (nodig.height() + marge <= vak.height()) break;
+    }
+    if (tekstveld1_->font() != f) tekstveld1_->setFont(f);
     dobbels_->setGeometry(bord_->naarWidget(QRectF(196, 300, 131, 56)).toRect());
     const QRect poen = bord_->naarWidget(QRectF(402, 402, 48, 48)).toRect();
     startpoen_->setGeometry(poen);
-    QFont f = startpoen_->font();
-    f.setPixelSize(std::max(8, poen.height() * 2 / 3));
-    startpoen_->setFont(f);
+    QFont pf = startpoen_->font();
+    pf.setPixelSize(std::max(8, poen.height() * 2 / 3));
+    startpoen_->setFont(pf);
 }
 
-void MainWindow::resizeEvent(QResizeEvent* e) {
-    QMainWindow::resizeEvent(e);
-    plaatsOverlay();
+bool MainWindow::eventFilter(QObject* o, QEvent* e) {
+    if (o == bord_ && e->type() == QEvent::Resize) plaatsOverlay();
+    return QMainWindow::eventFilter(o, e);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-    // Closing the window ends the program at once; nothing is saved on exit.
+    // Closing the window ends the program at once; nothing of the game is saved on exit, only
+    // where the window stood.
+    bewaarVenster();
     e->accept();
     QApplication::quit();
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class Engine;
 class QtScherm;
@@ -18,6 +19,9 @@ class QWidget;
 class BordView;
 class DobbelView;
 class ScorePaneel;
+class Speelvlak;
+class QSettings;
+class QTranslator;
 
 // frmMain: draws the engine's Bediening and the board, and passes every click, key and timer
 // tick back to the engine through the QtScherm gate.
@@ -25,6 +29,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     MainWindow(Engine& engine, QtScherm& scherm);
+    ~MainWindow() override;
 
     // The window's Load and first activation: settings or first-start questions, board, language.
     void laad();
@@ -38,16 +43,33 @@ class MainWindow : public QMainWindow {
     QLineEdit* ruiltekst() const { return ruiltekst_; }
     BordView* bord() const { return bord_; }
     ScorePaneel* scorepaneel() const { return paneel_; }
+    Speelvlak* speelvlak() const { return vlak_; }
+    QWidget* knoppenkolom() const { return kolom_; }
+    QWidget* dobbels() const;
+
+    // The window's first place on a screen with room `vlak`, for a frame `rand` round it and
+    // `extra` pixels of menu and status bar above and below the play area: nearly as tall as
+    // the room, as wide as the board and its column want, centred.
+    static QRect beginGeometrie(const QRect& vlak, const QMargins& rand, int extra);
+    // Where the window's size, place and maximised state are kept between runs: a file of the
+    // user's own, apart from the game's settings file.
+    static std::unique_ptr<QSettings> vensterstand();
 
   protected:
     void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     void bouwMenus();
     void bouwKnoppen(QWidget* kolom);
     void roep(const std::function<void()>& f);
     void plaatsOverlay();
+    void plaatsVenster();
+    void bewaarVenster();
+    void zetKolomLetters(int pixels);
+    void herstelFocus();
+    void volgTaal();
+    QWidget* focusDoel(Focus f) const;
 
     Engine& engine_;
     QtScherm& scherm_;
@@ -62,6 +84,8 @@ class MainWindow : public QMainWindow {
     QLineEdit* ruiltekst2_ = nullptr;
     QLabel* balk_ = nullptr;
     QLabel* tekstveld1_ = nullptr;
+    Speelvlak* vlak_ = nullptr;
+    QWidget* kolom_ = nullptr;
     BordView* bord_ = nullptr;
     ScorePaneel* paneel_ = nullptr;
     DobbelView* dobbels_ = nullptr;
@@ -70,4 +94,7 @@ class MainWindow : public QMainWindow {
     QString bordplaatje_;
     bool bordplaatjeGezet_ = false;
     bool sluiten_ = false;
+    std::unique_ptr<QTranslator> qtVertaler_;
+    QString qtTaal_;
+    Focus benoemd_ = Focus::geen;  // the control the game flow last named for the keyboard
 };

@@ -1,8 +1,10 @@
 #include "ui/qtscherm.h"
 
 #include "state/game.h"
+#include "ui/geldweergave.h"
 #include "ui/geluid/geluidbron.h"
 #include "ui/geluid/geluidspeler.h"
+#include "ui/schermpassing.h"
 #include "ui/vensters.h"
 
 #include <QColorDialog>
@@ -14,7 +16,10 @@
 #include <QTimer>
 #include <QUrl>
 
-QtScherm::QtScherm(const Game& g, QObject* parent) : QObject(parent), g_(g) {}
+QtScherm::QtScherm(const Game& g, QObject* parent) : QObject(parent), g_(g) {
+    // Every window the game opens keeps to the screen.
+    VensterPasser::installeer();
+}
 
 QtScherm::~QtScherm() = default;
 
@@ -68,7 +73,7 @@ Antwoord QtScherm::bericht(const QString& tekst, const QString& titel, Knoppen k
                            Icoon icoon) {
     QMessageBox box(parent_);
     box.setWindowTitle(titel.isEmpty() ? QCoreApplication::applicationName() : titel);
-    box.setText(tekst);
+    box.setText(geldOngebroken(tekst, g_.inst.valuta));
     switch (icoon) {
         case Icoon::Informatie:
             box.setIcon(QMessageBox::Information);

@@ -4,6 +4,7 @@
 #include "state/game.h"
 #include "ui/kleur.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -37,22 +38,16 @@ ScorePaneel::ScorePaneel(const Game* game, QWidget* parent) : QWidget(parent), g
     raster->setContentsMargins(0, 0, 0, 0);
     raster->setHorizontalSpacing(6);
     raster->setVerticalSpacing(4);
-    const int hoogte = fontMetrics().height() + 8;
     for (int p = 1; p <= 6; ++p) {
         Rij& r = rijen_[size_t(p)];
         r.kleur = new QFrame(this);
         r.kleur->setFrameStyle(QFrame::Box | QFrame::Plain);
-        r.kleur->setFixedSize(14, 14);
         r.kleur->setAutoFillBackground(true);
         QSizePolicy beleid = r.kleur->sizePolicy();
         beleid.setRetainSizeWhenHidden(true);  // the name boxes stay in line
         r.kleur->setSizePolicy(beleid);
         r.naam = maakHok(this, Qt::AlignLeft);
         r.geld = maakHok(this, Qt::AlignRight);
-        r.naam->setMinimumWidth(fontMetrics().averageCharWidth() * 16);
-        r.geld->setMinimumWidth(fontMetrics().averageCharWidth() * 12);
-        r.naam->setFixedHeight(hoogte);
-        r.geld->setFixedHeight(hoogte);
         raster->addWidget(r.kleur, p - 1, 0, Qt::AlignCenter);
         raster->addWidget(r.naam, p - 1, 1);
         raster->addWidget(r.geld, p - 1, 2);
@@ -60,7 +55,30 @@ ScorePaneel::ScorePaneel(const Game* game, QWidget* parent) : QWidget(parent), g
     raster->setColumnStretch(1, 3);
     raster->setColumnStretch(2, 2);
     raster->setRowStretch(6, 1);
+    maten();
     vernieuw();
+}
+
+void ScorePaneel::maten() {
+    // Everything follows the letters, which follow the board.
+    const QFontMetrics fm = fontMetrics();
+    const int hoogte = fm.height() + std::max(4, fm.height() / 4);
+    const int vierkant = std::max(8, fm.height());
+    for (int p = 1; p <= 6; ++p) {
+        Rij& r = rijen_[size_t(p)];
+        r.kleur->setFixedSize(vierkant, vierkant);
+        r.naam->setMinimumWidth(fm.averageCharWidth() * 12);
+        r.geld->setMinimumWidth(fm.averageCharWidth() * 9);
+        r.naam->setFixedHeight(hoogte);
+        r.geld->setFixedHeight(hoogte);
+    }
+    if (auto* raster = qobject_cast<QGridLayout*>(layout()))
+        raster->setVerticalSpacing(std::max(2, fm.height() / 5));
+}
+
+void ScorePaneel::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange) maten();
 }
 
 void ScorePaneel::vernieuw() {

@@ -23,7 +23,11 @@ class ScorePaneel : public QWidget {
     QLabel* naamhok(int p) const { return rijen_[size_t(p)].naam; }
     QLabel* geldhok(int p) const { return rijen_[size_t(p)].geld; }
 
+  protected:
+    void changeEvent(QEvent* e) override;
+
   private:
+    void maten();
     struct Rij {
         QFrame* kleur = nullptr;
         QLabel* naam = nullptr;

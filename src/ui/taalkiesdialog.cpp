@@ -1,6 +1,7 @@
 #include "ui/taalkiesdialog.h"
 
 #include "engine/taalkies.h"
+#include "ui/schermpassing.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -37,7 +38,7 @@ class TaalkiesDialog : public QDialog {
   public:
     TaalkiesDialog(Taalkies& m, QWidget* parent) : QDialog(parent), m_(m) {
         setWindowTitle(QString::fromLatin1(Taalkies::kCaption));
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        zonderSluitknop(this);
         auto* layout = new QVBoxLayout(this);
         auto* nl = new QLabel(QString::fromLatin1(Taalkies::kLabelNl));
         auto* en = new QLabel(QString::fromLatin1(Taalkies::kLabelEn));

@@ -381,19 +381,21 @@ TEST_F(NieuwspelTest, AFailedSettingsWriteStillStartsTheGame) {
     EXPECT_EQ(g.inst.nieuwspelnaam[1], "Anna");
 }
 
-TEST_F(NieuwspelTest, ClosingTheWindowStartsTheGameOrKeepsItOpen) {
+TEST_F(NieuwspelTest, ClosingTheWindowNeverStartsTheGame) {
     Nieuwspel& v = open();
     alleenStoelen({5});
+    EXPECT_FALSE(v.closeRequest());
+
+    // Even with enough seats a close is not a start: nothing is taken, nothing written.
+    v.check1Click(1, true);
     EXPECT_FALSE(v.closeRequest());
     EXPECT_FALSE(v.gesloten);
     EXPECT_EQ(g.spel.aantalspelers, "6");
     EXPECT_EQ(geschreven, 0);
 
-    v.check1Click(1, true);
+    v.command1Click();
     EXPECT_TRUE(v.closeRequest());
-    EXPECT_TRUE(v.gesloten);
     EXPECT_EQ(g.spel.aantalspelers, "2");
-    EXPECT_EQ(geschreven, 1);
 }
 
 TEST_F(NieuwspelTest, NamesAreTakenAsTypedOnOneLine) {

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +8,9 @@
 // running this program too, without the environment the test runner sets.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The main window remembers where it stood in the user's settings; not the tester's.
+    QTemporaryDir cfg;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, cfg.path());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavelrij"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -246,8 +246,10 @@ TEST(MainWindow, PersonInDebtChoosesPropertyOnTheBoard) {
     EXPECT_EQ(sp.eigenaar[40], 2);
     EXPECT_EQ(sp.schuld, 0);
     EXPECT_FALSE(vak->isVisible());
+    // On screen the amount is one word: the blank after the currency does not break.
     EXPECT_TRUE(antwoord.berichten.contains(
-        "Door de straten weg te geven en f 200 te betalen is je schuld kwijtgescholden!"));
+        QStringLiteral("Door de straten weg te geven en f\u00a0200 te betalen is je schuld "
+                       "kwijtgescholden!")));
 }
 
 }  // namespace

@@ -133,12 +133,25 @@ TEST_F(NieuwspelDialogTest, WithOneSeatNothingCloses) {
     EXPECT_FALSE(model->gesloten);
     EXPECT_EQ(geschreven, 0);
 
+    // With two seats a forced close still does not start the game; the start button does.
     d.check1(4)->click();
     EXPECT_TRUE(model->stoel[4].check1);
     d.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(model->gesloten);
+    EXPECT_EQ(geschreven, 0);
+    d.command1()->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(model->gesloten);
     EXPECT_EQ(g.spel.aantalspelers, "2");
+}
+
+TEST_F(NieuwspelDialogTest, HasNoCloseBox) {
+    NieuwspelDialog d(*model);
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(d.windowFlags() & Qt::WindowTitleHint);
 }
 
 TEST_F(NieuwspelDialogTest, EscapeDoesNotStartTheGame) {

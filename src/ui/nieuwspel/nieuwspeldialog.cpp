@@ -1,6 +1,7 @@
 #include "ui/nieuwspel/nieuwspeldialog.h"
 
 #include "ui/kleur.h"
+#include "ui/schermpassing.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -41,14 +42,21 @@ QWidget* gecentreerd(QCheckBox* box, QWidget* parent) {
 NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
     : QDialog(parent), model_(model) {
     // No close box: the game cannot go back to the state before this window opened.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    zonderSluitknop(this);
     setWindowTitle(model.venstertitel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 16, 18, 16);
     layout->setSpacing(14);
 
-    auto* stoelen = new QGroupBox(this);
+    // Seats and rules scroll on a small screen; the start button below them never does.
+    auto* body = new QWidget;
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(14);
+    layout->addWidget(new Rolvlak(body, this), 1);
+
+    auto* stoelen = new QGroupBox(body);
     auto* grid = new QGridLayout(stoelen);
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(6);
@@ -96,9 +104,9 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
     grid->addWidget(command3_, Nieuwspel::kStoelen + 1, 4, 1, 2);
     connect(command3_, &QPushButton::clicked, this,
             [this] { handel([this] { model_.command3Click(); }); });
-    layout->addWidget(stoelen);
+    bodyLayout->addWidget(stoelen);
 
-    auto* regels = new QGroupBox(model.label5, this);
+    auto* regels = new QGroupBox(model.label5, body);
     auto* regelLayout = new QVBoxLayout(regels);
     regelLayout->setSpacing(4);
     for (Nieuwspel::Regel r : Nieuwspel::kRegels) {
@@ -108,7 +116,8 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
         connect(box, &QCheckBox::toggled, this,
                 [this, r](bool aan) { handel([this, r, aan] { model_.regelClick(r, aan); }); });
     }
-    layout->addWidget(regels);
+    bodyLayout->addWidget(regels);
+    bodyLayout->addStretch(1);
 
     auto* knoppen = new QHBoxLayout;
     command1_ = new QPushButton(model.command1, this);
@@ -160,7 +169,9 @@ void NieuwspelDialog::keyPressEvent(QKeyEvent* e) {
 }
 
 void NieuwspelDialog::reject() {
-    if (model_.gesloten || model_.closeRequest()) QDialog::done(QDialog::Accepted);
+    // Escape, or a close the window manager forces on us, must never start a game the player
+    // did not ask for, and there is nothing to go back to: the window stays.
+    if (model_.closeRequest()) QDialog::done(QDialog::Accepted);
 }
 
 void NieuwspelDialog::handel(const std::function<void()>& klik) {

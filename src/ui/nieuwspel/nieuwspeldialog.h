@@ -15,8 +15,8 @@ class QPushButton;
 class VensterModel;
 
 // Draws the new-game dialog from its model and passes the clicks back. Enter starts the game;
-// there is no way to cancel: Escape does nothing and closing the window starts the game when
-// two seats or more take part.
+// there is no way to cancel: the window has no close box, and Escape or a close forced by the
+// window manager leave it open.
 class NieuwspelDialog : public QDialog {
     Q_OBJECT
   public:

@@ -1,0 +1,344 @@
+#include "engine/kansfonds.h"
+#include "engine/nieuwspel.h"
+#include "engine/taalkies.h"
+#include "passing/tafel.h"
+#include "support/fake_scherm.h"
+#include "text/taalbestandkies.h"
+#include "ui/bordview.h"
+#include "ui/kansfonds/kansfondsdialog.h"
+#include "ui/nieuwspel/nieuwspeldialog.h"
+#include "ui/schermpassing.h"
+#include "ui/scorepaneel.h"
+#include "ui/speelvlak.h"
+#include "ui/vensters.h"
+#include "variant/spelvariantkies.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QRect vlak() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+std::string tekst(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
+
+// The window, frame and all, lies inside the part of the screen windows may use.
+void verwachtOpScherm(const QWidget& w, const char* wat) {
+    EXPECT_TRUE(vlak().contains(w.frameGeometry()))
+        << wat << " " << tekst(w.frameGeometry()) << " on " << tekst(vlak());
+}
+
+// A control the player can see lies wholly inside `binnen` (in window pixels) and has at least
+// the room its caption asks for.
+void verwachtHeel(const QWidget* c, const QRect& binnen) {
+    const QRect r(c->mapTo(c->window(), QPoint(0, 0)), c->size());
+    EXPECT_TRUE(binnen.contains(r)) << c->objectName().toStdString() << " " << tekst(r)
+                                    << " outside " << tekst(binnen);
+    if (qobject_cast<const QPushButton*>(c) || qobject_cast<const QCheckBox*>(c)) {
+        EXPECT_GE(c->width(), c->minimumSizeHint().width()) << c->objectName().toStdString();
+        EXPECT_GE(c->height(), c->minimumSizeHint().height()) << c->objectName().toStdString();
+    }
+}
+
+// Everything the column shows is in view and whole, and so are the score panel's rows.
+void verwachtKolomHeel(MainWindow& w) {
+    QWidget* kolom = w.knoppenkolom();
+    const QRect venster = w.rect();
+    const QRect k(kolom->mapTo(&w, QPoint(0, 0)), kolom->size());
+    EXPECT_TRUE(venster.contains(k)) << "column " << tekst(k);
+    for (QWidget* c : kolom->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(&w)) continue;
+        if (qobject_cast<QPushButton*>(c) || qobject_cast<QCheckBox*>(c) ||
+            qobject_cast<QLineEdit*>(c) || qobject_cast<QLabel*>(c))
+            verwachtHeel(c, k);
+    }
+    const QRect bord(w.bord()->mapTo(&w, QPoint(0, 0)), w.bord()->size());
+    EXPECT_TRUE(venster.contains(bord)) << "board " << tekst(bord);
+    EXPECT_GE(w.bord()->width(), Speelvlak::kMinBord - 20);
+}
+
+// Shows every control the column has, as the worst case of what the game may ask for.
+void toonAlles(Tafel& t) {
+    Bediening& b = t.engine->bediening();
+    for (KnopStand& k : b.knoppen) {
+        k.zichtbaar = true;
+        if (k.caption.isEmpty()) k.caption = QStringLiteral("Voorstel doen");
+    }
+    b.ruiltekstZichtbaar = b.ruiltekst2Zichtbaar = true;
+    b.ruilvaluta = b.ruilvaluta2 = QStringLiteral("f");
+    b.ruilvakjeZichtbaar = true;
+    t.w->sync();
+    QApplication::processEvents();
+}
+
+TEST(Venster, OpensLargeButInsideTheScreenAndCanBeMadeSmallEnough) {
+    Tafel t;
+    t.start();
+    verwachtOpScherm(*t.w, "main window");
+    // It uses the screen: most of its height.
+    EXPECT_GE(t.w->frameGeometry().height(), vlak().height() * 8 / 10);
+    // The smallest window, with a title bar, fits the smallest screen of all these (1280 x 720
+    // at scale 2 leaves 640 x 360).
+    const QSize minst = t.w->minimumSizeHint();
+    EXPECT_LE(minst.width() + 8, 640);
+    EXPECT_LE(minst.height() + 34, 360);
+    EXPECT_LE(minst.width() + 8, vlak().width());
+    EXPECT_LE(minst.height() + 34, vlak().height());
+    bewaarSchermafdruk(*t.w, QStringLiteral("leeg.png"));
+}
+
+TEST(Venster, PlaysATurnWithEveryControlInViewAndNeverGrows) {
+    Tafel t;
+    t.start();
+    const QSize maat = t.w->size();
+    verwachtKolomHeel(*t.w);
+    t.nieuwSpel();
+    ASSERT_EQ(t.g.spel.spelbezig, 1);
+    EXPECT_EQ(t.w->size(), maat);
+    verwachtKolomHeel(*t.w);
+    // Anna throws 1 + 2 and lands on a street for sale.
+    t.random.queueDice({1, 2});
+    t.enter();
+    ASSERT_TRUE(t.knop(Knop::koopja)->isVisible());
+    EXPECT_EQ(t.w->size(), maat);
+    verwachtKolomHeel(*t.w);
+    bewaarSchermafdruk(*t.w, QStringLiteral("beurt.png"));
+    t.enter();  // buys
+    EXPECT_EQ(t.g.spel.eigenaar[4], 1);
+    t.enter();  // next: Bert
+    EXPECT_EQ(t.g.spel.beurt, 2);
+    EXPECT_EQ(t.w->size(), maat);
+    verwachtKolomHeel(*t.w);
+
+    // Whatever the game may show at once still fits, at the default size and at the smallest.
+    toonAlles(t);
+    EXPECT_EQ(t.w->size(), maat);
+    verwachtKolomHeel(*t.w);
+    bewaarSchermafdruk(*t.w, QStringLiteral("alles.png"));
+    t.w->resize(t.w->minimumSizeHint());
+    QApplication::processEvents();
+    EXPECT_EQ(t.w->size(), t.w->minimumSizeHint());
+    verwachtKolomHeel(*t.w);
+    bewaarSchermafdruk(*t.w, QStringLiteral("kleinst.png"));
+}
+
+TEST(Venster, ButtonsKeepTheirPlacesWhenOthersComeAndGo) {
+    Tafel t;
+    t.start();
+    t.nieuwSpel();
+    const QRect volgende = t.knop(Knop::volgendeknop)->geometry();
+    const QRect hypo = t.knop(Knop::hypoknop)->geometry();
+    t.random.queueDice({1, 2});
+    t.enter();
+    ASSERT_TRUE(t.knop(Knop::koopja)->isVisible());
+    EXPECT_EQ(t.knop(Knop::volgendeknop)->geometry(), volgende);
+    EXPECT_EQ(t.knop(Knop::hypoknop)->geometry(), hypo);
+    t.enter();
+    ASSERT_FALSE(t.knop(Knop::koopja)->isVisible());
+    EXPECT_EQ(t.knop(Knop::volgendeknop)->geometry(), volgende);
+    EXPECT_EQ(t.knop(Knop::hypoknop)->geometry(), hypo);
+}
+
+TEST(Venster, FocusGoesBackToTheNamedButtonAfterASideAction) {
+    Tafel t;
+    t.start();
+    t.nieuwSpel();
+    QPushButton* gooi = t.knop(Knop::gooiknop);
+    ASSERT_EQ(t.w->focusWidget(), gooi);
+
+    struct Zij {
+        const char* wat;
+        std::function<void()> doe;
+    } const zijstappen[] = {
+        {"click on a side button", [&] { QTest::mouseClick(t.knop(Knop::hypoknop), Qt::LeftButton); }},
+        {"click on the check box",
+         [&] { QTest::mouseClick(t.w->findChild<QCheckBox*>("ruilvakje"), Qt::LeftButton); }},
+        {"side button by keyboard",
+         [&] {
+             t.knop(Knop::huiskoopknop)->setFocus();
+             QTest::keyClick(t.knop(Knop::huiskoopknop), Qt::Key_Space);
+         }},
+        {"click on the board", [&] { QTest::mouseClick(t.w->bord(), Qt::LeftButton); }},
+    };
+    t.engine->bediening().ruilvakjeZichtbaar = true;
+    t.w->sync();
+    for (const Zij& z : zijstappen) {
+        SCOPED_TRACE(z.wat);
+        z.doe();
+        QApplication::processEvents();
+        EXPECT_EQ(t.w->focusWidget(), gooi);
+    }
+    // And Enter still rolls.
+    t.random.queueDice({1, 2});
+    t.enter();
+    EXPECT_EQ(t.g.spel.spelerplek[1], 4);
+    ASSERT_EQ(t.w->focusWidget(), t.knop(Knop::koopja));
+    QTest::mouseClick(t.knop(Knop::verkoopknop), Qt::LeftButton);
+    EXPECT_EQ(t.w->focusWidget(), t.knop(Knop::koopja));
+}
+
+TEST(Venster, RemembersItsSizePlaceAndMaximisedStateApartFromTheSettingsFile) {
+    QRect eerder;
+    {
+        Tafel t;
+        t.start();
+        t.w->resize(t.w->minimumSizeHint() + QSize(40, 0));
+        QApplication::processEvents();
+        eerder = t.w->geometry();
+        t.w->close();
+        EXPECT_TRUE(QFile::exists(t.dir.filePath("kavelrij.ini")));
+    }
+    {
+        Tafel t;
+        t.start(2, 0, true);
+        EXPECT_EQ(t.w->size(), eerder.size());
+        EXPECT_FALSE(t.w->isMaximized());
+        t.w->showMaximized();
+        QApplication::processEvents();
+        t.w->close();
+    }
+    {
+        Tafel t;
+        t.start(2, 0, true);
+        EXPECT_TRUE(t.w->windowState() & Qt::WindowMaximized);
+    }
+    // A place from a larger screen is fitted to this one.
+    MainWindow::vensterstand()->setValue(QStringLiteral("geometrie"), QRect(-500, 3000, 5000, 4000));
+    MainWindow::vensterstand()->setValue(QStringLiteral("gemaximaliseerd"), false);
+    {
+        Tafel t;
+        t.start(2, 0, true);
+        verwachtOpScherm(*t.w, "window from a larger screen");
+    }
+}
+
+// Every dialog the game has, shown over the main window: it fits the screen, and its own buttons
+// are in view without scrolling.
+TEST(Dialogen, FitTheScreenWithTheirButtonsInView) {
+    Tafel t;
+    t.start();
+    int bekeken = 0;
+    const auto bekijk = [&](QWidget* d, const QString& naam) {
+        ++bekeken;
+        SCOPED_TRACE(naam.toStdString());
+        verwachtOpScherm(*d, "dialog");
+        for (QPushButton* b : d->findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(d)) continue;
+            bool rolt = false;
+            for (QWidget* o = b->parentWidget(); o && o != d; o = o->parentWidget())
+                rolt = rolt || qobject_cast<QAbstractScrollArea*>(o);
+            // Buttons in a scrolling body are reached by scrolling; the others are in view.
+            if (!rolt) verwachtHeel(b, d->rect());
+        }
+        bewaarSchermafdruk(*d, naam + QStringLiteral(".png"));
+    };
+    FakeScherm stil;
+
+    // The new-game dialog, at its largest: six seats.
+    {
+        Nieuwspel model(t.g, stil, [] { return true; });
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<NieuwspelDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            bekijk(d, QStringLiteral("nieuwspel"));
+            for (int i = 1; i <= 6; ++i)
+                d->check1(i)->setChecked(true);
+            d->command1()->click();
+        });
+        toonVenster(model, t.w.get());
+        EXPECT_TRUE(model.gesloten);
+    }
+    // A card.
+    {
+        Spel& s = t.g.spel;
+        s.aantalspelers = QStringLiteral("2");
+        s.spelernaam[1] = QStringLiteral("Anna");
+        s.beurt = 1;
+        for (int dk = 1; dk <= 2; ++dk)
+            for (int p = 1; p <= 16; ++p)
+                s.kaartvolgorde[p][dk] = int16_t(p);
+        s.kaartstapel = 1;
+        s.kaartwijzer[1] = 13;
+        s.spelerplek[1] = 8;
+        Kansfonds model(t.g, stil);
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            bekijk(d, QStringLiteral("kaart"));
+            static_cast<QDialog*>(d)->reject();
+        });
+        toonVenster(model, t.w.get());
+    }
+    // The choices of board and language file, and the first-start language question.
+    {
+        Spelvariantkies model(t.g, stil, [] { return true; });
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            bekijk(d, QStringLiteral("spelvariantkies"));
+            static_cast<QDialog*>(d)->reject();
+        });
+        toonVenster(model, t.w.get());
+    }
+    {
+        Taalbestandkies model(t.g, stil, [] { return true; });
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            bekijk(d, QStringLiteral("taalbestandkies"));
+            static_cast<QDialog*>(d)->reject();
+        });
+        toonVenster(model, t.w.get());
+    }
+    {
+        Taalkies model;
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            bekijk(d, QStringLiteral("taalkies"));
+            d->findChild<QPushButton*>(QStringLiteral("Command1_0"))->click();
+        });
+        toonVenster(model, t.w.get());
+    }
+    // A long message.
+    {
+        QtScherm echt(t.g);
+        echt.setParentWidget(t.w.get());
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            bekijk(d, QStringLiteral("bericht"));
+            d->buttons().first()->click();
+        });
+        // Three times the longest message the game has.
+        QString lang;
+        for (int i = 0; i < 3; ++i)
+            lang += QStringLiteral("Anna, je kunt niet betalen!!! Je bent f 12.500 schuldig aan "
+                                   "Bert. Je kunt extra geld proberen te krijgen, bezit weggeven "
+                                   "of jezelf failliet verklaren. ");
+        echt.bericht(lang, QStringLiteral("Kavelrij"), Knoppen::JaNeeAnnuleer, Icoon::Vraag);
+    }
+    EXPECT_EQ(bekeken, 6);
+}
+
+}  // namespace
