@@ -14,17 +14,17 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QSettings>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -506,9 +506,9 @@ void MainWindow::plaatsOverlay() {
         if (px <= minst) break;
         const QFontMetrics fm(f);
         const int marge = 2 * (int(std::lround(0.3 * f.pixelSize())) + 1);
-        const QRect nodig = fm.boundingRect(QRect(0, 0, vak.width() - marge, 100000),
-                                            Qt::TextWordWrap | Qt::AlignCenter,
-                                            tekstveld1_->text());
+        const QRect nodig =
+            fm.boundingRect(QRect(0, 0, vak.width() - marge, 100000),
+                            Qt::TextWordWrap | Qt::AlignCenter, tekstveld1_->text());
         if (nodig.height() + marge <= vak.height()) break;
     }
     if (tekstveld1_->font() != f) tekstveld1_->setFont(f);

@@ -129,13 +129,11 @@ void VensterPasser::installeer() {
 bool VensterPasser::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Show && o->isWidgetType()) {
         auto* w = static_cast<QWidget*>(o);
-        if (w->isWindow() && qobject_cast<QDialog*>(w) && !w->isMaximized() &&
-            !w->isFullScreen()) {
+        if (w->isWindow() && qobject_cast<QDialog*>(w) && !w->isMaximized() && !w->isFullScreen()) {
             pasInScherm(w);
             // A message box sets its own size as it is shown, after this; its place is checked
             // again once it has.
-            if (qobject_cast<QMessageBox*>(w))
-                QTimer::singleShot(0, w, [w] { pasInScherm(w); });
+            if (qobject_cast<QMessageBox*>(w)) QTimer::singleShot(0, w, [w] { pasInScherm(w); });
         }
     }
     return false;

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     qputenv("QT_SCALE_FACTOR", QByteArray::number(schaal));
     // The window remembers its place in the user's settings; here that is a folder of our own.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, map.filePath(QStringLiteral("cfg")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       map.filePath(QStringLiteral("cfg")));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavelrij"));

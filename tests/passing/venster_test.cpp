@@ -52,8 +52,8 @@ void verwachtOpScherm(const QWidget& w, const char* wat) {
 // the room its caption asks for.
 void verwachtHeel(const QWidget* c, const QRect& binnen) {
     const QRect r(c->mapTo(c->window(), QPoint(0, 0)), c->size());
-    EXPECT_TRUE(binnen.contains(r)) << c->objectName().toStdString() << " " << tekst(r)
-                                    << " outside " << tekst(binnen);
+    EXPECT_TRUE(binnen.contains(r))
+        << c->objectName().toStdString() << " " << tekst(r) << " outside " << tekst(binnen);
     if (qobject_cast<const QPushButton*>(c) || qobject_cast<const QCheckBox*>(c)) {
         EXPECT_GE(c->width(), c->minimumSizeHint().width()) << c->objectName().toStdString();
         EXPECT_GE(c->height(), c->minimumSizeHint().height()) << c->objectName().toStdString();
@@ -170,7 +170,8 @@ TEST(Venster, FocusGoesBackToTheNamedButtonAfterASideAction) {
         const char* wat;
         std::function<void()> doe;
     } const zijstappen[] = {
-        {"click on a side button", [&] { QTest::mouseClick(t.knop(Knop::hypoknop), Qt::LeftButton); }},
+        {"click on a side button",
+         [&] { QTest::mouseClick(t.knop(Knop::hypoknop), Qt::LeftButton); }},
         {"click on the check box",
          [&] { QTest::mouseClick(t.w->findChild<QCheckBox*>("ruilvakje"), Qt::LeftButton); }},
         {"side button by keyboard",
@@ -223,7 +224,8 @@ TEST(Venster, RemembersItsSizePlaceAndMaximisedStateApartFromTheSettingsFile) {
         EXPECT_TRUE(t.w->windowState() & Qt::WindowMaximized);
     }
     // A place from a larger screen is fitted to this one.
-    MainWindow::vensterstand()->setValue(QStringLiteral("geometrie"), QRect(-500, 3000, 5000, 4000));
+    MainWindow::vensterstand()->setValue(QStringLiteral("geometrie"),
+                                         QRect(-500, 3000, 5000, 4000));
     MainWindow::vensterstand()->setValue(QStringLiteral("gemaximaliseerd"), false);
     {
         Tafel t;
@@ -333,9 +335,10 @@ TEST(Dialogen, FitTheScreenWithTheirButtonsInView) {
         // Three times the longest message the game has.
         QString lang;
         for (int i = 0; i < 3; ++i)
-            lang += QStringLiteral("Anna, je kunt niet betalen!!! Je bent f 12.500 schuldig aan "
-                                   "Bert. Je kunt extra geld proberen te krijgen, bezit weggeven "
-                                   "of jezelf failliet verklaren. ");
+            lang += QStringLiteral(
+                "Anna, je kunt niet betalen!!! Je bent f 12.500 schuldig aan "
+                "Bert. Je kunt extra geld proberen te krijgen, bezit weggeven "
+                "of jezelf failliet verklaren. ");
         echt.bericht(lang, QStringLiteral("Kavelrij"), Knoppen::JaNeeAnnuleer, Icoon::Vraag);
     }
     EXPECT_EQ(bekeken, 6);

@@ -1,6 +1,6 @@
+#include "ui/schermpassing.h"
 #include "ui/geldweergave.h"
 #include "ui/mainwindow.h"
-#include "ui/schermpassing.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,7 @@ TEST(GeldOngebroken, TheBlankAfterTheCurrencyNeverBreaks) {
     for (const auto& c : gevallen) {
         QString verwacht = QString::fromUtf8(c.verwacht);
         verwacht.replace(u'~', kVast);
-        EXPECT_EQ(geldOngebroken(QString::fromUtf8(c.tekst), QString::fromUtf8(c.valuta)),
-                  verwacht)
+        EXPECT_EQ(geldOngebroken(QString::fromUtf8(c.tekst), QString::fromUtf8(c.valuta)), verwacht)
             << c.tekst;
     }
 }
