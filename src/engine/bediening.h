@@ -55,7 +55,16 @@ enum class Menu {
 };
 
 // What has the keyboard focus; Enter presses the focused button.
-enum class Focus { geen, gooiknop, koopja, volgendeknop, afsluitknop, volgenderuilknop, ruiltekst };
+enum class Focus {
+    geen,
+    gooiknop,
+    koopja,
+    volgendeknop,
+    afsluitknop,
+    volgenderuilknop,
+    annuleerruilknop,
+    ruiltekst
+};
 
 struct KnopStand {
     QString caption;

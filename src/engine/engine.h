@@ -95,7 +95,14 @@ class Engine {
     bool computerEindeBeurt();
     // What came of a computer's search for trades.
     enum class RuilUitkomst { niets, gedaan, verzoek };
+    // The computer's search for a trade at the end of its turn, or, while `ruilstand`(4) is 3
+    // or 4, the person's answer to its request. A request put to a person waits for the answer.
     RuilUitkomst computerRuilzoek();
+    // Told when a trade or a sale starts to move property and money (true) and when it is done
+    // (false). Lets a test or a headless run audit the money; empty in play.
+    std::function<void(bool begin)> ruilWaarnemer;
+    // Swaps made between computer players since the engine was made.
+    int64_t swaps = 0;
     // The debt buttons of a person: "Bezit weggeven" (gooiknop) starts choosing property for
     // the creditor; "Failliet verklaren" (koopja) declares bankruptcy after a confirmation.
     void bezitWeggeven();
@@ -113,6 +120,10 @@ class Engine {
     void bordKlik(double x, double y);
     void volgenderuilknopClick();
     void annuleerruilknopClick();
+    // "Straten kopen of ruilen": a person's proposal starts, or the one under way is cancelled.
+    void koopknopClick();
+    // "Ruilvoorstel": the computer partner of a proposal suggests a street it would like.
+    void ruilvoorstelknopClick();
 
     // --- Board ----------------------------------------------------------------------------
     // The mouse moved over the board at (x, y) in the board's logical pixels.
@@ -177,6 +188,15 @@ class Engine {
     void toonKnop(Knop k, int regel);
     void verbergKnop(Knop k, int regel);
     bool isComputer(int speler) const;
+    // Trading (trade/).
+    void meldRuil(bool begin);
+    void toonVerzoek(int w);
+    void vraagPersoon(int w);
+    void maakSwap(int c, int o, int w, int f);
+    RuilUitkomst zoekVerder();
+    RuilUitkomst verzoekBeantwoord();
+    void voorstelVerder();
+    void beoordeelRuil();
     bool alleComputers() const;
     QString spelernaam(int speler) const { return g_.spel.spelernaam[size_t(speler)]; }
 

@@ -20,6 +20,7 @@ struct Telling {
     int64_t gestopt = 0;
     int64_t rondes = 0;
     int64_t beurten = 0;
+    int64_t swaps = 0;
     QStringList stoelen;
 
     void tel(const Spelverslag& v) {
@@ -50,6 +51,7 @@ void samenvatting(QTextStream& uit, const Telling& t) {
     if (t.gestopt > 0) uit << "stopped at the turn limit: " << t.gestopt << '\n';
     uit << "mean rounds: " << gemiddelde(t.rondes, t.spellen) << '\n';
     uit << "mean turns: " << gemiddelde(t.beurten, t.spellen) << '\n';
+    uit << "swaps: " << t.swaps << '\n';
 }
 
 void snelheid(QTextStream& fout, const Telling& t, qint64 nanoseconden) {
@@ -130,6 +132,7 @@ int draaiSimulatie(const Simopties& o, QTextStream& uit, QTextStream& fout,
 
         const Spelverslag v = spel.speel(o.maxRondes, o.beurten);
         vragen += spel.scherm().vragen;
+        telling.swaps += spel.engine().swaps;
         if (v.afloop == Afloop::Schending || v.afloop == Afloop::Vastgelopen) {
             uit.flush();
             fout << kProgramma << uitslagregel(i, seed, v) << '\n';

@@ -80,6 +80,19 @@ Simspel::Simspel(const Game& basis, uint64_t seed, const std::vector<int>& dobbe
     // after run the output must not depend on the speed of the machine, and nobody is waiting.
     engine_.klok = [] { return 0.0; };
     engine_.geldnoodWaarnemer = [this](bool begin) { waarneemGeldnood(begin); };
+    engine_.ruilWaarnemer = [this](bool begin) { waarneemRuil(begin); };
+}
+
+void Simspel::waarneemRuil(bool begin) {
+    const double nu = vermogen(*g_);
+    if (begin) {
+        vermogenVoorRuil_ = nu;
+        return;
+    }
+    if (std::abs(nu - vermogenVoorRuil_) > 0.01 && geldfout_.isEmpty())
+        geldfout_ = QStringLiteral("a trade turned a worth of %1 into %2")
+                        .arg(vermogenVoorRuil_, 0, 'f', 2)
+                        .arg(nu, 0, 'f', 2);
 }
 
 void Simspel::waarneemGeldnood(bool begin) {

@@ -76,6 +76,7 @@ class Simspel {
     Spelverslag verslag(Afloop afloop, int ronde, const QString& schending = {}) const;
 
     void waarneemGeldnood(bool begin);
+    void waarneemRuil(bool begin);
 
     std::unique_ptr<Game> g_;
     StilScherm scherm_;
@@ -89,4 +90,6 @@ class Simspel {
     double vermogenVoor_ = 0;
     int spelersVoor_ = 0;
     QString geldfout_;
+    // The money audit of trades: nothing may appear or vanish when property changes hands.
+    double vermogenVoorRuil_ = 0;
 };

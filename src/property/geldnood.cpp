@@ -147,8 +147,3 @@ void Engine::rood() {
     if (computerAanZet()) return computerInSchuld(*this);
     persoonInSchuld(*this);
 }
-
-Engine::RuilUitkomst Engine::computerRuilzoek() {
-    // The computer's own trade offers are not part of its policy yet: it never offers one.
-    return RuilUitkomst::niets;
-}

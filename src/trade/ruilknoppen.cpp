@@ -1,4 +1,4 @@
-// The board clicks and the two buttons of a selection on the main window.
+// The board clicks and the buttons of a selection on the main window.
 
 #include "engine/engine.h"
 #include "property/geldnood.h"
@@ -18,11 +18,13 @@ void Engine::bordKlik(double x, double y) {
 void Engine::volgenderuilknopClick() {
     Spel& sp = g_.spel;
     const int modus = sp.ruilstand[4];
-    if (modus == ruilmodus::geen) return;
+    if (modus == ruilmodus::geen || modus == ruilmodus::antwoord) return;
     const double geven = bedragUitVak(g_, bed_.ruiltekst);
-    if (geven > 10000) return annuleerruilknopClick();
+    const double krijgen = bed_.ruiltekst2Zichtbaar ? bedragUitVak(g_, bed_.ruiltekst2) : 0;
+    // Money changes hands one way per box; a negative amount in either box is as meaningless as
+    // a huge one, and could make a player pay who never agreed to.
+    if (geven > 10000 || geven < 0 || krijgen < 0) return annuleerruilknopClick();
     if (bed_.ruiltekstZichtbaar && sp.ruilpartner >= 1 && sp.ruilpartner <= kMaxSpelers) {
-        const double krijgen = bedragUitVak(g_, bed_.ruiltekst2);
         const double verschil = std::clamp(std::nearbyint(geven - krijgen), -32768.0, 32767.0);
         sp.ruilgeld[size_t(sp.ruilpartner)] = int16_t(verschil);
     }
@@ -30,13 +32,19 @@ void Engine::volgenderuilknopClick() {
         case ruilmodus::weggeven:
             persoonWeggeefVoorstel(*this);
             return;
+        case ruilmodus::verzoek:
+            // The person answered the computer's request: the handover judges it.
+            sp.ruilstand[4] = ruilmodus::antwoord;
+            volgendeknopClick();
+            return;
         default:
-            // Proposals and answers to a computer's request are weighed by the trade flow.
+            voorstelVerder();
             return;
     }
 }
 
 void Engine::annuleerruilknopClick() {
     if (g_.spel.ruilstand[4] == ruilmodus::geen) return;
-    eindigSelectie(g_, bed_);
+    // A request of a computer that the person turned down: its turn goes on.
+    if (eindigSelectie(g_, bed_) == ruilmodus::verzoek) volgendeknopClick();
 }

@@ -270,13 +270,14 @@ void MainWindow::bouwKnoppen(QWidget* kolom) {
         {Knop::aflosknop, "aflosknop", 7, 0, 2, {}},
         {Knop::huiskoopknop, "huiskoopknop", 6, 2, 2, {}},
         {Knop::huisverkoopknop, "huisverkoopknop", 7, 2, 2, {}},
-        {Knop::koopknop, "koopknop", 6, 4, 2, {}},
+        {Knop::koopknop, "koopknop", 6, 4, 2, [this] { engine_.koopknopClick(); }},
         {Knop::verkoopknop, "verkoopknop", 7, 4, 2, {}},
         {Knop::volgenderuilknop, "volgenderuilknop", 8, 0, 2,
          [this] { engine_.volgenderuilknopClick(); }},
         {Knop::annuleerruilknop, "annuleerruilknop", 8, 2, 2,
          [this] { engine_.annuleerruilknopClick(); }},
-        {Knop::ruilvoorstelknop, "ruilvoorstelknop", 8, 4, 2, {}},
+        {Knop::ruilvoorstelknop, "ruilvoorstelknop", 8, 4, 2,
+         [this] { engine_.ruilvoorstelknopClick(); }},
     };
     for (const auto& d : defs) {
         auto* b = new QPushButton(kolom);
@@ -468,6 +469,8 @@ QWidget* MainWindow::focusDoel(Focus f) const {
             return knoppen_[size_t(Knop::afsluitknop)];
         case Focus::volgenderuilknop:
             return knoppen_[size_t(Knop::volgenderuilknop)];
+        case Focus::annuleerruilknop:
+            return knoppen_[size_t(Knop::annuleerruilknop)];
         case Focus::ruiltekst:
             return ruiltekst_;
         case Focus::geen:

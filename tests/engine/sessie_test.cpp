@@ -92,8 +92,9 @@ TEST_F(Sessie, FourComputersWithStartMoneyKeepTheRules) {
     const int gedaan = speel(800);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_GT(gedaan, 40);
-    // The game only stops to wait for debt resolution, with the debtor on turn.
-    if (gedaan < 800) {
+    // The game only stops early when it has a winner, or to wait for debt resolution with the
+    // debtor on turn.
+    if (gedaan < 800 && t.sp.aantal() > 1) {
         EXPECT_NE(t.sp.schuld, 0);
         EXPECT_LT(t.sp.spelergeld[size_t(t.sp.beurt)], float(t.sp.schuld));
     }

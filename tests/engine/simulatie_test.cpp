@@ -73,7 +73,7 @@ TEST(Simulatie, ResultLinesAndSummary) {
     const Simuitvoer s = draaiSim(QStringLiteral("--games 8 --seed 100 --max-rounds 120"));
     ASSERT_EQ(s.code, 0) << s.fout.toStdString();
     const QStringList regels = s.regels();
-    ASSERT_EQ(regels.size(), 8 + 5);
+    ASSERT_EQ(regels.size(), 8 + 6);
     static const QRegularExpression uitslag(
         QStringLiteral("^game (\\d+) seed (\\d+): (?:(.+) wins in round (\\d+)|no winner after "
                        "round 120)$"));
@@ -93,6 +93,7 @@ TEST(Simulatie, ResultLinesAndSummary) {
     EXPECT_EQ(regels[10], QStringLiteral("no winner: %1").arg(8 - winnaars));
     EXPECT_TRUE(regels[11].startsWith(QStringLiteral("mean rounds: ")));
     EXPECT_TRUE(regels[12].startsWith(QStringLiteral("mean turns: ")));
+    EXPECT_TRUE(regels[13].startsWith(QStringLiteral("swaps: ")));
     EXPECT_TRUE(s.fout.startsWith(QStringLiteral("speed: ")));
     EXPECT_TRUE(s.fout.contains(QStringLiteral("games per second")));
     EXPECT_TRUE(s.fout.contains(QStringLiteral("turns per second")));

@@ -1,0 +1,304 @@
+#include "trade/ruilregels.h"
+
+#include "state/bordregels.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool inSpel(const Spel& sp, int p) {
+    return p >= 1 && p <= sp.aantal();
+}
+
+double geldVan(const Spel& sp, int p) {
+    return p >= 0 && p <= kMaxSpelers ? sp.spelergeld[size_t(p)] : 0;
+}
+
+int heel(double v) {
+    return int(std::clamp(std::nearbyint(v), -32768.0, 32767.0));
+}
+
+}  // namespace
+
+// --- Judging a proposal ------------------------------------------------------------------
+
+Oordeel computerOordeel(const Oordeelgegevens& o) {
+    const double winst = o.naP + o.m - o.voorP;
+    const double winstV = o.naV - o.m - o.voorV;
+    Oordeel uit;
+    const auto regel = [&](int nr, bool geldt, bool akkoord) {
+        if (!geldt) return;
+        uit.akkoord = akkoord;
+        uit.regel = nr;
+    };
+    regel(1, o.naP + o.m < o.voorP, false);
+    regel(2, winstV - 100 > winst && winst < 500, false);
+    regel(3, winstV - 400 > winst && winst < 2000, false);
+    regel(4, !o.krijgtBezit, false);
+    regel(5, winst > winstV + 1500, true);
+    regel(6, winstV - winst > 3000, false);
+    regel(7, o.geldP + o.m < 200 && o.geldV - o.m > 1000, false);
+    return uit;
+}
+
+Eigenaars naRuil(const Spel& sp, const Ruilmerken& merk) {
+    Eigenaars e = sp.eigenaar;
+    for (int s = 1; s <= kVelden; ++s)
+        if (merk[size_t(s)] != 0) e[size_t(s)] = merk[size_t(s)];
+    return e;
+}
+
+Partners ruilpartners(const Spel& sp, int voorsteller, const Ruilmerken& merk,
+                      const Ruilgelden& geld) {
+    Partners uit;
+    uit.deelnemers.push_back(voorsteller);
+    const auto krijgtIets = [&](int o) {
+        if (o >= 1 && o <= kMaxSpelers && geld[size_t(o)] != 0) return true;
+        for (int s = 1; s <= kVelden; ++s)
+            if (merk[size_t(s)] == o) return true;
+        return false;
+    };
+    for (int s = 1; s <= kVelden; ++s) {
+        if (merk[size_t(s)] != voorsteller) continue;
+        const int o = sp.eigenaar[size_t(s)];
+        if (o == voorsteller) continue;
+        if (!krijgtIets(o)) {
+            uit.nogTeBedienen = o;
+            return uit;
+        }
+        if (std::find(uit.deelnemers.begin(), uit.deelnemers.end(), o) == uit.deelnemers.end())
+            uit.deelnemers.push_back(o);
+    }
+    return uit;
+}
+
+Voorsteluitslag beoordeelVoorstel(const Bord& b, const Spel& sp, int voorsteller,
+                                  const std::vector<int>& deelnemers, const Ruilmerken& merk,
+                                  const Ruilgelden& geld) {
+    const Eigenaars na = naRuil(sp, merk);
+    Voorsteluitslag uit;
+    const double voorV = bezitwaarde(b, sp, voorsteller);
+    const double naV = bezitwaarde(b, sp, na, voorsteller);
+    for (int p : deelnemers) {
+        if (p < 1 || p > kMaxSpelers || sp.computerspeler[size_t(p)] != 1) continue;
+        if (p != voorsteller &&
+            std::find(uit.computers.begin(), uit.computers.end(), p) == uit.computers.end())
+            uit.computers.push_back(p);
+        if (!uit.akkoord) continue;
+        Oordeelgegevens o;
+        o.voorP = bezitwaarde(b, sp, p);
+        o.naP = bezitwaarde(b, sp, na, p);
+        o.voorV = voorV;
+        o.naV = naV;
+        o.m = geld[size_t(p)];
+        for (int s = 1; s <= kVelden && !o.krijgtBezit; ++s)
+            o.krijgtBezit = merk[size_t(s)] == p && sp.eigenaar[size_t(s)] == voorsteller;
+        o.geldP = geldVan(sp, p);
+        o.geldV = geldVan(sp, voorsteller);
+        const Oordeel oordeel = computerOordeel(o);
+        if (!oordeel.akkoord) {
+            uit.akkoord = false;
+            uit.afwijzer = p;
+            uit.regel = oordeel.regel;
+        }
+    }
+    return uit;
+}
+
+// --- The computer's search at the end of its turn ----------------------------------------
+
+bool magRuilzoeken(const Bord& b, const Spel& sp, int c) {
+    if (!inSpel(sp, c)) return false;
+    if (sp.dubbelteller > 0) return false;
+    if (sp.wachtenmetbouwen == 1) {
+        bool onverkocht = false, gebouwd = false;
+        for (int s = 1; s <= kVelden; ++s) {
+            if (isKoopbaar(b, s) && sp.eigenaar[size_t(s)] == 0) onverkocht = true;
+            if (sp.huizen[size_t(s)] > 0) gebouwd = true;
+        }
+        if (onverkocht && !gebouwd) return false;
+    }
+    if (geldVan(sp, c) < 180) return false;
+    const double eigen = bezitwaarde(b, sp, c);
+    bool iemandDichtbij = false;
+    for (int i = 1; i <= sp.aantal() && !iemandDichtbij; ++i)
+        iemandDichtbij = i != c && bezitwaarde(b, sp, i) > eigen - 1000;
+    if (!iemandDichtbij) return false;
+    int kaal = 0;
+    for (int s = 1; s <= kVelden; ++s)
+        if (sp.eigenaar[size_t(s)] == c && sp.huizen[size_t(s)] == 0) ++kaal;
+    return kaal >= 3;
+}
+
+bool isRuilkandidaat(const Bord& b, const Spel& sp, int c, int s) {
+    if (!isStraat(b, s) || sp.huizen[size_t(s)] != 0) return false;
+    const int o = sp.eigenaar[size_t(s)];
+    if (o == c || !inSpel(sp, o)) return false;
+    return groepwaarde(b, sp, groepnummer(b, s), c) >= 100;
+}
+
+void sorteerRuillijst(Ruillijst& l) {
+    for (int i = 1; i <= kVelden; ++i)
+        for (int j = i; j <= kVelden; ++j)
+            if (l.winst[size_t(i)] < l.winst[size_t(j)]) {
+                std::swap(l.winst[size_t(i)], l.winst[size_t(j)]);
+                std::swap(l.volgorde[size_t(i)], l.volgorde[size_t(j)]);
+            }
+}
+
+int winstVan(const Bord& b, const Spel& sp, int p, int s) {
+    if (s < 1 || s > kVelden || sp.eigenaar[size_t(s)] == p) return 0;
+    // Only the square's own group, or the station or utility itself, changes in value.
+    if (isStraat(b, s)) {
+        const int g = groepnummer(b, s);
+        Eigenaars met = sp.eigenaar;
+        met[size_t(s)] = p;
+        return heel(groepwaarde(b, sp, met, g, p) - groepwaarde(b, sp, g, p));
+    }
+    if (isStation(s)) return heel(b.prijs[size_t(s)] / 2 + 50);
+    if (isBedrijf(s)) return heel(b.prijs[size_t(s)]);
+    return 0;
+}
+
+Ruillijst ruilkandidaten(const Bord& b, const Spel& sp, int c) {
+    Ruillijst l;
+    for (int s = 1; s <= kVelden; ++s) {
+        l.volgorde[size_t(s)] = int16_t(s);
+        if (isRuilkandidaat(b, sp, c, s)) l.winst[size_t(s)] = int16_t(winstVan(b, sp, c, s));
+    }
+    sorteerRuillijst(l);
+    return l;
+}
+
+int ruilaanbod(const Bord& b, const Spel& sp, int c, int o, int w) {
+    Ruillijst l;
+    for (int i = 1; i <= kVelden; ++i) {
+        l.volgorde[size_t(i)] = int16_t(i);
+        if (sp.eigenaar[size_t(i)] == c && sp.huizen[size_t(i)] == 0)
+            l.winst[size_t(i)] = int16_t(winstVan(b, sp, o, i));
+    }
+    sorteerRuillijst(l);
+    const int groepW = groepnummer(b, w);
+    for (int k = 1; k <= kVelden; ++k) {
+        const int f = l.volgorde[size_t(k)];
+        if (l.winst[size_t(k)] < 10 || sp.eigenaar[size_t(f)] != c) return 0;
+        if (isStraat(b, f) && groepnummer(b, f) == groepW) continue;
+        return f;
+    }
+    return 0;
+}
+
+Ruilwinsten swapwinsten(const Bord& b, const Spel& sp, int c, int o, int w, int f) {
+    Eigenaars na = sp.eigenaar;
+    na[size_t(w)] = c;
+    na[size_t(f)] = o;
+    Ruilwinsten r;
+    r.gc = bezitwaarde(b, sp, na, c) - bezitwaarde(b, sp, c);
+    r.go = bezitwaarde(b, sp, na, o) - bezitwaarde(b, sp, o);
+    return r;
+}
+
+bool swapAkkoord(const Ruilwinsten& r) {
+    return r.gc >= 200 && r.go >= 200 && !(r.gc < 1000 && r.go > 1000) &&
+           !(r.go < 1000 && r.gc > 1000) && r.gc - r.go <= 1500 && r.go - r.gc <= 1500;
+}
+
+int volgendeKandidaat(const Bord& b, const Spel& sp, int c, const Ruillijst& lijst, int& poging) {
+    while (poging < 3) {
+        ++poging;
+        const int w = lijst.volgorde[size_t(poging)];
+        if (isRuilkandidaat(b, sp, c, w)) return w;
+    }
+    return 0;
+}
+
+Zoekuitkomst zoekRuil(const Bord& b, const Spel& sp, int c, const Ruillijst& lijst, int& poging,
+                      bool geenVerzoeken) {
+    Zoekuitkomst uit;
+    while (const int w = volgendeKandidaat(b, sp, c, lijst, poging)) {
+        uit.geprobeerd.push_back(w);
+        const int o = sp.eigenaar[size_t(w)];
+        if (sp.computerspeler[size_t(o)] == 1) {
+            const int f = ruilaanbod(b, sp, c, o, w);
+            if (f != 0 && swapAkkoord(swapwinsten(b, sp, c, o, w, f))) {
+                uit.soort = Zoekuitkomst::ruil;
+                uit.w = w;
+                uit.o = o;
+                uit.f = f;
+                return uit;
+            }
+            continue;
+        }
+        if (geenVerzoeken) continue;
+        uit.soort = Zoekuitkomst::verzoek;
+        uit.w = w;
+        uit.o = o;
+        return uit;
+    }
+    return uit;
+}
+
+// --- A person's answer to the computer's request -----------------------------------------
+
+Antwoordoordeel beoordeelAntwoord(const Bord& b, const Spel& sp, int c, int o, int w,
+                                  const std::vector<int>& gegeven, int bedrag) {
+    Antwoordoordeel uit;
+    if (gegeven.empty() && bedrag == 0) {
+        uit.soort = Antwoordoordeel::leeg;
+        return uit;
+    }
+    if (bedrag > geldVan(sp, c)) {
+        uit.soort = Antwoordoordeel::teveel;
+        return uit;
+    }
+    Eigenaars na = sp.eigenaar;
+    na[size_t(w)] = c;
+    for (int s : gegeven)
+        na[size_t(s)] = o;
+    uit.gc = bezitwaarde(b, sp, na, c) - bedrag - bezitwaarde(b, sp, c);
+    uit.go = bezitwaarde(b, sp, na, o) + bedrag - bezitwaarde(b, sp, o);
+    const bool nee = uit.gc < 200 || (uit.gc < 1000 && uit.go > 1000) || uit.go - uit.gc > 1500 ||
+                     bedrag + 100 > geldVan(sp, c);
+    uit.soort = nee ? Antwoordoordeel::geweigerd : Antwoordoordeel::akkoord;
+    return uit;
+}
+
+// --- The suggestion button -----------------------------------------------------------------
+
+int ruilsuggestie(const Bord& b, const Spel& sp, int voorsteller, int p, const Ruilmerken& merk) {
+    Ruillijst l;
+    for (int i = 1; i <= kVelden; ++i) {
+        l.volgorde[size_t(i)] = int16_t(i);
+        if (sp.eigenaar[size_t(i)] == voorsteller && sp.huizen[size_t(i)] == 0 &&
+            groepshuizen(b, sp, i) == 0)
+            l.winst[size_t(i)] = int16_t(winstVan(b, sp, p, i));
+    }
+    sorteerRuillijst(l);
+    const auto groepGewenst = [&](int s) {
+        const int g = groepnummer(b, s);
+        const int eerste = (g - 1) * 5 + 2;
+        for (int t = eerste; t <= eerste + 3; ++t)
+            if (isStraat(b, t) && merk[size_t(t)] == voorsteller) return true;
+        return false;
+    };
+    for (int k = 1; k <= kVelden; ++k) {
+        const int s = l.volgorde[size_t(k)];
+        if (l.winst[size_t(k)] < 10 || sp.eigenaar[size_t(s)] != voorsteller) return 0;
+        if (isStraat(b, s) && groepGewenst(s)) continue;
+        return s;
+    }
+    return 0;
+}
+
+// --- Selling a street ----------------------------------------------------------------------
+
+bool computerKoopt(const Bord& b, int s, int prijs, double geld, double r1, double r2) {
+    if (isStraat(b, s) && groepnummer(b, s) == 4) return prijs <= geld;
+    const bool straat = b.huur[size_t(s)][1] != 0;
+    if (!straat && prijs > geld / 2) return false;
+    if (!straat && prijs > 500) return false;
+    if (prijs > 860 + std::floor(r1 * 42)) return false;
+    if (prijs > 0.8 * geld + std::floor(r2 * 42)) return false;
+    return true;
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "property/waardering.h"
+#include "state/spel.h"
+
+#include <array>
+#include <vector>
+
+// The rules of trading as plain functions of the game state: how a computer player judges a
+// proposal, which street it goes after at the end of its turn, when a swap between two computer
+// players is made, how it answers a person who names a price for a street, what it suggests to a
+// person, and whether it buys a street offered for sale. Nothing here changes the game; the
+// flows that show the questions and move the property build on these.
+
+using Ruilmerken = std::array<int16_t, kVelden + 1>;
+using Ruilgelden = std::array<int16_t, kMaxSpelers + 1>;
+
+// --- Judging a proposal ------------------------------------------------------------------
+
+// What one computer participant p of a proposal looks at. m = the money p receives from the
+// proposer (negative: p pays).
+struct Oordeelgegevens {
+    double voorP = 0, naP = 0;  // bezitwaarde of p before and after the exchange
+    double voorV = 0, naV = 0;  // ... of the proposer
+    int m = 0;
+    bool krijgtBezit = false;  // p receives at least one square of the proposer
+    double geldP = 0, geldV = 0;
+};
+
+struct Oordeel {
+    bool akkoord = true;
+    int regel = 0;  // the last rule whose condition held, 1..7; 0: none (agreed)
+};
+
+// The seven rules in their order; each rule whose condition holds sets the outcome, so a later
+// rule overrides an earlier one.
+Oordeel computerOordeel(const Oordeelgegevens& o);
+
+// Square owners after the exchange of a proposal: every marked square passes to its mark.
+Eigenaars naRuil(const Spel& sp, const Ruilmerken& merk);
+
+// The participants of a proposal so far, and the first owner of a wanted street who has not
+// been offered anything yet (0 when every owner has been): the proposer first, then the owners
+// of the wanted streets in square order, each once.
+struct Partners {
+    std::vector<int> deelnemers;
+    int nogTeBedienen = 0;
+};
+Partners ruilpartners(const Spel& sp, int voorsteller, const Ruilmerken& merk,
+                      const Ruilgelden& geld);
+
+struct Voorsteluitslag {
+    bool akkoord = true;
+    std::vector<int> computers;  // computer participants other than the proposer, in list order
+    int afwijzer = 0;            // the computer that turned it down
+    int regel = 0;               // ... by this rule
+};
+// Judges a proposal of `voorsteller` to `deelnemers` (proposer first). Only the computer players
+// among them are judged, in list order, until one turns it down. Whether persons agree is asked
+// by the flow.
+Voorsteluitslag beoordeelVoorstel(const Bord& b, const Spel& sp, int voorsteller,
+                                  const std::vector<int>& deelnemers, const Ruilmerken& merk,
+                                  const Ruilgelden& geld);
+
+// --- The computer's search at the end of its turn ----------------------------------------
+
+// Whether computer player c looks for a trade at all: not after doubles, not while the waiting
+// rule holds back building, not with less than 180 in cash, not when it is 1000 or more ahead of
+// every other player, and only with at least three squares without buildings.
+bool magRuilzoeken(const Bord& b, const Spel& sp, int c);
+
+// A street c would like: without buildings, owned by another player in the game, in a group
+// worth at least 100 to c.
+bool isRuilkandidaat(const Bord& b, const Spel& sp, int c, int s);
+
+// Gain lists: gain per square and the squares in sorted order, positions 1..40.
+struct Ruillijst {
+    std::array<int16_t, kVelden + 1> winst{};
+    std::array<int16_t, kVelden + 1> volgorde{};
+};
+// Sorts the gains from high to low, taking the squares along: the exchange sort the game has
+// always used, which fixes the order of equal gains.
+void sorteerRuillijst(Ruillijst& l);
+
+// c's candidates with their gains, sorted: what each street would add to c's holdings.
+Ruillijst ruilkandidaten(const Bord& b, const Spel& sp, int c);
+
+// What square `vierkant` is worth to player p on top of what p holds: bezitwaarde with it
+// minus without it, as a whole number.
+int winstVan(const Bord& b, const Spel& sp, int p, int vierkant);
+
+// The square a computer owner o would take from c in return for w: the first entry of o's gain
+// list over c's squares without buildings, skipping streets of w's group, as long as the gain
+// is at least 10. 0 when there is none.
+int ruilaanbod(const Bord& b, const Spel& sp, int c, int o, int w);
+
+struct Ruilwinsten {
+    double gc = 0, go = 0;
+};
+// The gains of a one-for-one swap: w passes to c, f to o.
+Ruilwinsten swapwinsten(const Bord& b, const Spel& sp, int c, int o, int w, int f);
+// The six conditions under which both computers agree to the swap.
+bool swapAkkoord(const Ruilwinsten& r);
+
+// One step of the search: the next candidate of `lijst` to try, counting tries in `poging`
+// (at most three). 0 when the search is over. Squares that stopped being candidates count as
+// tried.
+int volgendeKandidaat(const Bord& b, const Spel& sp, int c, const Ruillijst& lijst, int& poging);
+
+// Where the search of c ends, played on without a person's answer.
+struct Zoekuitkomst {
+    enum Soort { niets, ruil, verzoek } soort = niets;
+    int w = 0;  // the street c wants
+    int o = 0;  // its owner
+    int f = 0;  // the square c gives in a swap
+    std::vector<int> geprobeerd;  // the candidates tried, in order
+};
+// From try `poging` on: swaps with computer owners are judged on the spot; a person owner is
+// skipped when `geenVerzoeken` (the box "Niet ruilen"), otherwise the search stops there to ask.
+Zoekuitkomst zoekRuil(const Bord& b, const Spel& sp, int c, const Ruillijst& lijst, int& poging,
+                      bool geenVerzoeken);
+
+// --- A person's answer to the computer's request -----------------------------------------
+
+struct Antwoordoordeel {
+    enum Soort { leeg, teveel, akkoord, geweigerd } soort = geweigerd;
+    double gc = 0, go = 0;
+};
+// Computer c asked person o for w; o marked `gegeven` of c's squares and asks `bedrag` in money.
+Antwoordoordeel beoordeelAntwoord(const Bord& b, const Spel& sp, int c, int o, int w,
+                                  const std::vector<int>& gegeven, int bedrag);
+
+// --- The suggestion button -----------------------------------------------------------------
+
+// The proposer's square computer p would like most, skipping streets of groups in which the
+// proposer already wants a street; 0 when none gains p at least 10.
+int ruilsuggestie(const Bord& b, const Spel& sp, int voorsteller, int p, const Ruilmerken& merk);
+
+// --- Selling a street ----------------------------------------------------------------------
+
+// Whether computer player with `geld` in cash buys square s at `prijs`. r1 and r2 are the two
+// draws in [0, 1) of the game's generator, taken in that order for every decision.
+bool computerKoopt(const Bord& b, int s, int prijs, double geld, double r1, double r2);
