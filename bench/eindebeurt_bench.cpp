@@ -3,15 +3,24 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
 
+// The processor time of this thread in microseconds: a call that the machine interrupts to run
+// something else is not charged for the wait, so the worst call is the call's own worst.
+double draadtijd() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
 // A computer's whole end of turn as the handover runs it after the computer timer: open debts,
 // redeeming, building, the trade search with its swaps, and passing the dice on. Timed one call
 // at a time over 1,000 games of four computer players (seeds 1 to 1000, as
-// `kavelrij-sim --games 1000 --seed 1` plays them); reports the median and the worst call.
+// `kavelrij-sim --games 1000 --seed 1` plays them); reports the median and the worst call in
+// processor time.
 void BM_EindeBeurtMetRuilzoek(benchmark::State& state) {
     const auto basis = basisSpel(1, 1);
     std::vector<double> tijden;
@@ -38,10 +47,9 @@ void BM_EindeBeurtMetRuilzoek(benchmark::State& state) {
                     e.timer1Timer();
                     continue;
                 }
-                const auto t0 = std::chrono::steady_clock::now();
+                const double t0 = draadtijd();
                 e.computimerTimer();
-                const auto t1 = std::chrono::steady_clock::now();
-                tijden.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+                tijden.push_back(draadtijd() - t0);
             }
         }
     }

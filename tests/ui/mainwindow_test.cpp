@@ -281,3 +281,108 @@ TEST(MainWindow, MissingBoardPictureIsReportedOnceAndTheDrawnBoardStays) {
 }
 
 }  // namespace
+
+namespace {
+
+// Clicks the middle of square s on the real board.
+void klikVeld(MainWindow& w, int s) {
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < kBordMaat; y += 3)
+        for (int x = 0; x < kBordMaat; x += 3)
+            if (klikveld(x, y) == s) {
+                sx += x;
+                sy += y;
+                ++n;
+            }
+    ASSERT_GT(n, 0);
+    const QPointF plek = w.bord()->naarWidget(QPointF(sx / n, sy / n));
+    QMouseEvent klik(QEvent::MouseButtonPress, plek, w.bord()->mapToGlobal(plek), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.bord(), &klik);
+}
+
+TEST(MainWindow, PersonProposesTradesToAComputerAndToAPersonOnTheBoard) {
+    Venster v;
+    v.schrijfInstellingen(1);
+    v.start();
+    // Answers every box: OK, or Yes to a question.
+    QStringList berichten;
+    QTimer beantwoord;
+    beantwoord.setInterval(20);
+    QObject::connect(&beantwoord, &QTimer::timeout, [&berichten] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        berichten << box->text();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QStringLiteral("OK") || b->text() == QStringLiteral("&Ja")) {
+                b->click();
+                return;
+            }
+    });
+    beantwoord.start();
+
+    Spel& sp = v.g.spel;
+    sp.aantalspelers = QStringLiteral("3");
+    for (int p = 1; p <= 3; ++p) {
+        sp.spelernaam[size_t(p)] = QStringList{"Anna", "Bert", "Carla"}[p - 1];
+        sp.spelergeld[size_t(p)] = 1500;
+        sp.spelerplek[size_t(p)] = 1;
+    }
+    sp.computerspeler[2] = 1;
+    sp.spelbezig = 1;
+    sp.ronde = 1;
+    sp.beurt = 1;
+    for (int s : {12, 14, 20})
+        sp.eigenaar[size_t(s)] = 1;
+    for (int s : {15, 17, 19})
+        sp.eigenaar[size_t(s)] = 2;
+    sp.eigenaar[25] = 3;
+    Bediening& bed = v.engine->bediening();
+    bed.knop(Knop::koopknop).zichtbaar = true;
+    bed.knop(Knop::gooiknop).zichtbaar = true;
+    v.w->sync();
+
+    // To the computer: Bert's 15 for Anna's 20.
+    QPushButton* koop = v.w->knop(Knop::koopknop);
+    ASSERT_TRUE(koop->isVisible() && koop->isEnabled());
+    koop->click();
+    QPushButton* volgende = v.w->knop(Knop::volgenderuilknop);
+    ASSERT_TRUE(volgende->isVisible());
+    EXPECT_FALSE(v.w->knop(Knop::gooiknop)->isVisible());
+    klikVeld(*v.w, 15);
+    EXPECT_EQ(bed.ruilblok[15], 1);
+    volgende->click();
+    EXPECT_TRUE(v.w->knop(Knop::ruilvoorstelknop)->isVisible());
+    EXPECT_TRUE(v.w->ruiltekst()->isVisible());
+    klikVeld(*v.w, 20);
+    EXPECT_EQ(bed.ruilblok[20], 2);
+    volgende->click();
+    EXPECT_EQ(sp.eigenaar[15], 1);
+    EXPECT_EQ(sp.eigenaar[20], 2);
+    EXPECT_TRUE(berichten.contains("Bert gaat akkoord, de ruil is een feit!"));
+    EXPECT_FALSE(volgende->isVisible());
+    EXPECT_TRUE(v.w->knop(Knop::gooiknop)->isVisible());
+
+    // To the person: Carla's 25 for 100, typed in the give box in cents (the board's money
+    // factor); Carla says yes.
+    koop->click();
+    klikVeld(*v.w, 25);
+    volgende->click();
+    EXPECT_FALSE(v.w->knop(Knop::ruilvoorstelknop)->isVisible());
+    QLineEdit* vak = v.w->ruiltekst();
+    vak->setFocus();
+    for (const char* cijfer : {"1", "0", "0", "0", "0"}) {
+        QKeyEvent toets(QEvent::KeyPress, Qt::Key_0 + (cijfer[0] - '0'), Qt::NoModifier,
+                        QString::fromLatin1(cijfer));
+        QCoreApplication::sendEvent(vak, &toets);
+    }
+    volgende->click();
+    EXPECT_TRUE(berichten.contains("Is iedereen akkoord met de ruil?"));
+    EXPECT_EQ(sp.eigenaar[25], 1);
+    EXPECT_EQ(sp.spelergeld[1], 1400);
+    EXPECT_EQ(sp.spelergeld[3], 1600);
+    EXPECT_FALSE(vak->isVisible());
+}
+
+}  // namespace
