@@ -1,6 +1,6 @@
 // kavelrij-sim: computer players play whole games with nothing on screen.
 
-#include "engine/simprogramma.h"
+#include "sim/simprogramma.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/bediening.h"
-#include "engine/scherm.h"
+#include "port/scherm.h"
 #include "state/game.h"
 #include "state/random.h"
 

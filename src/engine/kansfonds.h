@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scherm.h"
+#include "port/scherm.h"
 #include "variant/kaarttekst.h"
 
 #include <QString>
@@ -22,6 +22,9 @@ class Kansfonds : public VensterModel {
     // reported first, with the code, the deck and the pointer, so a broken variant is noticed.
     Kansfonds(Game& g, Scherm& scherm);
     Venster soort() const override { return Venster::Kansfonds; }
+    // Unwatched, the card closes as a computer's timer closes it.
+    void sluitOnbekeken() override { okClick(); }
+    QString samenvatting() const override { return label2; }
 
     QString venstertitel;  // "<player>, je bent geland op <square>."
     QString label1;        // the deck's name in capitals

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scherm.h"
+#include "port/scherm.h"
 
 #include <QString>
 
@@ -43,6 +43,8 @@ class Nieuwspel : public VensterModel {
     // Load: the seats, boxes and captions as the remembered choices left them.
     Nieuwspel(Game& g, Scherm& scherm, std::function<bool()> schrijfInstellingen);
     Venster soort() const override { return Venster::Nieuwspel; }
+    // Unwatched, the window closes as its close box closes it.
+    void sluitOnbekeken() override { closeRequest(); }
 
     // Captions.
     QString venstertitel;

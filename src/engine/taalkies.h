@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scherm.h"
+#include "port/scherm.h"
 
 // The first-start language question. Its texts are fixed in both languages, since no language
 // is known yet. A choice sets taal (1 = Dutch, 2 = English) and closes the window; it cannot be
@@ -8,6 +8,8 @@
 class Taalkies : public VensterModel {
   public:
     Venster soort() const override { return Venster::Taalkies; }
+    // Unwatched, nobody chooses: taal stays 0 and the caller takes its default.
+    void sluitOnbekeken() override { gesloten = true; }
 
     static constexpr const char* kCaption = "Kavelrij";
     static constexpr const char* kLabelNl = "Kies uw taal";

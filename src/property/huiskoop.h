@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scherm.h"
+#include "port/scherm.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +36,8 @@ class Huiskoop : public VensterModel {
 
     Huiskoop(Game& g, Scherm& scherm);
     Venster soort() const override { return Venster::Huiskoop; }
+    // Unwatched, nothing is bought or sold: the window closes as OK closes it.
+    void sluitOnbekeken() override { command1Click(); }
 
     Modus modus() const { return modus_; }
 

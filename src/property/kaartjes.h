@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scherm.h"
+#include "port/scherm.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,6 +56,7 @@ class Kaartjes : public VensterModel {
   public:
     Kaartjes(Game& g, Scherm& scherm);
     Venster soort() const override { return Venster::Kaartjes; }
+    void sluitOnbekeken() override { command2Click(); }
 
     int openmodus = 0;  // the mode the window opened in
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "state/spel.h"
-#include "text/taaltabel.h"
+#include "state/taaltabel.h"
 
 // Everything the game holds, owned in one place and passed by reference. Nothing is global.
 struct Game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/taaltabel.h"
+#include "state/taaltabel.h"
 
 #include <QString>
 #include <QStringList>

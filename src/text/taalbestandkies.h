@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scherm.h"
+#include "port/scherm.h"
 
 #include <QString>
 
@@ -30,6 +30,7 @@ class Taalbestandkies : public VensterModel {
     Taalbestandkies(Game& g, Scherm& scherm, std::function<bool()> schrijfInstellingen);
 
     Venster soort() const override { return Venster::Taalbestandkies; }
+    void sluitOnbekeken() override { command3Click(); }
 
     // Captions, read from the language table when the window opens.
     QString caption;  // the window's title

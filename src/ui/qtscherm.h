@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scherm.h"
+#include "port/scherm.h"
 
 #include <QObject>
 #include <QPointer>

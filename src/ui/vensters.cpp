@@ -1,30 +1,38 @@
 #include "ui/vensters.h"
 
-#include "engine/scherm.h"
+#include "port/venster.h"
 #include "ui/kansfonds/kansfondsdialog.h"
 #include "ui/nieuwspel/nieuwspeldialog.h"
 #include "ui/spelvariantkies/spelvariantkiesdialog.h"
 #include "ui/taalbestandkies/taalbestandkiesdialog.h"
 #include "ui/taalkiesdialog.h"
 
+namespace {
+
+// The one registry of dialogs: a new window adds its line here, and nothing else in the Qt layer
+// needs to know about it.
+struct Registratie {
+    Venster soort;
+    void (*toon)(VensterModel&, QWidget*);
+};
+
+constexpr Registratie kVensters[] = {
+    {Venster::Taalkies, toonTaalkies},
+    {Venster::Taalbestandkies, toonTaalbestandkies},
+    {Venster::Spelvariantkies, toonSpelvariantkies},
+    {Venster::Nieuwspel, toonNieuwspel},
+    {Venster::Kansfonds, toonKansfonds},
+};
+
+}  // namespace
+
 bool toonVenster(VensterModel& model, QWidget* parent) {
-    switch (model.soort()) {
-        case Venster::Taalkies:
-            toonTaalkies(model, parent);
+    for (const Registratie& r : kVensters)
+        if (r.soort == model.soort()) {
+            r.toon(model, parent);
             return true;
-        case Venster::Taalbestandkies:
-            toonTaalbestandkies(model, parent);
-            return true;
-        case Venster::Spelvariantkies:
-            toonSpelvariantkies(model, parent);
-            return true;
-        case Venster::Nieuwspel:
-            toonNieuwspel(model, parent);
-            return true;
-        case Venster::Kansfonds:
-            toonKansfonds(model, parent);
-            return true;
-        default:
-            return false;
-    }
+        }
+    // No dialog yet: the window closes as it does unwatched, so the flow never waits on it.
+    model.sluitOnbekeken();
+    return false;
 }

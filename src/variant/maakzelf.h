@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scherm.h"
+#include "port/scherm.h"
 #include "state/game.h"
 #include "variant/maakzelfregels.h"
 
@@ -50,6 +50,7 @@ class Maakzelf : public VensterModel {
     Maakzelf(Game& g, Scherm& s, std::function<bool()> writeSettings);
 
     Venster soort() const override { return Venster::Maakzelf; }
+    void sluitOnbekeken() override { command7Click(); }
 
     // --- Captions --------------------------------------------------------------------------
     QString venstertitel, label1;

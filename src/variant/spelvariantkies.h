@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scherm.h"
+#include "port/scherm.h"
 
 #include <QString>
 
@@ -19,6 +19,7 @@ class Spelvariantkies : public VensterModel {
     Spelvariantkies(Game& g, Scherm& s, std::function<bool()> writeSettings);
 
     Venster soort() const override { return Venster::Spelvariantkies; }
+    void sluitOnbekeken() override { command3Click(); }
 
     // Captions.
     QString venstertitel;

@@ -1,6 +1,6 @@
 #include "variant/variantladen.h"
 
-#include "engine/scherm.h"
+#include "port/scherm.h"
 #include "state/game.h"
 #include "storage/linefile.h"
 #include "variant/variantbestand.h"

@@ -1,7 +1,7 @@
 // A saved game put into the state goes on at the start of its turn.
 
 #include "engine/engine.h"
-#include "engine/simloop.h"
+#include "sim/simloop.h"
 #include "storage/linefile.h"
 #include "storage/spelbestand.h"
 #include "support/bordspel.h"

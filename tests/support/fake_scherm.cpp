@@ -18,7 +18,10 @@ Antwoord FakeScherm::bericht(const QString& tekst, const QString& titel, Knoppen
 void FakeScherm::toon(VensterModel& model) {
     vensters.push_back(model.soort());
     auto it = vensterActies.find(model.soort());
-    if (it != vensterActies.end()) it->second(model);
+    if (it != vensterActies.end())
+        it->second(model);
+    else
+        model.sluitOnbekeken();
 }
 
 void FakeScherm::speelaf(const QString& bestand, int) {

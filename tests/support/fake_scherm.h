@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scherm.h"
+#include "port/scherm.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +28,8 @@ class FakeScherm : public Scherm {
     std::deque<QString> bestanden;               // answers of the file dialogs, in order
     std::deque<std::optional<int32_t>> kleuren;  // answers of the colour dialog
 
-    // What a modal window does while it is open (the player's clicks); by window kind.
+    // What a modal window does while it is open (the player's clicks); by window kind. A window
+    // with no script closes as it closes unwatched.
     std::map<Venster, std::function<void(VensterModel&)>> vensterActies;
 
     std::vector<Bericht> berichten;

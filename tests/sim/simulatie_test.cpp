@@ -1,8 +1,8 @@
 // Computer-only games on the real engine: determinism, the result lines and summary, the checks
 // at every turn, and that the runner leaves no files behind.
 
-#include "engine/simulatie.h"
-#include "engine/simloop.h"
+#include "sim/simulatie.h"
+#include "sim/simloop.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,7 +1,6 @@
-#include "engine/stilscherm.h"
+#include "sim/stilscherm.h"
 
 #include "engine/bediening.h"
-#include "engine/kansfonds.h"
 #include "engine/nieuwspel.h"
 #include "state/game.h"
 #include "storage/instellingen.h"
@@ -48,13 +47,14 @@ Antwoord StilScherm::bericht(const QString& tekst, const QString&, Knoppen knopp
 
 void StilScherm::toon(VensterModel& model) {
     kijkNaarRegel();
-    if (auto* nieuwspel = dynamic_cast<Nieuwspel*>(&model)) {
+    if (model.soort() == Venster::Nieuwspel) {
         zetAan();
-        nieuwspel->gesloten = true;
-    } else if (auto* kaart = dynamic_cast<Kansfonds*>(&model)) {
-        log("card", kaart->label2);
-        kaart->okClick();
+        static_cast<Nieuwspel&>(model).gesloten = true;
+        return;
     }
+    const QString gelezen = model.samenvatting();
+    if (!gelezen.isEmpty()) log(vensternaam(model.soort()), gelezen);
+    model.sluitOnbekeken();
 }
 
 // The new-game window's start, with the runner's seats and without the settings file: the game

@@ -1,8 +1,8 @@
 // The runner and saved games it cannot use: every refusal is a message and exit code 2, before
 // any game is played.
 
-#include "engine/simloop.h"
-#include "engine/simulatie.h"
+#include "sim/simloop.h"
+#include "sim/simulatie.h"
 #include "storage/linefile.h"
 
 #include <QFile>

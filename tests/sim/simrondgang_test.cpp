@@ -2,8 +2,8 @@
 // a turn come back field by field, and a game played on from the file ends exactly as the same
 // position played on in memory.
 
-#include "engine/simloop.h"
-#include "engine/simulatie.h"
+#include "sim/simloop.h"
+#include "sim/simulatie.h"
 #include "storage/linefile.h"
 #include "storage/spelbestand.h"
 

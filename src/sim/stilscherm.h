@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scherm.h"
-#include "engine/simopties.h"
+#include "port/scherm.h"
+#include "sim/simopties.h"
 
 #include <QString>
 
@@ -21,8 +21,9 @@ struct Game;
 //   `vragen` so the runner can tell.
 // - The new-game window seats the chosen number of computer players with the default names and
 //   colours and the chosen house rules, and closes without writing the settings file.
-// - The card window closes at once, as its timer closes it for a computer.
-// - Every other window closes at once; file and colour dialogs are cancelled.
+// - Every other window is logged with what it showed, if anything, and closes at once as it closes
+//   unwatched (the card as its timer closes it for a computer); file and colour dialogs are
+//   cancelled.
 // - A timer request is kept until the runner's loop fires it (`neemTimer`): the tick runs from the
 //   loop, never from inside the call that asked for it, so the stack does not grow per turn.
 // - With a log, every message box, change of the message line, card and sound becomes one line.

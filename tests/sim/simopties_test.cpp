@@ -1,4 +1,4 @@
-#include "engine/simopties.h"
+#include "sim/simopties.h"
 
 #include <gtest/gtest.h>
 

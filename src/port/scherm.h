@@ -1,5 +1,7 @@
 #pragma once
 
+#include "port/venster.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -16,34 +18,6 @@ enum class Antwoord { Ok, Ja, Nee, Annuleer };
 // The main window's timers. Each fires once per request; the flow asks again when it wants
 // another tick. (The card window's own timer belongs to that window.)
 enum class Timer { Timer1, Computimer };
-
-// The modal windows. Each has a model class in the core that holds its logic and controls;
-// the port shows the matching widget for the model and returns when it closes.
-enum class Venster {
-    Splash,
-    Taalkies,
-    Taalbestandkies,
-    Spelvariantkies,
-    Nieuwspel,
-    Kansfonds,
-    Huiskoop,
-    Kaartjes,
-    Ruil,
-    Verkoop,
-    Standform,
-    Statistiek,
-    Opties,
-    Eigendomzie,
-    Help,
-    About,
-    Maakzelf,
-};
-
-class VensterModel {
-  public:
-    virtual ~VensterModel() = default;
-    virtual Venster soort() const = 0;
-};
 
 class Scherm {
   public:

@@ -1,4 +1,4 @@
-#include "engine/stilscherm.h"
+#include "sim/stilscherm.h"
 #include "engine/bediening.h"
 #include "engine/kansfonds.h"
 #include "engine/nieuwspel.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "engine/simopties.h"
-#include "engine/stilscherm.h"
+#include "sim/simopties.h"
+#include "sim/stilscherm.h"
 #include "state/game.h"
 #include "state/random.h"
 

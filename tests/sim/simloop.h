@@ -3,7 +3,7 @@
 // Helpers for the tests of the headless runner: running it as the command line would, and a
 // sound saved position made without playing.
 
-#include "engine/simprogramma.h"
+#include "sim/simprogramma.h"
 #include "storage/spelbestand.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "engine/simprogramma.h"
+#include "sim/simprogramma.h"
 
 #include "storage/spelbestand.h"
 #include "storage/spelfout.h"

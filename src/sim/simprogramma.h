@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/simopties.h"
-#include "engine/simulatie.h"
+#include "sim/simopties.h"
+#include "sim/simulatie.h"
 
 #include <QString>
 #include <QTextStream>
