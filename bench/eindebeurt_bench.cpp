@@ -1,4 +1,4 @@
-#include "engine/simulatie.h"
+#include "sim/simulatie.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,7 @@
 #include "state/game.h"
 #include "state/random.h"
 #include "storage/programmamap.h"
+#include "text/tweetalig.h"
 #include "ui/mainwindow.h"
 #include "ui/qtscherm.h"
 #include "ui/splash.h"
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
 
     std::optional<SplashWindow> splashWindow;
     if (splash) {
-        splashWindow.emplace(g.inst.taal % 1000 == 2);
+        splashWindow.emplace(!tweetaligNederlands(g.inst));
         splashWindow->toonEnWacht(1000);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/spel.h"
+#include "state/taaltabel.h"
 
 #include <QString>
 
@@ -66,6 +67,14 @@ enum class Focus {
     ruiltekst
 };
 
+// What the handover button volgendeknop does when pressed. The flow decides by this, never by the
+// caption: a language file may well give two of these the same word.
+enum class VolgendeRol {
+    volgende,        // "Volgende": the handover
+    kaartGebruiken,  // "Kaart gebruiken": out of jail with a jail-free card
+    doorgaan,        // "Doorgaan": a person in debt goes on (the handover collects the debt)
+};
+
 struct KnopStand {
     QString caption;
     bool zichtbaar = false;
@@ -76,6 +85,7 @@ struct MenuStand {
     QString caption;
     bool zichtbaar = true;
     bool aangevinkt = false;
+    bool enabled = true;
 };
 
 struct Bediening {
@@ -121,4 +131,8 @@ struct Bediening {
     bool scorepaneelZichtbaar = true;  // name, colour and cash boxes of the players
 
     Focus focus = Focus::geen;
+
+    VolgendeRol volgendeRol = VolgendeRol::volgende;
+    // Gives volgendeknop a role and the caption that goes with it; shown or not stays as it was.
+    void zetVolgende(VolgendeRol rol, const TaalTabel& taal);
 };

@@ -24,7 +24,7 @@ void Engine::volgendeknopClick() {
 
     // "Kaart gebruiken" is decided by what the button said when it was pressed: collecting a
     // loan first would put "Volgende" back on it and cost the player the turn.
-    if (bed_.knop(Knop::volgendeknop).caption == g_.taal.regel(124) && sp.schuldmodus == 0) {
+    if (bed_.volgendeRol == VolgendeRol::kaartGebruiken && sp.schuldmodus == 0) {
         vrijkaartGebruiken();
         return;
     }
@@ -69,7 +69,7 @@ bool Engine::schuldInnen() {
         scherm_.bericht(boodschap(g_, 228), QString(), Knoppen::Ok, Icoon::Waarschuwing);
     sp.spelergeld[b] -= float(sp.schuld);
     sp.schuldmodus = 0;
-    bed_.knop(Knop::volgendeknop).caption = g_.taal.regel(112);
+    bed_.zetVolgende(VolgendeRol::volgende, g_.taal);
     bed_.knop(Knop::koopja).caption = g_.taal.regel(111);
     bed_.knop(Knop::gooiknop).caption = g_.taal.regel(110);
     bed_.tekstveld1Ondoorzichtig = false;
@@ -118,7 +118,7 @@ void Engine::uitDeGevangenis() {
     Spel& sp = g_.spel;
     FrmMain& frm = g_.frm;
     verbergKnop(Knop::koopja, 111);
-    verbergKnop(Knop::volgendeknop, 112);
+    verbergVolgende();
     bed_.knop(Knop::gooiknop).zichtbaar = false;
     bed_.tekstveld1 = boodschap(g_, 189);
     sp.celbeurten[sp.beurt] = 0;
@@ -126,7 +126,7 @@ void Engine::uitDeGevangenis() {
     scherm_.vernieuw();
     if (frm.geendubbel == 1) {
         frm.geendubbel = 0;
-        toonKnop(Knop::volgendeknop, 112);
+        toonVolgende(VolgendeRol::volgende);
         bed_.focus = Focus::volgendeknop;
     } else {
         toonKnop(Knop::gooiknop, 0);
@@ -188,7 +188,7 @@ void Engine::beurtDoorgeven() {
                                                                     numberText(sp.celbeurten[b]));
                 toonKnop(Knop::koopja, 0);
                 bed_.knop(Knop::koopja).caption = boodschap(g_, 123, geldtekst(g_, 50));
-                if (sp.vrijkaarten[b] > 0) toonKnop(Knop::volgendeknop, 124);
+                if (sp.vrijkaarten[b] > 0) toonVolgende(VolgendeRol::kaartGebruiken);
             }
         }
     }
@@ -284,6 +284,16 @@ void Engine::toonKnop(Knop k, int regel) {
 void Engine::verbergKnop(Knop k, int regel) {
     bed_.knop(k).caption = g_.taal.regel(regel);
     bed_.knop(k).zichtbaar = false;
+}
+
+void Engine::toonVolgende(VolgendeRol rol) {
+    bed_.zetVolgende(rol, g_.taal);
+    bed_.knop(Knop::volgendeknop).zichtbaar = true;
+}
+
+void Engine::verbergVolgende() {
+    bed_.zetVolgende(VolgendeRol::volgende, g_.taal);
+    bed_.knop(Knop::volgendeknop).zichtbaar = false;
 }
 
 bool Engine::isComputer(int speler) const {

@@ -36,8 +36,8 @@ class Engine {
     bool programmaEinde() const { return programmaEinde_; }
 
     // --- Language -------------------------------------------------------------------------
-    // Applies language n (1 Dutch, 2 English, 0 the language file; n + 1000 from the choice
-    // window).
+    // Applies language n (1 Dutch, 2 English, 0 the language file), also when n carries the
+    // request of the choice window (state/verzoeken.h).
     void menutaaltjeClick(int n);
 
     // --- Menus ----------------------------------------------------------------------------
@@ -187,6 +187,9 @@ class Engine {
     void toonBezitknoppen();
     void toonKnop(Knop k, int regel);
     void verbergKnop(Knop k, int regel);
+    // volgendeknop with a role and its caption, shown; or back to "Volgende", hidden.
+    void toonVolgende(VolgendeRol rol);
+    void verbergVolgende();
     bool isComputer(int speler) const;
     // Trading (trade/).
     void meldRuil(bool begin);

@@ -25,7 +25,7 @@ void Engine::gooiknopClick() {
     }
 
     verbergKnop(Knop::koopja, 111);
-    verbergKnop(Knop::volgendeknop, 112);
+    verbergVolgende();
     bed_.knop(Knop::gooiknop).zichtbaar = false;
     frm.beurtbegin = 0;
     if (frm.spelstoppen == 1) {
@@ -147,7 +147,7 @@ bool Engine::celWorp() {
         bed_.knop(Knop::koopja).caption = boodschap(g_, 123, geldtekst(g_, 50));
         bed_.focus = Focus::koopja;
         if (sp.vrijkaarten[b] >= 1) {
-            toonKnop(Knop::volgendeknop, 124);
+            toonVolgende(VolgendeRol::kaartGebruiken);
             bed_.focus = Focus::volgendeknop;
         }
         scherm_.vernieuw();

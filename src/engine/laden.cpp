@@ -38,7 +38,7 @@ void Engine::spelGeladen() {
     bed_.knop(Knop::gooiknop).caption = g_.taal.regel(110);
     bed_.knop(Knop::koopja).caption = g_.taal.regel(111);
     bed_.knop(Knop::koopja).zichtbaar = false;
-    bed_.knop(Knop::volgendeknop).caption = g_.taal.regel(112);
+    bed_.zetVolgende(VolgendeRol::volgende, g_.taal);
     bed_.knop(Knop::volgendeknop).zichtbaar = false;
     bed_.tekstveld1Ondoorzichtig = false;
     bed_.tekstveld1Rand = false;
@@ -58,7 +58,7 @@ void Engine::spelGeladen() {
         bed_.knop(Knop::koopja).caption = boodschap(g_, 123, geldtekst(g_, 50));
         bed_.knop(Knop::koopja).zichtbaar = true;
         if (sp.vrijkaarten[size_t(b)] > 0) {
-            bed_.knop(Knop::volgendeknop).caption = g_.taal.regel(124);
+            bed_.zetVolgende(VolgendeRol::kaartGebruiken, g_.taal);
             bed_.knop(Knop::volgendeknop).zichtbaar = true;
         }
     }

@@ -84,7 +84,7 @@ void Engine::nieuwpotje() {
     bed_.tekstveld1Rand = false;
     bed_.knop(Knop::gooiknop).caption = g_.taal.regel(110);
     bed_.knop(Knop::koopja).caption = g_.taal.regel(111);
-    bed_.knop(Knop::volgendeknop).caption = g_.taal.regel(112);
+    bed_.zetVolgende(VolgendeRol::volgende, g_.taal);
 
     // The streets are dealt before anyone rolls: a computer player 1 would otherwise start its
     // turn, and perhaps buy, while the deal still counts on 28 free squares.

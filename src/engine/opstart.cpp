@@ -2,8 +2,11 @@
 
 #include "engine/engine.h"
 #include "engine/taalkies.h"
+#include "engine/werkend.h"
+#include "state/verzoeken.h"
 #include "storage/instellingen.h"
 #include "text/boodschap.h"
+#include "text/tweetalig.h"
 #include "variant/prijstabel.h"
 #include "variant/variantladen.h"
 
@@ -14,6 +17,10 @@ Engine::Engine(Game& g, Scherm& scherm, Random& random) : g_(g), scherm_(scherm)
     bed_.menu(Menu::menutaalkies).zichtbaar = false;
     // Before any game the end-game button offers a new game; it is the one action button shown.
     bed_.knop(Knop::afsluitknop).zichtbaar = true;
+    for (size_t m = 0; m < size_t(Menu::aantal); ++m)
+        bed_.menus[m].enabled = werkt(Menu(m));
+    for (size_t k = 0; k < size_t(Knop::aantal); ++k)
+        bed_.knoppen[k].enabled = werkt(Knop(k));
 }
 
 void Engine::main(const QString& programmapad) {
@@ -26,8 +33,8 @@ void Engine::main(const QString& programmapad) {
 }
 
 void Engine::formLoad() {
-    const bool eersteKeer = g_.bord.huur[2][1] == 0;
-    if (g_.inst.variantnummer < 1000) {
+    const bool eersteKeer = !prijstabelGelezen(g_.bord);
+    if (!variantGevraagd(g_.inst)) {
         const InstellingenLezing lezing = leesInstellingen(g_);
         if (!lezing.bruikbaar) {
             Taalkies kies;
@@ -73,10 +80,10 @@ void Engine::zetKnopCaptions() {
 }
 
 void Engine::formActivate() {
-    if (g_.inst.variantnummer >= 1000) formLoad();
-    if (g_.inst.taal >= 1000) menutaaltjeClick(g_.inst.taal);
-    if (g_.bord.huur[5][5] == 1) {
-        g_.bord.huur[5][5] = 0;
+    if (variantGevraagd(g_.inst)) formLoad();
+    if (taalGevraagd(g_.inst)) menutaaltjeClick(g_.inst.taal);
+    if (taalmenuGevraagd(g_.bord)) {
+        wisTaalmenuVraag(g_.bord);
         bed_.menu(Menu::menutaalkies).zichtbaar = true;
     }
     bed_.bordplaatje = eigenBordplaatje(g_);
@@ -116,14 +123,12 @@ bool Engine::schrijfInstellingen() {
     // The game goes on without its settings; say so once, not at every change.
     if (!schrijfFoutGemeld_) {
         schrijfFoutGemeld_ = true;
-        scherm_.bericht(g_.inst.taal % 1000 == 2
-                            ? QStringLiteral("The settings could not be saved (%1). They will "
-                                             "apply until Kavelrij closes.")
-                                  .arg(fout)
-                            : QStringLiteral("De instellingen konden niet worden bewaard (%1). Ze "
-                                             "gelden tot Kavelrij sluit.")
-                                  .arg(fout),
-                        titel(), Knoppen::Ok, Icoon::Waarschuwing);
+        const QString tekst = tweetalig(g_.inst,
+                                        QStringLiteral("De instellingen konden niet worden "
+                                                       "bewaard (%1). Ze gelden tot Kavelrij sluit."),
+                                        QStringLiteral("The settings could not be saved (%1). They "
+                                                       "will apply until Kavelrij closes."));
+        scherm_.bericht(tekst.arg(fout), titel(), Knoppen::Ok, Icoon::Waarschuwing);
     }
     return false;
 }

@@ -1,17 +1,18 @@
 // Applying a language: the table, every caption it sets, and the settings file.
 
 #include "engine/engine.h"
+#include "state/verzoeken.h"
 #include "text/boodschap.h"
 #include "text/taal.h"
 
 #include <QFileInfo>
 
 void Engine::menutaaltjeClick(int n) {
-    if (g_.spel.spelbezig == 1 && g_.inst.taal < 999) {
+    if (g_.spel.spelbezig == 1 && !taalGevraagd(g_.inst)) {
         scherm_.bericht(boodschap(g_, 68), titel(), Knoppen::Ok, Icoon::Fout);
         return;
     }
-    g_.inst.taal = int16_t(n > 999 ? n - 1000 : n);
+    g_.inst.taal = int16_t(zonderVerzoek(n));
     const int taal = g_.inst.taal;
     bed_.menu(Menu::menutaaltje1).aangevinkt = taal == 1;
     bed_.menu(Menu::menutaaltje2).aangevinkt = taal == 2;

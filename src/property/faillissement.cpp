@@ -170,7 +170,7 @@ void Engine::faillietVerklaren() {
     verwijderSpeler(sp, d);
     scherm_.vernieuw();
     sp.schuldmodus = 0;
-    bed_.knop(Knop::volgendeknop).caption = g_.taal.regel(112);
+    bed_.zetVolgende(VolgendeRol::volgende, g_.taal);
     bed_.knop(Knop::koopja).caption = g_.taal.regel(111);
     bed_.knop(Knop::gooiknop).caption = g_.taal.regel(110);
     bed_.tekstveld1.clear();

@@ -37,9 +37,8 @@ void persoonInSchuld(Engine& e) {
     bed.tekstveld1Ondoorzichtig = true;
     bed.tekstveld1Rand = true;
     bed.tekstveld1Zichtbaar = true;
-    KnopStand& volgende = bed.knop(Knop::volgendeknop);
-    volgende.caption = g.taal.regel(125);
-    volgende.zichtbaar = true;
+    bed.zetVolgende(VolgendeRol::doorgaan, g.taal);
+    bed.knop(Knop::volgendeknop).zichtbaar = true;
     KnopStand& failliet = bed.knop(Knop::koopja);
     failliet.caption = g.taal.regel(126);
     failliet.zichtbaar = true;

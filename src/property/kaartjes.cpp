@@ -6,6 +6,7 @@
 #include "state/game.h"
 #include "storage/linefile.h"
 #include "text/boodschap.h"
+#include "text/tweetalig.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const std::array<QString, 4>& stationteksten(const Game& g) {
                                            QStringLiteral("4 in bezit")};
     static const std::array<QString, 4> en{QStringLiteral("Rent"), QStringLiteral("2 owned"),
                                            QStringLiteral("3 owned"), QStringLiteral("4 owned")};
-    return g.inst.taal % 1000 == 2 ? en : nl;
+    return tweetaligNederlands(g.inst) ? nl : en;
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ void persoonWeggeefVoorstel(Engine& e) {
     sp.spelergeld[size_t(c)] += float(bedrag);
     e.scherm().vernieuw();
     sp.schuldmodus = 0;
-    bed.knop(Knop::volgendeknop).caption = g.taal.regel(112);
+    bed.zetVolgende(VolgendeRol::volgende, g.taal);
     bed.knop(Knop::koopja).caption = g.taal.regel(111);
     bed.knop(Knop::gooiknop).caption = g.taal.regel(110);
     // The buttons come back as the selection found them, less the two debt choices.

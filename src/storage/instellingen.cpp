@@ -1,5 +1,6 @@
 #include "storage/instellingen.h"
 
+#include "state/verzoeken.h"
 #include "storage/linefile.h"
 
 #include <QFile>
@@ -22,8 +23,8 @@ int rijRegel(int r) {
 // A request to the main window (+1000 on `taal` or `variantnummer`) only lives until the next
 // activation. It never belongs in the file: a start that read one would take the variant for a
 // fresh choice and skip applying the language.
-int zonderVerzoek(int v) {
-    return v >= 1000 && v < 2000 ? v - 1000 : v;
+int alsKeuze(int v) {
+    return v < 2 * kVerzoek ? zonderVerzoek(v) : v;
 }
 
 // A number line holds a whole number, blanks around it allowed, as the game writes it.
@@ -109,15 +110,15 @@ Instellingen instellingenUitRegels(const QStringList& regels, QList<int>* herste
 
     Instellingen inst;
     // The language first: the defaults of the other values depend on it.
-    const int16_t taal = int16_t(zonderVerzoek(getal(
-        2, [&](int v) { return geldigeTaal(zonderVerzoek(v)); }, 1)));
+    const int16_t taal = int16_t(alsKeuze(getal(
+        2, [&](int v) { return geldigeTaal(alsKeuze(v)); }, 1)));
     Instellingen basis;
     zetStandaardInstellingen(basis, taal);
 
     inst.taal = taal;
     inst.taalpad = regel(3);
-    inst.variantnummer = int16_t(zonderVerzoek(getal(
-        4, [&](int v) { return geldigeVariant(zonderVerzoek(v)); }, basis.variantnummer)));
+    inst.variantnummer = int16_t(alsKeuze(getal(
+        4, [&](int v) { return geldigeVariant(alsKeuze(v)); }, basis.variantnummer)));
     inst.variantpad = regel(5);
     inst.pionlopen = int16_t(getal(6, aanUit, basis.pionlopen));
     inst.computersnel = int16_t(getal(7, aanUit, basis.computersnel));
@@ -145,8 +146,8 @@ Instellingen instellingenUitRegels(const QStringList& regels, QList<int>* herste
 QStringList instellingenRegels(const Instellingen& inst, const QString& versie) {
     QStringList regels;
     regels.reserve(kInstellingRegels);
-    regels << textLine(versie) << numberLine(zonderVerzoek(inst.taal)) << textLine(inst.taalpad)
-           << numberLine(zonderVerzoek(inst.variantnummer)) << textLine(inst.variantpad)
+    regels << textLine(versie) << numberLine(alsKeuze(inst.taal)) << textLine(inst.taalpad)
+           << numberLine(alsKeuze(inst.variantnummer)) << textLine(inst.variantpad)
            << numberLine(inst.pionlopen) << numberLine(inst.computersnel)
            << numberLine(inst.computerpionlopen) << numberLine(inst.eigenaartonen)
            << numberLine(inst.loopinterval) << numberLine(inst.computerinterval)

@@ -1,5 +1,7 @@
 #include "storage/spelfout.h"
 
+#include "state/verzoeken.h"
+
 namespace {
 
 // Lines 3..50 hold six blocks of eight player values, 56..255 forty blocks of five square
@@ -166,7 +168,9 @@ Regelplek regelplek(int regel) {
 }
 
 QString leesfoutTekst(const Leesfout& fout, int taal) {
-    const Taal t{taal % 1000 == 1};
+    // Dutch with Dutch; English with English and with a language file, as every text the game
+    // holds in these two languages only (text/tweetalig.h).
+    const Taal t{zonderVerzoek(taal) == 1};
     switch (fout.reden) {
         case Leesreden::Onleesbaar:
             return t("Dit bestand kan niet gelezen worden; er is geen spel geladen.",

@@ -1,6 +1,7 @@
 #include "text/boodschap.h"
 
 #include "state/game.h"
+#include "state/verzoeken.h"
 
 namespace {
 
@@ -212,8 +213,8 @@ QString geldtekst(const Game& g, double bedrag) {
     r.append(getal);
 
     // Only the last run of digits is grouped; a fractional part stops the walk at its point.
-    // A pending language change (taal + 1000) already counts as the language chosen.
-    const QChar scheiding = g.inst.taal % 1000 == 2 ? u',' : u'.';
+    // A pending language change already counts as the language chosen.
+    const QChar scheiding = gekozenTaal(g.inst) == 2 ? u',' : u'.';
     int geteld = 0;
     for (qsizetype j = r.size() - 1; j >= 1 && isCijfer(r[j]) && isCijfer(r[j - 1]); --j) {
         if (++geteld % 3 == 0) r.insert(j, scheiding);

@@ -1,6 +1,7 @@
 #include "text/taalbestandkies.h"
 
 #include "state/game.h"
+#include "state/verzoeken.h"
 #include "storage/linefile.h"
 #include "text/boodschap.h"
 
@@ -28,8 +29,7 @@ Taalbestandkies::Taalbestandkies(Game& g, Scherm& scherm, std::function<bool()> 
     // The window may open while a change is still pending; it shows the language chosen then.
     // A number no option stands for (only a hand-edited settings file holds one) selects Dutch,
     // the language the game falls back on.
-    int taal = g_.inst.taal;
-    if (taal > 999) taal -= 1000;
+    const int taal = gekozenTaal(g_.inst);
     gekozenOptie = taal >= 0 && taal < kZichtbareOpties ? taal : 1;
     if (taal == 0) {
         // OK keeps the language file that is shown; otherwise confirming the window unchanged
@@ -74,7 +74,7 @@ void Taalbestandkies::command2Click() {
     g_.inst.taal = int16_t(gekozenOptie);
     if (gekozenOptie == 0) g_.inst.taalpad = gekozenpad;
     if (schrijfInstellingen_) schrijfInstellingen_();
-    g_.inst.taal = int16_t(g_.inst.taal + 1000);
+    vraagTaal(g_.inst);
     gesloten = true;
 }
 

@@ -10,7 +10,7 @@
 struct Game;
 
 // The language choice window: built-in Dutch or English, or a language file of the player's
-// own. OK does not apply the language itself; it leaves taal raised by 1000 for the main
+// own. OK does not apply the language itself; it leaves a request in `taal` for the main
 // window to apply when it becomes active again.
 class Taalbestandkies : public VensterModel {
   public:

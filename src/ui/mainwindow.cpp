@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "engine/engine.h"
+#include "text/tweetalig.h"
 #include "ui/bordview.h"
 #include "ui/dobbelview.h"
 #include "ui/geldweergave.h"
@@ -370,7 +371,8 @@ void MainWindow::zetKolomLetters(int px) {
 void MainWindow::volgTaal() {
     // Qt's own windows (colour chooser, file dialogs, standard buttons) speak the game's
     // language. English is Qt's own; a language file has no Qt translation to go with it.
-    const QString taal = engine_.game().inst.taal % 1000 == 1 ? QStringLiteral("nl") : QString();
+    const QString taal =
+        tweetaligNederlands(engine_.game().inst) ? QStringLiteral("nl") : QString();
     if (taal == qtTaal_) return;
     qtTaal_ = taal;
     if (qtVertaler_) {
@@ -397,6 +399,7 @@ void MainWindow::sync() {
         const MenuStand& m = b.menus[i];
         a->setText(a->menu() ? m.caption : metSneltoets(m.caption));
         a->setVisible(m.zichtbaar);
+        a->setEnabled(m.enabled);
         if (a->isCheckable()) a->setChecked(m.aangevinkt);
     }
     for (size_t i = 0; i < knoppen_.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "ui/qtscherm.h"
 
 #include "state/game.h"
+#include "text/tweetalig.h"
 #include "ui/geldweergave.h"
 #include "ui/geluid/geluidbron.h"
 #include "ui/geluid/geluidspeler.h"
@@ -91,8 +92,7 @@ Antwoord QtScherm::bericht(const QString& tekst, const QString& titel, Knoppen k
             box.setIcon(QMessageBox::NoIcon);
             break;
     }
-    // The buttons speak the game's language, whatever the desktop's is.
-    const bool nl = g_.inst.taal % 1000 != 2;
+    const Knopteksten teksten = knopteksten(g_);
     QPushButton* ja = nullptr;
     QPushButton* nee = nullptr;
     QPushButton* annuleer = nullptr;
@@ -102,14 +102,11 @@ Antwoord QtScherm::bericht(const QString& tekst, const QString& titel, Knoppen k
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
     } else {
-        ja = box.addButton(nl ? QStringLiteral("&Ja") : QStringLiteral("&Yes"),
-                           QMessageBox::YesRole);
-        nee =
-            box.addButton(nl ? QStringLiteral("&Nee") : QStringLiteral("&No"), QMessageBox::NoRole);
+        ja = box.addButton(teksten.ja, QMessageBox::YesRole);
+        nee = box.addButton(teksten.nee, QMessageBox::NoRole);
         box.setDefaultButton(ja);
         if (knoppen == Knoppen::JaNeeAnnuleer) {
-            annuleer = box.addButton(nl ? QStringLiteral("Annuleren") : QStringLiteral("Cancel"),
-                                     QMessageBox::RejectRole);
+            annuleer = box.addButton(teksten.annuleer, QMessageBox::RejectRole);
             box.setEscapeButton(annuleer);
         } else {
             box.setEscapeButton(nee);

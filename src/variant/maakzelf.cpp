@@ -1,8 +1,10 @@
 #include "variant/maakzelf.h"
 
 #include "state/bordregels.h"
+#include "state/verzoeken.h"
 #include "storage/linefile.h"
 #include "text/boodschap.h"
+#include "text/tweetalig.h"
 #include "variant/kaarttekst.h"
 #include "variant/variantbestand.h"
 
@@ -286,7 +288,7 @@ void Maakzelf::check2Click() {
 }
 
 void Maakzelf::command1Click() {
-    const bool nl = g_.inst.taal % 1000 == 1;
+    const bool nl = tweetaligNederlands(g_.inst);
     const QString naam = s_.openBestand(
         QStringLiteral("Open"), nl ? QStringLiteral("Afbeeldingen (*.png *.jpg *.jpeg *.bmp *.gif)")
                                    : QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
@@ -335,7 +337,7 @@ bool Maakzelf::controleerBenamingen() {
 
 bool Maakzelf::kiesBestand(QString& pad) {
     const QString titel = g_.bord.titel;
-    if (g_.inst.variantnummer % 1000 == 0 && !g_.inst.variantpad.trimmed().isEmpty()) {
+    if (zonderVerzoek(g_.inst.variantnummer) == 0 && !g_.inst.variantpad.trimmed().isEmpty()) {
         if (s_.bericht(boodschap(g_, 398), titel, Knoppen::JaNee, Icoon::Vraag) == Antwoord::Ja) {
             pad = g_.inst.variantpad;
             return true;

@@ -2,6 +2,7 @@
 
 #include "state/game.h"
 #include "storage/linefile.h"
+#include "text/tweetalig.h"
 #include "variant/variantladen.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@ namespace {
 
 // The editor's own texts are Dutch for Dutch and English for every other language.
 bool nederlands(const Game& g) {
-    return g.inst.taal % 1000 == 1;
+    return tweetaligNederlands(g.inst);
 }
 
 QString tekst(const Game& g, const char* nl, const char* en) {

@@ -1,6 +1,7 @@
 #include "variant/spelvariantkies.h"
 
 #include "state/game.h"
+#include "state/verzoeken.h"
 #include "storage/linefile.h"
 #include "text/boodschap.h"
 #include "variant/variantbestand.h"
@@ -62,7 +63,7 @@ void Spelvariantkies::command2Click() {
     // Telling the player about a failed write is up to `writeSettings`; the choice still holds
     // for this session.
     if (writeSettings_) writeSettings_();
-    g_.inst.variantnummer = int16_t(g_.inst.variantnummer + 1000);
+    vraagVariant(g_.inst);
     gesloten = true;
 }
 

@@ -10,7 +10,7 @@
 struct Game;
 
 // The variant choice window: one option per board, or the player's own variant file. OK stores
-// the choice in the settings file and asks the main window (through the 1000 offset of
+// the choice in the settings file and asks the main window (through a request on
 // `variantnummer`) to load it when it becomes active again.
 class Spelvariantkies : public VensterModel {
   public:

@@ -2,7 +2,9 @@
 
 #include "port/scherm.h"
 #include "state/game.h"
+#include "state/verzoeken.h"
 #include "storage/linefile.h"
+#include "text/tweetalig.h"
 #include "variant/variantbestand.h"
 
 #include <QDir>
@@ -22,10 +24,7 @@ std::optional<QStringList> eigenBestand(const QString& pad) {
 VariantUitkomst pasVariantToe(Game& g, Scherm& s) {
     VariantUitkomst uitkomst;
     int16_t& nummer = g.inst.variantnummer;
-    if (nummer >= 1000) {
-        nummer = int16_t(nummer - 1000);
-        uitkomst.gekozen = true;
-    }
+    uitkomst.gekozen = neemVariantVerzoek(g.inst);
 
     std::optional<QStringList> regels;
     if (hasBuiltinVariant(nummer))
@@ -36,9 +35,8 @@ VariantUitkomst pasVariantToe(Game& g, Scherm& s) {
     if (!regels) {
         // The message cannot come from the language table: this runs before the language is
         // applied at start-up, so the table may still be empty.
-        const bool nederlands = g.inst.taal % 1000 == 1;
-        s.bericht(nederlands ? QStringLiteral("Bestand spelvariant niet gevonden.")
-                             : QStringLiteral("The Kavelrij variant file was not found."),
+        s.bericht(tweetalig(g.inst, QStringLiteral("Bestand spelvariant niet gevonden."),
+                            QStringLiteral("The Kavelrij variant file was not found.")),
                   QString(), Knoppen::Ok, Icoon::Fout);
         regels = builtinVariantLines(1);
         // Whatever the language, the number becomes that of the Dutch board, which is the board

@@ -513,3 +513,34 @@ TEST(Gooien, EndGameButtonTakesEffectAtTheRoll) {
 }
 
 }  // namespace
+
+// A language file may give "Volgende" and "Kaart gebruiken" the same word. The handover button
+// does what its role says, whatever its caption: the turn passes, and the card is used only
+// when the button offered it.
+TEST(VolgendeRol, TheButtonsRoleDecidesNotItsCaption) {
+    for (const bool zelfdeWoord : {false, true}) {
+        SCOPED_TRACE(zelfdeWoord);
+        Tafel t;
+        t.start();
+        if (zelfdeWoord) t.g.taal.taaltekst[124] = t.g.taal.taaltekst[112];
+        // A plain turn: roll, land, and the handover passes the dice on.
+        t.gooi(1, 2);
+        ASSERT_TRUE(t.knop(Knop::volgendeknop).zichtbaar);
+        EXPECT_EQ(t.bed().volgendeRol, VolgendeRol::volgende);
+        t.engine.volgendeknopClick();
+        EXPECT_EQ(t.sp.beurt, 2);
+
+        // Anna starts her next turn in jail with a card: the button offers it and uses it.
+        t.sp.spelerplek[1] = 0;
+        t.sp.celbeurten[1] = 0;
+        t.sp.vrijkaarten[1] = 1;
+        t.gooi(1, 2);
+        t.engine.volgendeknopClick();
+        ASSERT_EQ(t.sp.beurt, 1);
+        EXPECT_EQ(t.bed().volgendeRol, VolgendeRol::kaartGebruiken);
+        EXPECT_EQ(t.knop(Knop::volgendeknop).caption, t.regel(124));
+        t.engine.volgendeknopClick();
+        EXPECT_EQ(t.sp.vrijkaarten[1], 0);
+        EXPECT_EQ(t.sp.spelerplek[1], 11);
+    }
+}

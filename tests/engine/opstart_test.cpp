@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/taalkies.h"
 #include "state/game.h"
+#include "state/verzoeken.h"
 #include "storage/instellingen.h"
 #include "storage/linefile.h"
 #include "support/fake_scherm.h"
@@ -168,10 +169,11 @@ TEST_F(Opstart, ShortLanguageFileKeepsTheRestOfTheTable) {
 TEST_F(Opstart, LanguageWindowChoiceIsAppliedOnActivation) {
     schrijfInstellingen(1);
     start();
-    g.bord.huur[5][5] = 1;  // the help window revealed the entry
+    vraagTaalmenu(g.bord);            // the help window revealed the entry
+    EXPECT_EQ(g.bord.huur[5][5], 1);  // where the request has always been kept
     engine.formActivate();
     EXPECT_TRUE(engine.bediening().menu(Menu::menutaalkies).zichtbaar);
-    EXPECT_EQ(g.bord.huur[5][5], 0);
+    EXPECT_FALSE(taalmenuGevraagd(g.bord));
     scherm.vensterActies[Venster::Taalbestandkies] = [](VensterModel& m) {
         auto& venster = static_cast<Taalbestandkies&>(m);
         venster.option1Click(2);

@@ -155,6 +155,19 @@ struct Beantwoorder {
     }
 };
 
+// A menu entry whose feature is not built yet is greyed out, and so is its shortcut.
+TEST(MainWindow, ControlsWithoutTheirFeatureAreGreyedOut) {
+    Venster v;
+    v.schrijfInstellingen(1);
+    v.start();
+    EXPECT_TRUE(v.w->menuAction(Menu::menuNieuw)->isEnabled());
+    EXPECT_TRUE(v.w->menuAction(Menu::menukiesvariant)->isEnabled());
+    EXPECT_TRUE(v.w->menuAction(Menu::menutaaltje2)->isEnabled());
+    for (Menu m : {Menu::menuLaden, Menu::menuopslaan, Menu::menustand, Menu::menuhellep,
+                   Menu::menuoverditspel})
+        EXPECT_FALSE(v.w->menuAction(m)->isEnabled()) << int(m);
+}
+
 TEST(MainWindow, FirstStartAsksTheLanguageAndLeavesACompleteSettingsFile) {
     Venster v;
     Beantwoorder antwoord;

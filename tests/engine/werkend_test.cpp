@@ -1,0 +1,39 @@
+#include "engine/werkend.h"
+#include "tafel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A control whose feature is not built yet is disabled from the start and stays so through a
+// game; the ones that work are enabled.
+TEST(Werkend, ControlsWithoutTheirFeatureAreDisabled) {
+    Tafel t;
+    const auto kijk = [&](const char* wanneer) {
+        SCOPED_TRACE(wanneer);
+        const Bediening& b = t.bed();
+        for (Menu m : {Menu::menuNieuw, Menu::menuEinde, Menu::menukiesvariant, Menu::menutaaltje1,
+                       Menu::menutaalkies, Menu::menuspel})
+            EXPECT_TRUE(b.menu(m).enabled) << int(m);
+        for (Menu m : {Menu::menuLaden, Menu::menuopslaan, Menu::menuinstellingen,
+                       Menu::menumaakvariant, Menu::menueigd, Menu::menubewijzen, Menu::menustand,
+                       Menu::menustatistiek, Menu::menuhellep, Menu::nieuwinknop,
+                       Menu::menuspelregels, Menu::menuspiekbriefje, Menu::menuoverditspel})
+            EXPECT_FALSE(b.menu(m).enabled) << int(m);
+        for (Knop k :
+             {Knop::gooiknop, Knop::koopja, Knop::volgendeknop, Knop::afsluitknop, Knop::koopknop,
+              Knop::volgenderuilknop, Knop::annuleerruilknop, Knop::ruilvoorstelknop})
+            EXPECT_TRUE(b.knop(k).enabled) << int(k);
+        for (Knop k : {Knop::hypoknop, Knop::aflosknop, Knop::huiskoopknop, Knop::huisverkoopknop,
+                       Knop::verkoopknop})
+            EXPECT_FALSE(b.knop(k).enabled) << int(k);
+    };
+    kijk("before a game");
+    t.start();
+    t.gooi(1, 2);
+    kijk("during a game");
+    // The property buttons are shown while a game runs, disabled.
+    EXPECT_TRUE(t.knop(Knop::hypoknop).zichtbaar);
+}
+
+}  // namespace
