@@ -77,9 +77,9 @@ int main(int argc, char** argv) {
     Engine engine(g, scherm, random);
     // Started from the build it keeps its files where it was started; installed, in the
     // user's data folder, never beside the binary.
-    const ProgrammaMap map = kiesProgrammaMap(QCoreApplication::applicationDirPath(),
-                                              QStringLiteral(KAVELRIJ_BUILD_DIR),
-                                              QDir::currentPath());
+    const ProgrammaMap map =
+        kiesProgrammaMap(QCoreApplication::applicationDirPath(), QStringLiteral(KAVELRIJ_BUILD_DIR),
+                         QDir::currentPath());
     if (!map.fout.isEmpty())
         std::fprintf(stderr, "Kavelrij could not make its folder %s; settings will not be kept.\n",
                      qPrintable(map.fout));

@@ -123,11 +123,12 @@ bool Engine::schrijfInstellingen() {
     // The game goes on without its settings; say so once, not at every change.
     if (!schrijfFoutGemeld_) {
         schrijfFoutGemeld_ = true;
-        const QString tekst = tweetalig(g_.inst,
-                                        QStringLiteral("De instellingen konden niet worden "
-                                                       "bewaard (%1). Ze gelden tot Kavelrij sluit."),
-                                        QStringLiteral("The settings could not be saved (%1). They "
-                                                       "will apply until Kavelrij closes."));
+        const QString tekst =
+            tweetalig(g_.inst,
+                      QStringLiteral("De instellingen konden niet worden "
+                                     "bewaard (%1). Ze gelden tot Kavelrij sluit."),
+                      QStringLiteral("The settings could not be saved (%1). They "
+                                     "will apply until Kavelrij closes."));
         scherm_.bericht(tekst.arg(fout), titel(), Knoppen::Ok, Icoon::Waarschuwing);
     }
     return false;

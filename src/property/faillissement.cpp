@@ -5,9 +5,9 @@
 
 #include "engine/engine.h"
 #include "property/geldnood.h"
+#include "property/ruilselectie.h"
 #include "property/schuldregels.h"
 #include "text/boodschap.h"
-#include "trade/ruilselectie.h"
 
 #include <cmath>
 

@@ -5,10 +5,10 @@
 #include "property/geldnood.h"
 
 #include "engine/engine.h"
+#include "property/ruilselectie.h"
 #include "property/schuldregels.h"
 #include "state/bordregels.h"
 #include "text/boodschap.h"
-#include "trade/ruilselectie.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "engine/engine.h"
 #include "property/geldnood.h"
+#include "property/ruilselectie.h"
 #include "property/schuldregels.h"
 #include "property/waardering.h"
 #include "property/weggeefzoek.h"
 #include "state/bordregels.h"
 #include "text/boodschap.h"
-#include "trade/ruilselectie.h"
 
 #include <chrono>
 #include <cmath>

@@ -9,10 +9,10 @@
 // The search keeps its place in `ruilvolgorde` and `ruilpoging` while the person answers.
 
 #include "engine/engine.h"
+#include "property/ruilselectie.h"
 #include "state/bordregels.h"
 #include "text/boodschap.h"
 #include "trade/ruilregels.h"
-#include "trade/ruilselectie.h"
 
 #include <cmath>
 
@@ -47,8 +47,7 @@ void Engine::toonVerzoek(int w) {
     const int c = sp.beurt;
     const int o = sp.eigenaar[size_t(w)];
     scherm_.vernieuw();
-    bed_.tekstveld1 =
-        boodschap(g_, 230, naam(g_, o), naam(g_, c), g_.bord.straatnaam[size_t(w)]);
+    bed_.tekstveld1 = boodschap(g_, 230, naam(g_, o), naam(g_, c), g_.bord.straatnaam[size_t(w)]);
     bed_.tekstveld1Ondoorzichtig = true;
     bed_.tekstveld1Rand = true;
     bed_.tekstveld1Zichtbaar = true;

@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "property/geldnood.h"
+#include "property/ruilselectie.h"
 #include "state/bordgeometrie.h"
-#include "trade/ruilselectie.h"
 
 #include <algorithm>
 #include <cmath>

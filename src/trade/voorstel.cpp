@@ -9,10 +9,10 @@
 // The judging itself is in ruilregels; this file shows the steps and carries out the deal.
 
 #include "engine/engine.h"
+#include "property/ruilselectie.h"
 #include "state/bordregels.h"
 #include "text/boodschap.h"
 #include "trade/ruilregels.h"
-#include "trade/ruilselectie.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // The three buttons of a person in debt, pressed as the player presses them.
 
 #include "property/geldnoodspel.h"
-#include "trade/ruilselectie.h"
+#include "property/ruilselectie.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Settling a debt to a player with property: the computer's search and a person's offer.
 
 #include "property/geldnoodspel.h"
-#include "trade/ruilselectie.h"
+#include "property/ruilselectie.h"
 
 namespace {
 

@@ -239,9 +239,9 @@ TEST(Simulatie, ComputersSwapStreetsAndTheMoneyAuditHolds) {
     const Simuitvoer s = draaiSim(QStringLiteral("--games 4 --seed 1 --log"));
     ASSERT_EQ(s.code, 0) << s.fout.toStdString();
     // Every swap is told with its message, and counted in the summary.
-    const qsizetype gemeld = s.uit.count(QRegularExpression(
-        QStringLiteral("^box: \\S+ ruilt met \\S+: .+ voor .+\\.$"),
-        QRegularExpression::MultilineOption));
+    const qsizetype gemeld =
+        s.uit.count(QRegularExpression(QStringLiteral("^box: \\S+ ruilt met \\S+: .+ voor .+\\.$"),
+                                       QRegularExpression::MultilineOption));
     EXPECT_GT(gemeld, 0);
     const QStringList regels = s.regels();
     EXPECT_TRUE(regels.contains(QStringLiteral("swaps: %1").arg(gemeld)));

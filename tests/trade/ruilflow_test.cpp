@@ -2,9 +2,9 @@
 // of its turn, and a person's proposal, played through the engine's handlers.
 
 #include "property/geldnoodspel.h"
+#include "property/ruilselectie.h"
 #include "property/schuldregels.h"
 #include "text/boodschap.h"
-#include "trade/ruilselectie.h"
 
 namespace {
 
@@ -346,11 +346,11 @@ TEST_F(Voorstel, MoneyBoxes) {
         const char* krijgen;
         int bericht;  // 0: no message, the selection simply ends
     } gevallen[] = {
-        {"", "1501", 242},         // Bert cannot pay that
-        {"", "99999999", 242},     // far beyond anything
-        {"1501", "", 243},         // Anna offers more than she has
-        {"10001", "", 0},          // above 10000: ends without a word
-        {"-5", "", 0},             // a negative amount ends it the same way
+        {"", "1501", 242},      // Bert cannot pay that
+        {"", "99999999", 242},  // far beyond anything
+        {"1501", "", 243},      // Anna offers more than she has
+        {"10001", "", 0},       // above 10000: ends without a word
+        {"-5", "", 0},          // a negative amount ends it the same way
         {"", "-5", 0},
     };
     for (const auto& c : gevallen) {

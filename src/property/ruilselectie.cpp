@@ -1,4 +1,4 @@
-#include "trade/ruilselectie.h"
+#include "property/ruilselectie.h"
 
 #include "engine/bediening.h"
 #include "state/bordregels.h"
