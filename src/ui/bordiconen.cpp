@@ -193,7 +193,8 @@ void tekenMunt(QPainter& p, const QRectF& vak, const QString& valuta) {
         v.adjusted(v.width() * 0.16, v.width() * 0.16, -v.width() * 0.16, -v.width() * 0.16));
     p.setPen(QColor(110, 70, 0));
     const QString teken = valuta.trimmed().isEmpty() ? QStringLiteral("¤") : valuta.trimmed();
-    const PassendeTekst t = pasIn(teken, v.size() * 0.62, v.height() * 0.55, 2, QFont::Bold);
+    const PassendeTekst t =
+        pasIn(teken, v.size() * 0.62, v.height() * 0.55, kMinBordTekst, QFont::Bold);
     tekenTekst(p, v, t.tekst, t.pixels, Qt::AlignCenter, QFont::Bold);
     p.restore();
 }

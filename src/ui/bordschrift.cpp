@@ -40,7 +40,17 @@ QStringList splitsWoord(const QString& woord, const QFontMetricsF& fm, double br
     QString rest = woord;
     while (breedteVan(fm, rest) > breedte) {
         int knip = -1;
-        // A known ending first, when the front part fits with its hyphen.
+        // A hyphen of the word's own is the best place ("Gent-Sint-Pieters").
+        for (int i = int(rest.size()) - 2; i >= 1 && afbreken != Afbreken::nooit; --i) {
+            if (rest[i] == u'-' && breedteVan(fm, rest.left(i + 1)) <= breedte) {
+                stukken << rest.left(i + 1);
+                rest = rest.mid(i + 1);
+                knip = 0;
+                break;
+            }
+        }
+        if (knip == 0) continue;
+        // A known ending next, when the front part fits with its hyphen.
         for (const QString& eind : achtervoegsels()) {
             const int i = int(rest.size()) - int(eind.size());
             if (i >= 3 && rest.endsWith(eind, Qt::CaseInsensitive) &&
@@ -158,4 +168,97 @@ void tekenPassend(QPainter& p, const QRectF& vak, const QString& tekst, double m
                   double minPixels, int verticaal, int weight) {
     const PassendeTekst t = pasIn(tekst, vak.size(), maxPixels, minPixels, weight);
     tekenTekst(p, vak, t.tekst, t.pixels, Qt::AlignHCenter | verticaal, weight);
+}
+
+namespace {
+
+// The largest size from `van` down to `tot` at which `tekst` is no wider than `breedte`; 0 if
+// none.
+double grootsteMaat(const QString& tekst, double breedte, double van, double tot, int weight) {
+    for (double px = van; px >= tot - 1e-9; px -= 0.25)
+        if (breedteVan(QFontMetricsF(bordFont(px, weight)), tekst) <= breedte) return px;
+    return 0;
+}
+
+// One word that does not fit its line at `pixels`, as lines of its own.
+std::vector<Regel> langWoord(const QString& woord, double breedte, double pixels, double minPixels,
+                             int weight) {
+    // A little smaller reads better than split.
+    if (const double px =
+            grootsteMaat(woord, breedte, pixels, std::max(minPixels, pixels * 0.85), weight))
+        return {{woord, px}};
+    for (Afbreken afbreken : {Afbreken::achtervoegsel, Afbreken::overal}) {
+        for (double px = pixels; px >= minPixels - 1e-9; px -= 0.25) {
+            if (afbreken == Afbreken::overal && grootsteMaat(woord, breedte, px, px, weight))
+                return {{woord, px}};
+            const QStringList stukken =
+                splitsWoord(woord, QFontMetricsF(bordFont(px, weight)), breedte, afbreken);
+            if (stukken.isEmpty()) continue;
+            std::vector<Regel> regels;
+            for (const QString& stuk : stukken)
+                regels.push_back({stuk, px});
+            return regels;
+        }
+    }
+    return {{woord, minPixels}};
+}
+
+}  // namespace
+
+std::vector<Regel> woordRegels(const QString& tekst, double breedte, double pixels,
+                               double minPixels, int weight) {
+    const QFontMetricsF fm(bordFont(pixels, weight));
+    std::vector<Regel> regels;
+    for (const QString& alinea : tekst.split(u'\n')) {
+        QString regel;
+        const auto klaar = [&] {
+            if (!regel.isEmpty()) regels.push_back({regel, pixels});
+            regel.clear();
+        };
+        for (const QString& woord : alinea.split(u' ', Qt::SkipEmptyParts)) {
+            if (breedteVan(fm, woord) > breedte) {
+                klaar();
+                for (const Regel& r : langWoord(woord, breedte, pixels, minPixels, weight))
+                    regels.push_back(r);
+                continue;
+            }
+            const QString proef = regel.isEmpty() ? woord : regel + u' ' + woord;
+            if (breedteVan(fm, proef) <= breedte) {
+                regel = proef;
+            } else {
+                klaar();
+                regel = woord;
+            }
+        }
+        klaar();
+    }
+    return regels;
+}
+
+double hoogteVan(const std::vector<Regel>& regels, int weight) {
+    double h = 0;
+    for (size_t i = 0; i < regels.size(); ++i) {
+        const QFontMetricsF fm(bordFont(regels[i].pixels, weight));
+        h += (i + 1 == regels.size() ? fm.height() : fm.lineSpacing()) / kFijn;
+    }
+    return h;
+}
+
+void tekenWoorden(QPainter& p, const QRectF& vak, const QString& tekst, double pixels,
+                  double minPixels, int verticaal, int weight) {
+    std::vector<Regel> regels = woordRegels(tekst, vak.width(), pixels, minPixels, weight);
+    for (double px = pixels - 0.25;
+         hoogteVan(regels, weight) > vak.height() + 0.5 && px >= minPixels - 1e-9; px -= 0.25)
+        regels = woordRegels(tekst, vak.width(), px, minPixels, weight);
+    const double hoogte = hoogteVan(regels, weight);
+    double y = vak.top();
+    if (verticaal & Qt::AlignVCenter) y += (vak.height() - hoogte) / 2;
+    if (verticaal & Qt::AlignBottom) y += vak.height() - hoogte;
+    for (const Regel& r : regels) {
+        const QFontMetricsF fm(bordFont(r.pixels, weight));
+        const double h = fm.height() / kFijn;
+        tekenTekst(p, QRectF(vak.left(), y, vak.width(), h), r.tekst, r.pixels,
+                   Qt::AlignHCenter | Qt::AlignTop, weight);
+        y += fm.lineSpacing() / kFijn;
+    }
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QPainter;
 
 // Text on the board is set in the board's own pixel space, where a square is 43 px wide, so the
@@ -12,6 +14,10 @@ class QPainter;
 // finer grid and scale back, which keeps the layout the same at every zoom.
 
 QFont bordFont(double pixels, int weight = QFont::Normal);
+
+// No text on the board is set smaller than this, in board pixels: on the smallest window a
+// screen of 1280 x 720 allows that is still about 8 screen pixels.
+inline constexpr double kMinBordTekst = 7.5;
 
 // How far a word that is too wide for its line may be split with a hyphen.
 enum class Afbreken { nooit, achtervoegsel, overal };
@@ -35,6 +41,24 @@ PassendeTekst pasIn(const QString& tekst, QSizeF vak, double maxPixels, double m
 // smallest.
 PassendeTekst eenRegel(const QString& tekst, double breedte, double maxPixels, double minPixels,
                        int weight = QFont::Normal);
+
+// A line of text at its own size.
+struct Regel {
+    QString tekst;
+    double pixels = 0;
+};
+
+// Lays out text in lines no wider than `breedte` at `pixels`, breaking between words. A word too
+// wide for a line of its own gets smaller letters of its own (down to `minPixels`), or is split
+// before a known ending, or as a last resort anywhere; the other words keep their size.
+std::vector<Regel> woordRegels(const QString& tekst, double breedte, double pixels,
+                               double minPixels, int weight = QFont::Normal);
+double hoogteVan(const std::vector<Regel>& regels, int weight = QFont::Normal);
+
+// Draws the text at `pixels` as woordRegels lays it out, centred across the box; only when the
+// lines are too tall for the box does the whole text get smaller, never below `minPixels`.
+void tekenWoorden(QPainter& p, const QRectF& vak, const QString& tekst, double pixels,
+                  double minPixels, int verticaal, int weight = QFont::Normal);
 
 // Draws text (which may hold '\n') in the box at a fractional pixel size.
 void tekenTekst(QPainter& p, const QRectF& vak, const QString& tekst, double pixels, int flags,

@@ -20,9 +20,10 @@ const QColor kLijnKleur(20, 30, 20);
 const QColor kTekstKleur(15, 15, 15);
 
 constexpr double kLijnDikte = 0.7;
-constexpr double kNaamMax = 7.2;
-constexpr double kNaamMin = 4.2;
-constexpr double kPrijsMax = 6.0;
+// One size for each kind of text on every square: names, prices, the corners' titles.
+constexpr double kNaam = 8.5;
+constexpr double kPrijs = kMinBordTekst;
+constexpr double kHoekNaam = 9.5;
 
 // Every side square is drawn upright in its own frame of 43 x 68 with the inner edge at the
 // top, as the squares face the player sitting at that side of a real board. The top row is the
@@ -67,12 +68,13 @@ QString gevangeniswoord(const Game& g) {
 
 void tekenNaam(QPainter& p, const QRectF& vak, const QString& naam, int verticaal) {
     p.setPen(kTekstKleur);
-    tekenPassend(p, vak, naam, kNaamMax, kNaamMin, verticaal, QFont::DemiBold);
+    tekenWoorden(p, vak, naam, kNaam, kMinBordTekst, verticaal, QFont::DemiBold);
 }
 
 void tekenPrijs(QPainter& p, const QRectF& vak, const QString& tekst) {
     p.setPen(kTekstKleur);
-    tekenPassend(p, vak, tekst, kPrijsMax, 3.4, Qt::AlignVCenter);
+    const PassendeTekst t = eenRegel(tekst, vak.width(), kPrijs, kPrijs);
+    tekenTekst(p, vak, t.tekst, t.pixels, Qt::AlignCenter);
 }
 
 void tekenZijveld(QPainter& p, const Game& g, int s) {
@@ -95,8 +97,9 @@ void tekenZijveld(QPainter& p, const Game& g, int s) {
     } else if (isStation(s) || isBedrijf(s)) {
         // The band's place stays free: a mortgage mark goes there.
         const double inhoud = f.bandOnder ? 0 : kBandDiepte;
-        tekenNaam(p, QRectF(2, inhoud + 2.5, 39, 15), naam, Qt::AlignTop);
-        const QRectF icoon(10, inhoud + 18, 23, 23);
+        // Room for a name of three lines; the picture gives way.
+        tekenNaam(p, QRectF(2, inhoud + 1.5, 39, 27), naam, Qt::AlignTop);
+        const QRectF icoon(14, inhoud + 28.5, 15, 13);
         if (isStation(s))
             tekenTrein(p, icoon);
         else if (s == 13)
@@ -105,19 +108,19 @@ void tekenZijveld(QPainter& p, const Game& g, int s) {
             tekenKraan(p, icoon);
         tekenPrijs(p, QRectF(1, inhoud + 41, 41, 12), geldtekst(g, b.prijs[size_t(s)]));
     } else if (isKansveld(b, s)) {
-        tekenNaam(p, QRectF(2, 3, 39, 14), naam, Qt::AlignTop);
+        tekenNaam(p, QRectF(2, 3, 39, 16), naam, Qt::AlignTop);
         // The question mark stands upright on every side; turned it reads as a hook.
         const QRectF plek = f.t.mapRect(QRectF(6, 20, 31, 42));
         p.restore();
         tekenVraagteken(p, plek);
         return;
     } else if (isFondsveld(b, s)) {
-        tekenNaam(p, QRectF(2, 3, 39, 21), naam, Qt::AlignTop);
-        tekenKist(p, QRectF(6, 26, 31, 34));
+        tekenNaam(p, QRectF(2, 3, 39, 22), naam, Qt::AlignTop);
+        tekenKist(p, QRectF(6, 27, 31, 33));
     } else if (s == 5 || s == 39) {
         // The tax amounts are fixed by the rules, whatever the board calls the square.
-        tekenNaam(p, QRectF(2, 3, 39, 21), naam, Qt::AlignTop);
-        tekenMunt(p, QRectF(9, 25, 25, 25), g.inst.valuta);
+        tekenNaam(p, QRectF(2, 3, 39, 22), naam, Qt::AlignTop);
+        tekenMunt(p, QRectF(10, 27, 23, 23), g.inst.valuta);
         tekenPrijs(p, QRectF(1, 54, 41, 12), geldtekst(g, s == 5 ? 200 : 100));
     } else {
         tekenNaam(p, QRectF(2, 3, 39, 62), naam, Qt::AlignVCenter);
@@ -131,10 +134,11 @@ void tekenStart(QPainter& p, const Game& g) {
     p.translate(v.center());
     p.rotate(-45);
     p.setPen(QColor(200, 20, 20));
-    const PassendeTekst t = pasIn(g.bord.straatnaam[1], QSizeF(62, 22), 17, 6, QFont::Black);
+    const PassendeTekst t =
+        pasIn(g.bord.straatnaam[1], QSizeF(62, 22), 17, kMinBordTekst, QFont::Black);
     tekenTekst(p, QRectF(-31, -15, 62, 22), t.tekst, t.pixels, Qt::AlignCenter, QFont::Black);
     p.setPen(kTekstKleur);
-    tekenTekst(p, QRectF(-31, 6, 62, 9), geldtekst(g, 200), 6, Qt::AlignCenter, QFont::Bold);
+    tekenTekst(p, QRectF(-31, 6, 62, 10), geldtekst(g, 200), kPrijs, Qt::AlignCenter, QFont::Bold);
     p.restore();
     // Play runs from Start to the left along the bottom row.
     tekenPijl(p, {v.right() - 4, v.bottom() - 6}, {v.left() + 6, v.bottom() - 6}, 4,
@@ -155,8 +159,16 @@ void tekenGevangenis(QPainter& p, const Game& g) {
     for (double x = cel.left() + 7; x < cel.right() - 2; x += 7)
         p.drawLine(QPointF(x, cel.top() + 14), QPointF(x, cel.bottom() - 2));
     p.setPen(kTekstKleur);
-    tekenPassend(p, QRectF(cel.left() + 1, cel.top() + 1, cel.width() - 2, 13), gevangeniswoord(g),
-                 6, 3.5, Qt::AlignVCenter, QFont::Bold);
+    // One line over the bars: "De gevangenis" reads as "Gevangenis" when the cell is too narrow.
+    const QRectF celKop(cel.left() + 1, cel.top() + 1, cel.width() - 2, 13);
+    QString celwoord = gevangeniswoord(g);
+    if (woordRegels(celwoord, celKop.width(), kMinBordTekst, kMinBordTekst, QFont::Bold).size() >
+            1 &&
+        celwoord.contains(u' ')) {
+        celwoord = celwoord.section(u' ', -1);
+        celwoord[0] = celwoord[0].toUpper();
+    }
+    tekenWoorden(p, celKop, celwoord, kMinBordTekst, kMinBordTekst, Qt::AlignVCenter, QFont::Bold);
 
     // "Just visiting" runs round the cell: the first words up the left strip, the rest along
     // the bottom.
@@ -168,28 +180,29 @@ void tekenGevangenis(QPainter& p, const Game& g) {
     const QRectF onderStrook(strook, cel.bottom() + 1, v.right() + 1 - strook,
                              v.bottom() + 1 - cel.bottom() - 1);
     p.setPen(kTekstKleur);
-    tekenPassend(p, onderStrook.adjusted(1, 0, -1, 0), onder, 6, 3.5, Qt::AlignVCenter,
-                 QFont::DemiBold);
+    tekenWoorden(p, onderStrook.adjusted(1, 0, -1, 0), onder, kMinBordTekst, kMinBordTekst,
+                 Qt::AlignVCenter, QFont::DemiBold);
     p.translate(0, v.bottom() + 1);
     p.rotate(-90);
-    tekenPassend(p, QRectF(2, 0, v.height() - 4, strook), links, 6, 3.5, Qt::AlignVCenter,
-                 QFont::DemiBold);
+    tekenWoorden(p, QRectF(2, 0, v.height() - 4, strook), links, kMinBordTekst, kMinBordTekst,
+                 Qt::AlignVCenter, QFont::DemiBold);
     p.restore();
 }
 
 void tekenVrijParkeren(QPainter& p, const Game& g) {
     const QRectF v = veldRect(21);
     p.setPen(kTekstKleur);
-    tekenPassend(p, QRectF(v.left() + 3, v.top() + 3, v.width() - 6, 22), g.bord.straatnaam[21],
-                 kNaamMax + 1, kNaamMin, Qt::AlignTop, QFont::Bold);
-    tekenParkeerbord(p, QRectF(v.left() + 18, v.top() + 27, 32, 32));
+    tekenWoorden(p, QRectF(v.left() + 3, v.top() + 3, v.width() - 6, 23), g.bord.straatnaam[21],
+                 kHoekNaam, kMinBordTekst, Qt::AlignTop, QFont::Bold);
+    // The sign leaves the corner's foot free for the pot, which the board view shows there.
+    tekenParkeerbord(p, QRectF(v.left() + 21, v.top() + 27, 26, 26));
 }
 
 void tekenNaarGevangenis(QPainter& p, const Game& g) {
     const QRectF v = veldRect(31);
     p.setPen(kTekstKleur);
-    tekenPassend(p, QRectF(v.left() + 3, v.top() + 3, v.width() - 6, 22), g.bord.straatnaam[31],
-                 kNaamMax + 1, kNaamMin, Qt::AlignTop, QFont::Bold);
+    tekenWoorden(p, QRectF(v.left() + 3, v.top() + 3, v.width() - 6, 23), g.bord.straatnaam[31],
+                 kHoekNaam, kMinBordTekst, Qt::AlignTop, QFont::Bold);
     const QRectF bord(v.left() + 18, v.top() + 27, 32, 32);
     p.save();
     p.setPen(QPen(Qt::white, 2));
@@ -217,7 +230,7 @@ void tekenMidden(QPainter& p, const Game& g) {
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(bord.adjusted(-1.5, -1.5, 1.5, 1.5), 5, 5);
     p.setPen(Qt::white);
-    tekenPassend(p, bord.adjusted(6, 2, -6, -2), g.bord.titel, 20, 7, Qt::AlignVCenter,
+    tekenPassend(p, bord.adjusted(6, 2, -6, -2), g.bord.titel, 20, kMinBordTekst, Qt::AlignVCenter,
                  QFont::Black);
 
     // Places for the two decks, turned like on a real board.
@@ -231,7 +244,8 @@ void tekenMidden(QPainter& p, const Game& g) {
         p.setBrush(QColor(kleur.red(), kleur.green(), kleur.blue(), 60));
         p.drawRoundedRect(r, 5, 5);
         p.setPen(kleur.darker(170));
-        tekenPassend(p, r.adjusted(4, 4, -4, -4), naam, 10, 5, Qt::AlignVCenter, QFont::Bold);
+        tekenWoorden(p, r.adjusted(4, 4, -4, -4), naam, 11, kMinBordTekst, Qt::AlignVCenter,
+                     QFont::Bold);
         p.restore();
     };
     stapel({m.left() + 70, m.bottom() - 70}, 45, g.bord.straatnaam[3], QColor(40, 110, 200));

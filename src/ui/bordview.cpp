@@ -4,6 +4,7 @@
 #include "state/bordgeometrie.h"
 #include "state/bordregels.h"
 #include "state/game.h"
+#include "text/boodschap.h"
 #include "ui/bordschrift.h"
 #include "ui/bordtekening.h"
 #include "ui/kleur.h"
@@ -76,6 +77,11 @@ QRectF BordView::naarWidget(const QRectF& bord) const {
 QPointF BordView::naarBord(const QPointF& widget) const {
     const QRect r = bordRect();
     return (widget - QPointF(r.left(), r.top())) / schaal();
+}
+
+QRectF BordView::potRect() {
+    const QRect v = veldRect(21);
+    return {v.left() + 4.0, v.top() + 54.0, v.width() - 8.0, 12.0};
 }
 
 QRect BordView::middenRect() const {
@@ -199,8 +205,20 @@ void BordView::tekenMarkeringen(QPainter& p) const {
         p.setBrush(achter);
         p.drawRect(r);
         p.setPen(tekstOp(achter));
-        const PassendeTekst t = eenRegel(tekst, r.width() - 2, 6.5, 3.5, QFont::Bold);
+        const PassendeTekst t = eenRegel(tekst, r.width() - 2, 8, kMinBordTekst, QFont::Bold);
         tekenTekst(p, r, t.tekst, t.pixels, Qt::AlignCenter, QFont::Bold);
+    }
+
+    // While the game plays with a pot, what is in it lies on Free Parking.
+    if (sp.metpot != 0 && sp.spelbezig != 0) {
+        const QRectF vak = potRect();
+        p.setPen(QPen(QColor(120, 80, 0), 0.8));
+        p.setBrush(QColor(255, 226, 120));
+        p.drawRoundedRect(vak, 3, 3);
+        p.setPen(Qt::black);
+        const PassendeTekst t =
+            eenRegel(geldtekst(*game_, sp.potgeld), vak.width() - 3, 8, kMinBordTekst, QFont::Bold);
+        tekenTekst(p, vak, t.tekst, t.pixels, Qt::AlignCenter, QFont::Bold);
     }
 
     // Pawns last, so nothing covers them; later players stand on top.

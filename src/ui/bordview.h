@@ -32,6 +32,9 @@ class BordView : public QWidget {
     // The middle of the board in widget coordinates, where the message and the dice go.
     QRect middenRect() const;
 
+    // Where the pot is shown on Free Parking, in board pixels.
+    static QRectF potRect();
+
     // Between board pixels and widget coordinates.
     QPointF naarWidget(const QPointF& bord) const;
     QRectF naarWidget(const QRectF& bord) const;
