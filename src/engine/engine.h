@@ -118,6 +118,7 @@ class Engine {
     // --- Choosing squares on the board (give-away, trades) -------------------------------
     // A click on the board at (x, y) in the board's logical pixels.
     void bordKlik(double x, double y);
+    void toonBewijsVan(int veld);  // the title deed of a clicked square
     void volgenderuilknopClick();
     void annuleerruilknopClick();
     // "Straten kopen of ruilen": a person's proposal starts, or the one under way is cancelled.

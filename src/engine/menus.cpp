@@ -2,10 +2,14 @@
 // current state does nothing and shows nothing.
 
 #include "engine/engine.h"
+#include "property/kaartjes.h"
+#include "state/bordregels.h"
 #include "text/boodschap.h"
 #include "text/taalbestandkies.h"
 #include "variant/maakzelf.h"
 #include "variant/spelvariantkies.h"
+
+#include <algorithm>
 
 bool Engine::computerAanZet() const {
     const int b = g_.spel.beurt;
@@ -55,6 +59,18 @@ void Engine::menueigdClick() {
 void Engine::menubewijzenClick() {
     if (lopend() || g_.spel.ronde == 0 || bezig() || computerBeurt()) return;
     g_.spel.venstermodus = 0;
+}
+
+void Engine::toonBewijsVan(int s) {
+    // A click on a square that can be owned shows its title deed, whenever the deeds may be
+    // looked at (as with the menu's deeds).
+    if (!isKoopbaar(g_.bord, s)) return;
+    if (lopend() || g_.spel.ronde == 0 || bezig() || computerBeurt()) return;
+    g_.spel.venstermodus = 0;
+    Kaartjes kaartjes(g_, scherm_);
+    const auto it = std::find(kaartjes.velden.begin(), kaartjes.velden.end(), s);
+    if (it != kaartjes.velden.end()) kaartjes.list1Click(int(it - kaartjes.velden.begin()));
+    openVenster(kaartjes);
 }
 
 void Engine::menustandClick() {

@@ -9,8 +9,8 @@
 #include <cmath>
 
 void Engine::bordKlik(double x, double y) {
-    if (g_.spel.ruilstand[4] == ruilmodus::geen) return;
     const int s = klikveld(x, y);
+    if (g_.spel.ruilstand[4] == ruilmodus::geen) return toonBewijsVan(s);
     const int doel = selectieDoel(g_, s);
     if (doel != 0) markeer(g_, bed_, s, doel);
 }

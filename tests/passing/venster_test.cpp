@@ -14,9 +14,12 @@
 #include "variant/spelvariantkies.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -342,6 +345,42 @@ TEST(Dialogen, FitTheScreenWithTheirButtonsInView) {
         echt.bericht(lang, QStringLiteral("Kavelrij"), Knoppen::JaNeeAnnuleer, Icoon::Vraag);
     }
     EXPECT_EQ(bekeken, 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Venster, TheMessageAndTheDiceLetTheMouseThroughToTheBoard) {
+    Tafel t;
+    t.start();
+    t.nieuwSpel();
+    t.random.queueDice({1, 2});
+    t.enter();
+    for (QWidget* boven : {static_cast<QWidget*>(t.w->tekstveld1()), t.w->dobbels()}) {
+        ASSERT_TRUE(boven->isVisible()) << boven->objectName().toStdString();
+        const QPoint midden = boven->mapTo(t.w.get(), boven->rect().center());
+        EXPECT_EQ(t.w->childAt(midden), t.w->bord()) << boven->objectName().toStdString();
+    }
+    // Over the message the status bar names the round, as elsewhere in the middle.
+    t.w->balk()->clear();
+    QTest::mouseMove(t.w->bord(), t.w->tekstveld1()->geometry().center());
+    QApplication::processEvents();
+    EXPECT_EQ(t.w->balk()->text(), "Ronde:  1");
+}
+
+TEST(Venster, QtsOwnWindowsSpeakTheGamesLanguage) {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_nl.qm")))
+        GTEST_SKIP() << "Qt's Dutch translation is not installed";
+    Tafel t;
+    t.start();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuleren");
+    t.w->menuAction(Menu::menutaaltje2)->trigger();
+    ASSERT_EQ(t.g.inst.taal, 2);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    t.w->menuAction(Menu::menutaaltje1)->trigger();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuleren");
 }
 
 }  // namespace
