@@ -136,7 +136,10 @@ QString QtScherm::openBestand(const QString& titel, const QString& filter) {
 }
 
 QString QtScherm::bewaarBestand(const QString& titel, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent_, titel, g_.prog.programmapad, filter);
+    // Whoever saves asks about an existing file in the game's own words, after adding the
+    // extension; the dialog must not ask first.
+    return QFileDialog::getSaveFileName(parent_, titel, g_.prog.programmapad, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<int32_t> QtScherm::kiesKleur(int32_t huidig) {

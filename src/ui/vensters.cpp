@@ -2,6 +2,7 @@
 
 #include "port/venster.h"
 #include "ui/kansfonds/kansfondsdialog.h"
+#include "ui/maakzelf/maakzelfdialog.h"
 #include "ui/nieuwspel/nieuwspeldialog.h"
 #include "ui/spelvariantkies/spelvariantkiesdialog.h"
 #include "ui/taalbestandkies/taalbestandkiesdialog.h"
@@ -22,6 +23,7 @@ constexpr Registratie kVensters[] = {
     {Venster::Spelvariantkies, toonSpelvariantkies},
     {Venster::Nieuwspel, toonNieuwspel},
     {Venster::Kansfonds, toonKansfonds},
+    {Venster::Maakzelf, toonMaakzelf},
 };
 
 }  // namespace

@@ -75,8 +75,12 @@ Maakzelf::Maakzelf(Game& g, Scherm& s, std::function<bool()> writeSettings)
     label10 = t.regel(392);
     label12 = t.regel(414);
     label13 = t.regel(415);
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 12; ++i) {
         label11[size_t(i)] = boodschap(g, kTermBoodschap[i]);
+        text6Standaard[size_t(i)] = t.regel(kTermBoodschap[i]);
+    }
+    for (int i = 0; i < 6; ++i)
+        text7Standaard[size_t(i)] = t.regel(kTermBoodschap[i] + 1);
     command8 = t.regel(27);
     command6 = t.regel(393);
     command7 = t.regel(114);

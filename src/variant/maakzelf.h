@@ -63,6 +63,9 @@ class Maakzelf : public VensterModel {
     std::array<QString, kKaartcodes> combo2Items;
     QString label10, label12, label13;
     std::array<QString, 12> label11;
+    // The language's own words, which an empty replacement box leaves in place.
+    std::array<QString, 12> text6Standaard;
+    std::array<QString, 6> text7Standaard;
     QString command6, command7, command8;
 
     // --- Boxes: the window writes into these as the player types ----------------------------

@@ -80,6 +80,9 @@ TEST_F(MaakzelfTest, OpensOnACopyOfTheVariantInForce) {
     EXPECT_EQ(z.option1[2], "Naam straat en stad (per straat anders)");
     EXPECT_EQ(z.label11[0], "Straat");
     EXPECT_EQ(z.label11[11], "De bank");
+    EXPECT_EQ(z.text6Standaard[0], "straat");
+    EXPECT_EQ(z.text7Standaard[0], "straten");
+    EXPECT_EQ(z.text6Standaard[11], "de bank");
     EXPECT_EQ(z.combo2Items[0], "Betaal *");
     EXPECT_EQ(z.combo2Items[13], "Ga naar eerstvolgende station en betaal * keer huur");
     EXPECT_EQ(z.command6, "Opslaan");

@@ -1,6 +1,7 @@
 #include "ui/kansfonds/kansfondsdialog.h"
 
 #include "engine/kansfonds.h"
+#include "ui/kansfonds/kaartvlak.h"
 #include "ui/kleur.h"
 
 #include <QFrame>
@@ -12,43 +13,6 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-// A playing card: rounded corners in the deck's colour, with a thin inner frame as printed
-// cards have.
-class KaartVlak : public QWidget {
-  public:
-    KaartVlak(QColor kleur, QWidget* parent) : QWidget(parent), kleur_(kleur) {}
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF buiten = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-
-        // A soft shadow lifts the card off the window.
-        QPainterPath schaduw;
-        schaduw.addRoundedRect(buiten.translated(2, 3), 16, 16);
-        p.fillPath(schaduw, QColor(0, 0, 0, 40));
-
-        QPainterPath vlak;
-        vlak.addRoundedRect(buiten.adjusted(0, 0, -2, -3), 16, 16);
-        p.fillPath(vlak, kleur_);
-        p.setPen(QPen(kleur_.darker(170), 1.5));
-        p.drawPath(vlak);
-
-        QPainterPath rand;
-        rand.addRoundedRect(buiten.adjusted(8, 8, -10, -11), 10, 10);
-        p.setPen(QPen(kleur_.darker(130), 1.0));
-        p.drawPath(rand);
-    }
-
-  private:
-    QColor kleur_;
-};
-
-}  // namespace
 
 KansfondsDialog::KansfondsDialog(Kansfonds& model, QWidget* parent)
     : QDialog(parent), model_(model) {
