@@ -111,9 +111,14 @@ SimoptiesLezing leesSimopties(const QStringList& argumenten) {
             o.seed = *v;
         } else if (naam == u"--variant") {
             const auto v = geheel(w, 1, 6);
-            if (!v || *v == 3 || *v == 5)
-                return fout(QStringLiteral("--variant must be 1, 2, 4 or 6"));
-            o.variant = int(*v);
+            if (w.size() > 4 && w.right(4).toLower() == u".mpv") {
+                o.variantbestand = w;
+            } else {
+                if (!v || *v == 3 || *v == 5)
+                    return fout(QStringLiteral(
+                        "--variant must be 1, 2, 4, 6 or a variant file whose name ends in .mpv"));
+                o.variant = int(*v);
+            }
         } else if (naam == u"--language") {
             const auto v = geheel(w, 1, 2);
             if (!v) return fout(QStringLiteral("--language must be 1 (Dutch) or 2 (English)"));
@@ -181,7 +186,7 @@ SimoptiesLezing leesSimopties(const QStringList& argumenten) {
 
 QString simGebruik() {
     return QStringLiteral(
-        "usage: kavelrij-sim [--games N] [--players K] [--seed S] [--variant 1|2|4|6]\n"
+        "usage: kavelrij-sim [--games N] [--players K] [--seed S] [--variant 1|2|4|6|FILE.mpv]\n"
         "                    [--language 1|2] [--rules LIST] [--max-rounds R] [--load FILE.mp]\n"
         "                    [--dice LIST] [--turns T] [--save FILE.mp] [--log] [--quiet]\n"
         "\n"
@@ -189,7 +194,8 @@ QString simGebruik() {
         "  --games N       games one after the other (default 1)\n"
         "  --players K     computer seats, 2 to 6 (default 4)\n"
         "  --seed S        seed of game 1; game i uses S + i - 1 (default: from the clock)\n"
-        "  --variant V     board: 1 Dutch, 2 Belgian, 4 British, 6 American (default 1)\n"
+        "  --variant V     board: 1 Dutch, 2 Belgian, 4 British, 6 American (default 1),\n"
+        "                  or a variant file made with the variant editor\n"
         "  --language L    1 Dutch, 2 English (default 1)\n"
         "  --rules LIST    house rules to switch on, comma separated: metpot, hypotheekrente,\n"
         "                  dubbelsalaris, stratenverdelen, onbeperktbouwen, faillietbank,\n"

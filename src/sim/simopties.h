@@ -29,6 +29,7 @@ struct Simopties {
     int spelers = 4;                 // --players, computer seats
     std::optional<uint64_t> seed;    // --seed; game i plays with seed + i - 1
     int variant = 1;                 // --variant 1, 2, 4 or 6
+    QString variantbestand;          // --variant FILE.mpv, a board of one's own
     int taal = 1;                    // --language 1 (Dutch) or 2 (English)
     Huisregels regels;               // --rules
     int maxRondes = 1000;            // --max-rounds

@@ -1,7 +1,9 @@
 #include "sim/simprogramma.h"
 
+#include "storage/linefile.h"
 #include "storage/spelbestand.h"
 #include "storage/spelfout.h"
+#include "variant/variantcontrole.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -90,7 +92,23 @@ int draaiSimulatie(const Simopties& o, QTextStream& uit, QTextStream& fout,
         uit << simGebruik();
         return 0;
     }
-    const auto basis = basisSpel(o.variant, o.taal);
+    if (!o.variantbestand.isEmpty()) {
+        const auto regels = readLineFile(o.variantbestand);
+        if (!regels) {
+            fout << kProgramma << o.variantbestand << ": cannot be read\n";
+            return 2;
+        }
+        const VariantControle controle = controleerVariant(*regels);
+        if (controle.fout) {
+            fout << kProgramma << o.variantbestand << ": damaged variant file: " << *controle.fout
+                 << '\n';
+            return 2;
+        }
+        if (controle.versie != Programma().versie)
+            fout << kProgramma << o.variantbestand << ": made by \"" << controle.versie
+                 << "\", a different version; trying it all the same\n";
+    }
+    const auto basis = basisSpel(o.variant, o.taal, o.variantbestand);
 
     std::optional<Spelstand> stand;
     if (!o.laad.isEmpty()) {

@@ -43,11 +43,12 @@ std::optional<QString> beurtbeginSchending(const Game& g) {
 
 }  // namespace
 
-std::unique_ptr<Game> basisSpel(int variant, int taal) {
+std::unique_ptr<Game> basisSpel(int variant, int taal, const QString& variantpad) {
     auto g = std::make_unique<Game>();
     g->prog.programmapad = QDir::currentPath() + u'/';
     zetStandaardInstellingen(g->inst, taal);
-    g->inst.variantnummer = int16_t(variant);
+    g->inst.variantnummer = int16_t(variantpad.isEmpty() ? variant : 0);
+    g->inst.variantpad = variantpad;
     // Pawns jump; a computer's turn goes on by itself. Sounds stay on so the log can name them.
     g->inst.pionlopen = 0;
     g->inst.computerpionlopen = 0;

@@ -22,7 +22,8 @@ struct Spelstand;
 // A game as start-up leaves it, built in memory: the built-in language and board with the fixed
 // prices, the default options with jumping pawns and computer turns that run on their own. The
 // settings file is neither read nor written.
-std::unique_ptr<Game> basisSpel(int variant, int taal);
+// With a variant file (`variantpad`) the board comes from that file and `variant` is not used.
+std::unique_ptr<Game> basisSpel(int variant, int taal, const QString& variantpad = {});
 
 // How a game of the runner ended.
 enum class Afloop {

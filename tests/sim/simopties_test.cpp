@@ -53,6 +53,10 @@ TEST(Simopties, GoodCommandLines) {
          }},
         {"american board", "--variant=6", [](Simopties& o) { o.variant = 6; }},
         {"belgian board", "--variant 2", [](Simopties& o) { o.variant = 2; }},
+        {"own board", "--variant borden/dorp.mpv",
+         [](Simopties& o) { o.variantbestand = "borden/dorp.mpv"; }},
+        {"own board, capital extension", "--variant=DORP.MPV",
+         [](Simopties& o) { o.variantbestand = "DORP.MPV"; }},
         {"rules replace the defaults", "--rules dubbelsalaris,faillietbank",
          [](Simopties& o) {
              o.regels = Huisregels::geen();
@@ -123,6 +127,8 @@ TEST(Simopties, BadCommandLinesAreRefusedWithAMessageNamingTheOption) {
         {"--variant 3", "--variant"},
         {"--variant 5", "--variant"},
         {"--variant 0", "--variant"},
+        {"--variant dorp.txt", "--variant"},
+        {"--variant .mpv", "--variant"},
         {"--language 0", "--language"},
         {"--language 3", "--language"},
         {"--rules metpot,bouwen", "bouwen"},
