@@ -205,3 +205,45 @@ TEST_F(MaakzelfDialogTest, Screenshots) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tab goes along each page: the general section, then the page's boxes in reading order.
+TEST_F(MaakzelfDialogTest, TabOrderFollowsThePage) {
+    MaakzelfDialog& d = *dialoog;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    auto volgorde = [&](QWidget* van, int stappen) {
+        QList<QWidget*> uit;
+        QWidget* w = van;
+        for (int i = 0; i < stappen; ++i) {
+            w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled())
+                w = w->nextInFocusChain();
+            uit << w;
+        }
+        return uit;
+    };
+    const auto algemeen = volgorde(d.text1(0), 3);
+    EXPECT_EQ(algemeen[0], d.text1(1));
+    EXPECT_EQ(algemeen[1], d.check2());
+    EXPECT_EQ(algemeen[2], d.command(1));
+    const auto straten = volgorde(d.option1(2), 5);
+    EXPECT_EQ(straten[0], d.text2());
+    EXPECT_EQ(straten[1], d.text3());
+    EXPECT_EQ(straten[2], d.command(2));
+    EXPECT_EQ(straten[3], d.command(3));
+    d.paginas()->setCurrentIndex(1);
+    const auto kaarten = volgorde(d.command(4), 4);
+    EXPECT_EQ(kaarten[0], d.command(5));
+    EXPECT_EQ(kaarten[1], d.text4());
+    EXPECT_EQ(kaarten[2], d.combo2());
+    EXPECT_EQ(kaarten[3], d.text5());
+    d.paginas()->setCurrentIndex(2);
+    const auto namen = volgorde(d.text6(0), 3);
+    EXPECT_EQ(namen[0], d.text7(0));
+    EXPECT_EQ(namen[1], d.text6(1));
+    EXPECT_EQ(namen[2], d.text7(1));
+}
+
+}  // namespace
