@@ -19,6 +19,7 @@ inline constexpr Menu kWerkendeMenus[] = {
     // Game.
     Menu::menuNieuw,
     Menu::menukiesvariant,
+    Menu::menumaakvariant,
     Menu::menuEinde,
     // Language.
     Menu::menutaaltje1,

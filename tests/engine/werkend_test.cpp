@@ -12,13 +12,14 @@ TEST(Werkend, ControlsWithoutTheirFeatureAreDisabled) {
     const auto kijk = [&](const char* wanneer) {
         SCOPED_TRACE(wanneer);
         const Bediening& b = t.bed();
-        for (Menu m : {Menu::menuNieuw, Menu::menuEinde, Menu::menukiesvariant, Menu::menutaaltje1,
-                       Menu::menutaalkies, Menu::menuspel})
+        for (Menu m :
+             {Menu::menuNieuw, Menu::menuEinde, Menu::menukiesvariant, Menu::menumaakvariant,
+              Menu::menutaaltje1, Menu::menutaalkies, Menu::menuspel})
             EXPECT_TRUE(b.menu(m).enabled) << int(m);
-        for (Menu m : {Menu::menuLaden, Menu::menuopslaan, Menu::menuinstellingen,
-                       Menu::menumaakvariant, Menu::menueigd, Menu::menubewijzen, Menu::menustand,
-                       Menu::menustatistiek, Menu::menuhellep, Menu::nieuwinknop,
-                       Menu::menuspelregels, Menu::menuspiekbriefje, Menu::menuoverditspel})
+        for (Menu m : {Menu::menuLaden, Menu::menuopslaan, Menu::menuinstellingen, Menu::menueigd,
+                       Menu::menubewijzen, Menu::menustand, Menu::menustatistiek, Menu::menuhellep,
+                       Menu::nieuwinknop, Menu::menuspelregels, Menu::menuspiekbriefje,
+                       Menu::menuoverditspel})
             EXPECT_FALSE(b.menu(m).enabled) << int(m);
         for (Knop k :
              {Knop::gooiknop, Knop::koopja, Knop::volgendeknop, Knop::afsluitknop, Knop::koopknop,

@@ -1,7 +1,7 @@
 // kavelrij-sim on a board of one's own: a variant designed in the editor, saved, chosen in the
 // choice window and played; and damaged variant files refused.
 
-#include "engine/simloop.h"
+#include "sim/simloop.h"
 #include "state/game.h"
 #include "storage/linefile.h"
 #include "support/bordspel.h"
