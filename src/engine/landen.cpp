@@ -5,6 +5,7 @@
 #include "state/bordregels.h"
 #include "storage/linefile.h"
 #include "text/boodschap.h"
+#include "state/tellers.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void Engine::landen() {
     const int b = sp.beurt;
     const int s = sp.spelerplek[b];
     const bool computer = isComputer(b);
-    ++sp.bezoeken[s];
+    telOp(sp.bezoeken[s], 1);
     if (isStation(s)) speelaf(QStringLiteral("station.wav"));
     if (s == 13) speelaf(QStringLiteral("Electriciteit.mp3"));
     if (s == 29) speelaf(QStringLiteral("Waterleiding.wav"));
@@ -237,7 +238,7 @@ bool Engine::huurBetalen(QString& tekst) {
     }
     sp.spelergeld[b] -= huur;
     sp.spelergeld[eigenaar] += huur;
-    sp.opbrengst[s] += int32_t(huur);
+    telOp(sp.opbrengst[s], int64_t(huur));
     return true;
 }
 
@@ -272,7 +273,7 @@ bool Engine::belastingBetalen(QString& tekst) {
         return false;
     }
     sp.spelergeld[b] -= float(bedrag);
-    sp.potgeld += bedrag;
+    telOp(sp.potgeld, bedrag);
     return true;
 }
 
