@@ -216,13 +216,13 @@ bool Engine::huurBetalen(QString& tekst) {
             voegToe(tekst, g_.taal.regel(157));
         }
     } else {
-        // A utility asks a multiple of the dice just thrown. A card that sent the player here
-        // set the step count to its own distance, which is no throw at all.
+        // A utility asks a multiple of the squares of the move that ended here: the dice after
+        // a throw, the distance after a card move (which the card's own factor multiplies).
         const bool beide = sp.eigenaar[13] == sp.eigenaar[29];
-        huur = float((beide ? 10 : 4) * worp_);
+        huur = float((beide ? 10 : 4) * frm.stappen);
         if (frm.kaartfactor != 0) huur *= frm.kaartfactor;
         frm.kaartfactor = 0;
-        const QString gegooid = numberText(worp_);
+        const QString gegooid = numberText(frm.stappen);
         const int regel = computer ? (beide ? 160 : 162) : (beide ? 159 : 161);
         voegToe(tekst, boodschap(g_, regel, gegooid, spelernaam(b), spelernaam(eigenaar)));
     }
