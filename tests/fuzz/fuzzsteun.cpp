@@ -1,6 +1,6 @@
 #include "fuzzsteun.h"
 
-#include "engine/simulatie.h"
+#include "sim/simulatie.h"
 #include "storage/linefile.h"
 
 #include <sys/mman.h>

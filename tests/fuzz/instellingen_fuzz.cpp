@@ -4,7 +4,7 @@
 #include "fuzzsteun.h"
 
 #include "engine/engine.h"
-#include "engine/stilscherm.h"
+#include "sim/stilscherm.h"
 #include "state/random.h"
 #include "storage/instellingen.h"
 #include "storage/linefile.h"

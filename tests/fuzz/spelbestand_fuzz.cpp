@@ -4,7 +4,7 @@
 
 #include "fuzzsteun.h"
 
-#include "engine/simulatie.h"
+#include "sim/simulatie.h"
 #include "state/invarianten.h"
 #include "storage/spelbestand.h"
 

@@ -5,8 +5,8 @@
 #include "fuzzsteun.h"
 
 #include "engine/kansfonds.h"
-#include "engine/simulatie.h"
-#include "engine/stilscherm.h"
+#include "sim/simulatie.h"
+#include "sim/stilscherm.h"
 #include "variant/variantbestand.h"
 #include "variant/variantladen.h"
 
