@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "storage/linefile.h"
 #include "text/boodschap.h"
+#include "state/tellers.h"
 
 #include <cmath>
 
@@ -82,7 +83,7 @@ bool Engine::schuldInnen() {
     } else if (eiser >= 0 && eiser <= kMaxSpelers) {
         sp.spelergeld[eiser] += float(sp.schuld);
         if (sp.schuldstraat != 0) {
-            sp.opbrengst[sp.schuldstraat] += sp.schuld;
+            telOp(sp.opbrengst[sp.schuldstraat], sp.schuld);
             sp.schuldstraat = 0;
         }
         if (eiser == 0) {

@@ -6,6 +6,7 @@
 #include "state/random.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -220,5 +221,7 @@ class Engine {
     Bediening bed_;
     bool programmaEinde_ = false;
     bool schrijfFoutGemeld_ = false;
+    // Board picture names already reported as refused; the window asks at every activation.
+    QStringList geweigerdGemeld_;
     std::function<void()> computerworpMelding_;
 };

@@ -4,6 +4,7 @@
 #include "engine/kansfonds.h"
 #include "state/bordregels.h"
 #include "text/boodschap.h"
+#include "state/tellers.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ bool Engine::kaartUitvoeren(int code, int argument, QString& tekst) {
         case 1:
             if (sp.spelergeld[b] < argument) return schuldBijBank(argument, 0);
             sp.spelergeld[b] -= float(argument);
-            sp.potgeld += argument;
+            telOp(sp.potgeld, argument);
             return true;
         case 2:
             sp.spelergeld[b] += float(argument);
@@ -118,7 +119,7 @@ bool Engine::kaartUitvoeren(int code, int argument, QString& tekst) {
             }
             if (sp.spelergeld[b] < totaal) return schuldBijBank(totaal, 0);
             sp.spelergeld[b] -= float(totaal);
-            sp.potgeld += totaal;
+            telOp(sp.potgeld, totaal);
             return true;
         }
         case 6:

@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "text/boodschap.h"
+#include "state/tellers.h"
 
 void Engine::koopjaClick() {
     Spel& sp = g_.spel;
@@ -55,6 +56,6 @@ void Engine::koopjaClick() {
         return;
     }
     sp.spelergeld[b] -= 50;
-    sp.potgeld += 50;
+    telOp(sp.potgeld, 50);
     uitDeGevangenis();
 }

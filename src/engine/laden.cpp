@@ -48,7 +48,9 @@ void Engine::spelGeladen() {
     // the computer's choice yet, and our own saves made it already, with the same outcome.
     if (sp.spelerplek[size_t(b)] == 0 && computerAanZet()) computerCelkeuze();
     const QString naam = sp.spelernaam[size_t(b)];
-    if (sp.spelerplek[size_t(b)] != 0) {
+    // The jail texts and the pay and card buttons are a person's choices; a computer has made
+    // its choice above and, in jail or not, is only named.
+    if (sp.spelerplek[size_t(b)] != 0 || computerAanZet()) {
         bed_.tekstveld1 = boodschap(g_, 200, naam);
     } else {
         // The count as the load left it: this turn in jail was counted before the save.

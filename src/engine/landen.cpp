@@ -5,6 +5,7 @@
 #include "state/bordregels.h"
 #include "storage/linefile.h"
 #include "text/boodschap.h"
+#include "state/tellers.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void Engine::landen() {
     const int b = sp.beurt;
     const int s = sp.spelerplek[b];
     const bool computer = isComputer(b);
-    ++sp.bezoeken[s];
+    telOp(sp.bezoeken[s], 1);
     if (isStation(s)) speelaf(QStringLiteral("station.wav"));
     if (s == 13) speelaf(QStringLiteral("Electriciteit.mp3"));
     if (s == 29) speelaf(QStringLiteral("Waterleiding.wav"));
@@ -215,13 +216,13 @@ bool Engine::huurBetalen(QString& tekst) {
             voegToe(tekst, g_.taal.regel(157));
         }
     } else {
-        // A utility asks a multiple of the dice just thrown. A card that sent the player here
-        // set the step count to its own distance, which is no throw at all.
+        // A utility asks a multiple of the squares of the move that ended here: the dice after
+        // a throw, the distance after a card move (which the card's own factor multiplies).
         const bool beide = sp.eigenaar[13] == sp.eigenaar[29];
-        huur = float((beide ? 10 : 4) * worp_);
+        huur = float((beide ? 10 : 4) * frm.stappen);
         if (frm.kaartfactor != 0) huur *= frm.kaartfactor;
         frm.kaartfactor = 0;
-        const QString gegooid = numberText(worp_);
+        const QString gegooid = numberText(frm.stappen);
         const int regel = computer ? (beide ? 160 : 162) : (beide ? 159 : 161);
         voegToe(tekst, boodschap(g_, regel, gegooid, spelernaam(b), spelernaam(eigenaar)));
     }
@@ -237,7 +238,7 @@ bool Engine::huurBetalen(QString& tekst) {
     }
     sp.spelergeld[b] -= huur;
     sp.spelergeld[eigenaar] += huur;
-    sp.opbrengst[s] += int32_t(huur);
+    telOp(sp.opbrengst[s], int64_t(huur));
     return true;
 }
 
@@ -272,7 +273,7 @@ bool Engine::belastingBetalen(QString& tekst) {
         return false;
     }
     sp.spelergeld[b] -= float(bedrag);
-    sp.potgeld += bedrag;
+    telOp(sp.potgeld, bedrag);
     return true;
 }
 

@@ -87,6 +87,13 @@ void Engine::formActivate() {
         bed_.menu(Menu::menutaalkies).zichtbaar = true;
     }
     bed_.bordplaatje = eigenBordplaatje(g_);
+    // A name that would reach outside the variant's folder is never loaded; it is reported once,
+    // as a picture that failed to load is.
+    if (const QString geweigerd = geweigerdBordplaatje(g_);
+        !geweigerd.isEmpty() && !geweigerdGemeld_.contains(geweigerd)) {
+        geweigerdGemeld_.append(geweigerd);
+        bordplaatjeNietGeladen(geweigerd);
+    }
     bed_.venstertitel = g_.bord.titel;
     if (g_.spel.ronde != 0) {
         scherm_.vernieuw();

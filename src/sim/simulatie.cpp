@@ -10,6 +10,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -42,6 +43,34 @@ std::optional<QString> beurtbeginSchending(const Game& g) {
 }
 
 }  // namespace
+
+Geldmeting meetGeld(const Game& g) {
+    const Spel& s = g.spel;
+    Geldmeting m;
+    m.vermogen = vermogen(g);
+    m.spelers = s.aantal();
+    for (int p = 0; p <= m.spelers; ++p) {
+        const float geld = s.spelergeld[size_t(p)];
+        const float grootte = std::fabs(geld);
+        m.afronding += double(std::nextafter(grootte, INFINITY) - grootte);
+        if (p > 0) m.onderNul += std::max(0.0, -double(geld));
+    }
+    return m;
+}
+
+std::optional<QString> geldcontrole(const Geldmeting& voor, const Geldmeting& na) {
+    const double ruimte = 0.01 + voor.afronding + na.afronding;
+    const bool failliet = na.spelers != voor.spelers;
+    // The pot takes a bankrupt's money in whole units (up to half a unit less), and his cash
+    // below zero leaves with him.
+    const double meegenomen = std::max(0.0, voor.onderNul - na.onderNul);
+    const bool klopt = failliet ? na.vermogen <= voor.vermogen + meegenomen + 0.5 + ruimte
+                                : std::abs(na.vermogen - voor.vermogen) <= ruimte;
+    if (klopt) return std::nullopt;
+    return QStringLiteral("debt resolution turned a worth of %1 into %2")
+        .arg(voor.vermogen, 0, 'f', 2)
+        .arg(na.vermogen, 0, 'f', 2);
+}
 
 std::unique_ptr<Game> basisSpel(int variant, int taal, const QString& variantpad) {
     auto g = std::make_unique<Game>();
@@ -97,24 +126,16 @@ void Simspel::waarneemRuil(bool begin) {
 }
 
 void Simspel::waarneemGeldnood(bool begin) {
-    const double nu = vermogen(*g_);
+    const Geldmeting nu = meetGeld(*g_);
     if (begin) {
         if (inGeldnood_ && geldfout_.isEmpty())
             geldfout_ = QStringLiteral("debt resolution started while it was still running");
         inGeldnood_ = true;
-        vermogenVoor_ = nu;
-        spelersVoor_ = g_->spel.aantal();
+        geldVoor_ = nu;
         return;
     }
     inGeldnood_ = false;
-    // Single-precision cash picks up tiny errors, and the pot rounds a bankrupt's money to whole
-    // units; a bankrupt's cash may leave the game with him, but no money may appear.
-    const bool failliet = g_->spel.aantal() != spelersVoor_;
-    const bool klopt = failliet ? nu <= vermogenVoor_ + 0.51 : std::abs(nu - vermogenVoor_) <= 0.01;
-    if (!klopt && geldfout_.isEmpty())
-        geldfout_ = QStringLiteral("debt resolution turned a worth of %1 into %2")
-                        .arg(vermogenVoor_, 0, 'f', 2)
-                        .arg(nu, 0, 'f', 2);
+    if (geldfout_.isEmpty()) geldfout_ = geldcontrole(geldVoor_, nu).value_or(QString());
 }
 
 void Simspel::nieuw(int spelers, const Huisregels& regels) {

@@ -25,6 +25,21 @@ struct Spelstand;
 // With a variant file (`variantpad`) the board comes from that file and `variant` is not used.
 std::unique_ptr<Game> basisSpel(int variant, int taal, const QString& variantpad = {});
 
+// The money audit of a debt resolution: what the game is worth (cash, the pot, property at its
+// mortgage value, buildings at half their price) when it starts and when it ends.
+struct Geldmeting {
+    double vermogen = 0;
+    int spelers = 0;
+    double afronding = 0;  // the largest rounding error single-precision cash can carry now
+    double onderNul = 0;   // the players' cash below zero, added up
+};
+Geldmeting meetGeld(const Game& g);
+// Debt resolution only moves money: the worth must stay the same within the rounding of
+// single-precision cash. A bankruptcy may lower it (the pot takes whole units) and raise it by
+// no more than the bankrupt's cash below zero, which leaves the game with him. The broken rule
+// in words, or nothing.
+std::optional<QString> geldcontrole(const Geldmeting& voor, const Geldmeting& na);
+
 // How a game of the runner ended.
 enum class Afloop {
     Winnaar,      // one player left
@@ -88,8 +103,7 @@ class Simspel {
     QStringList stoelen_;  // names of the players when the game started, by player number
     // The money audit of debt resolution: the worth when it started, and the first fault.
     bool inGeldnood_ = false;
-    double vermogenVoor_ = 0;
-    int spelersVoor_ = 0;
+    Geldmeting geldVoor_;
     QString geldfout_;
     // The money audit of trades: nothing may appear or vanish when property changes hands.
     double vermogenVoorRuil_ = 0;

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -37,8 +38,11 @@ std::optional<int> heelGetal(const QString& regel) {
 bool geldigeTaal(int t) {
     return t >= 0 && t <= 2;
 }
-bool geldigeVariant(int v) {
-    return v == 0 || v == 1 || v == 2 || v == 4 || v == 6;
+// Any whole number that cannot be a request is taken as the variant asked for; applying it
+// tells the player when no board has that number.
+bool leesbareVariant(int v) {
+    const int nummer = alsKeuze(v);
+    return nummer >= std::numeric_limits<int16_t>::min() && nummer < kVerzoek;
 }
 
 }  // namespace
@@ -89,9 +93,11 @@ InstellingenLezing leesInstellingen(Game& g) {
 // so each bad value on its own falls back to what a first start would have set for the language
 // the file holds; the next write, right after the language is applied, repairs the file. Rules:
 // - a number line must hold a whole number; text, an empty line or a fraction is bad;
-// - `taal` 0..2 and `variantnummer` 0, 1, 2, 4, 6: a pending +1000 is dropped and the choice
-//   kept; any other number is bad (the language then becomes Dutch, the variant the language's
-//   board), so no start announces a missing board because of a reserved number;
+// - `taal` 0..2: a pending +1000 is dropped and the choice kept; any other number is bad (the
+//   language then becomes Dutch);
+// - `variantnummer`: a pending +1000 is dropped; any other whole number below 1000 is kept,
+//   also one no board has (3, 5, -1): applying it shows that the board was not found, takes
+//   the Dutch board and the next write stores its number, so the player hears of it once;
 // - on/off options and the new-game choices are 0 or 1 (the dialogs show nothing else);
 // - the intervals lie within what the speed sliders produce (1..1001 and 1..3001 ms): a zero or
 //   negative interval would stall the timers;
@@ -117,8 +123,7 @@ Instellingen instellingenUitRegels(const QStringList& regels, QList<int>* herste
 
     inst.taal = taal;
     inst.taalpad = regel(3);
-    inst.variantnummer = int16_t(alsKeuze(getal(
-        4, [&](int v) { return geldigeVariant(alsKeuze(v)); }, basis.variantnummer)));
+    inst.variantnummer = int16_t(alsKeuze(getal(4, leesbareVariant, basis.variantnummer)));
     inst.variantpad = regel(5);
     inst.pionlopen = int16_t(getal(6, aanUit, basis.pionlopen));
     inst.computersnel = int16_t(getal(7, aanUit, basis.computersnel));

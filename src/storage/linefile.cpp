@@ -3,6 +3,11 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 
@@ -71,12 +76,77 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-std::optional<QStringList> readLineFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
+std::optional<QStringList> readLineFile(const QString& path, ReadFailure* failure) {
+    const auto fail = [failure](ReadProblem problem, QString reason = {}, qint64 size = 0) {
+        if (failure) *failure = ReadFailure{problem, std::move(reason), size};
+        return std::nullopt;
+    };
+    // The kind and size are checked on the opened file itself, so nothing can be swapped in
+    // between the check and the read. Opening without blocking keeps a pipe from hanging here.
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        return fail(err == ENOENT || err == ENOTDIR ? ReadProblem::Missing
+                                                    : ReadProblem::Unreadable,
+                    qt_error_string(err));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail(ReadProblem::Unreadable, qt_error_string(err));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(ReadProblem::NotAFile);
+    }
+    if (info.st_size > kMaxLineFileBytes) {
+        ::close(fd);
+        return fail(ReadProblem::TooLarge, {}, qint64(info.st_size));
+    }
+
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(ReadProblem::Unreadable, file.errorString());
+    }
+    // One byte more than allowed shows a file that grew after the check (or a system file
+    // whose size says nothing).
+    const QByteArray bytes = file.read(kMaxLineFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(ReadProblem::Unreadable, file.errorString());
+    if (bytes.size() > kMaxLineFileBytes) return fail(ReadProblem::TooLarge, {}, bytes.size());
+    if (failure) *failure = ReadFailure{};
     return splitLines(decodeCp1252(bytes));
+}
+
+QString readFailureText(const ReadFailure& failure, bool nederlands) {
+    const auto t = [nederlands](const char* nl, const char* en) {
+        return QString::fromUtf8(nederlands ? nl : en);
+    };
+    switch (failure.problem) {
+        case ReadProblem::None:
+            return {};
+        case ReadProblem::Missing:
+            return t("Dit bestand bestaat niet.", "This file does not exist.");
+        case ReadProblem::NotAFile:
+            return t("Dit is geen gewoon bestand (maar een map, apparaat of pijp); het is niet "
+                     "gelezen.",
+                     "This is not an ordinary file (but a folder, device or pipe); it has not "
+                     "been read.");
+        case ReadProblem::TooLarge:
+            return t("Dit bestand is met %1 bytes veel te groot voor een bestand van Kavelrij; "
+                     "het is niet gelezen.",
+                     "At %1 bytes this file is far too large for a Kavelrij file; it has not "
+                     "been read.")
+                .arg(failure.size);
+        case ReadProblem::Unreadable:
+            return t("Dit bestand kan niet gelezen worden (%1).",
+                     "This file cannot be read (%1).")
+                .arg(failure.reason);
+    }
+    return {};
 }
 
 bool writeLineFile(const QString& path, const QStringList& lines, QString* error) {
@@ -85,11 +155,31 @@ bool writeLineFile(const QString& path, const QStringList& lines, QString* error
         bytes.append(encodeCp1252(line));
         bytes.append("\r\n");
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error) *error = file.errorString();
+    const auto fail = [error](const QString& reason) {
+        if (error) *error = reason;
         return false;
+    };
+    QSaveFile file(path);
+    // Unbuffered, so each write reaches the system here and its answer is seen. A buffered
+    // QSaveFile only flushes inside commit(), which does not notice a failed flush and would
+    // rename an empty or cut-off file over the old one (a full disk did exactly that).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(file.errorString());
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        // A short write is tried again for the rest; the second try returns the reason.
+        errno = 0;
+        const qint64 written = file.write(data, left);
+        if (written <= 0) {
+            const int err = errno;
+            const QString reason = err != 0 ? qt_error_string(err) : file.errorString();
+            file.cancelWriting();
+            return fail(reason);
+        }
+        data += written;
+        left -= written;
     }
+    if (!file.commit()) return fail(file.errorString());
     return true;
 }
 

@@ -18,12 +18,37 @@ QByteArray encodeCp1252(const QString& text);
 // end is a line of its own when it is not empty.
 QStringList splitLines(const QString& text);
 
-// Reads a whole file; nullopt when it cannot be opened or read.
-std::optional<QStringList> readLineFile(const QString& path);
+// No file of the game comes near this size: a language file, the largest, holds about 13 KiB.
+// Anything bigger is not one of ours and is refused before it is read.
+inline constexpr qint64 kMaxLineFileBytes = 1024 * 1024;
+
+// Why a file was not read.
+enum class ReadProblem {
+    None,
+    Missing,     // there is no file by that name
+    NotAFile,    // a folder, a device, a pipe: reading could block or never end
+    TooLarge,    // more than kMaxLineFileBytes
+    Unreadable,  // the system refused to open or read it (`reason` says why)
+};
+
+struct ReadFailure {
+    ReadProblem problem = ReadProblem::None;
+    QString reason;    // the system's own words, for Unreadable
+    qint64 size = 0;   // bytes found, for TooLarge
+};
+
+// Reads a whole file; nullopt when it cannot be opened or read, is not a regular file, or is
+// larger than kMaxLineFileBytes (checked before reading). `failure` then says why.
+std::optional<QStringList> readLineFile(const QString& path, ReadFailure* failure = nullptr);
+
+// The player's sentence for a failed read: Dutch when `nederlands`, otherwise English.
+// For example "Dit is geen gewoon bestand (maar een map, apparaat of pijp); het is niet gelezen."
+QString readFailureText(const ReadFailure& failure, bool nederlands);
 
 // Writes all lines, each ended by CR LF, to a temporary file beside `path` and renames it over
-// the old file, so a crash never leaves half a file. Returns false (and the reason in `error`)
-// when the file could not be written; the old file is then untouched.
+// the old file, so a crash never leaves half a file. Every byte is handed to the system before
+// the rename, so a full disk or any other refused write is noticed: the function then returns
+// false with the system's reason in `error`, and the old file is untouched.
 bool writeLineFile(const QString& path, const QStringList& lines, QString* error = nullptr);
 
 // A text value as one line: a line break inside it would shift every later line of the file.

@@ -74,14 +74,17 @@ class Lezer {
         const auto v = strictNumber(*t);
         if (!v) return weiger(Leesreden::GeenGetal, regel);
         if (*v != std::trunc(*v)) return weiger(Leesreden::GeenGeheelGetal, regel);
-        if (*v < double(minimum) || *v > double(maximum)) {
-            weiger(Leesreden::BuitenBereik, regel);
-            fout_.minimum = minimum;
-            fout_.maximum = maximum;
-            return false;
-        }
+        if (*v < double(minimum) || *v > double(maximum))
+            return buitenBereik(regel, minimum, maximum);
         doel = T(*v);
         return true;
+    }
+
+    bool buitenBereik(int regel, int64_t minimum, int64_t maximum) {
+        weiger(Leesreden::BuitenBereik, regel);
+        fout_.minimum = minimum;
+        fout_.maximum = maximum;
+        return false;
     }
 
     bool vlag(int regel, int16_t& doel) { return geheel(regel, 0, 1, doel); }
@@ -91,6 +94,7 @@ class Lezer {
         if (!t) return false;
         const auto v = strictFloat(*t);
         if (!v) return weiger(Leesreden::GeenGetal, regel);
+        if (std::fabs(*v) > float(kMaxGeld)) return buitenBereik(regel, -kMaxGeld, kMaxGeld);
         doel = *v;
         return true;
     }
@@ -134,7 +138,7 @@ bool leesTellers(Lezer& lees, Spelstand& s) {
     return lees.geheel(kBeurtRegel, 1, aantal, s.beurt) &&
            lees.geheel(kDubbelRegel, 0, 2, s.dubbelteller) &&
            lees.geheel(kRondeRegel, 1, kMax16, s.ronde) &&
-           lees.geheel(kPotRegel, kMin32, kMax32, s.potgeld);
+           lees.geheel(kPotRegel, -kMaxGeld, kMaxGeld, s.potgeld);
 }
 
 bool leesVakken(Lezer& lees, const Bord& bord, Spelstand& s) {
@@ -160,7 +164,7 @@ bool leesVakken(Lezer& lees, const Bord& bord, Spelstand& s) {
             return lees.weiger(Leesreden::Bebouwd, hypotheekRegel);
 
         if (!lees.geheel(vakRegel(v, Opbrengst), kMin32, kMax32, s.opbrengst[v])) return false;
-        if (!lees.geheel(vakRegel(v, Bezoeken), kMin32, kMax32, s.bezoeken[v])) return false;
+        if (!lees.geheel(vakRegel(v, Bezoeken), 0, kMax32, s.bezoeken[v])) return false;
     }
     return true;
 }
@@ -268,10 +272,12 @@ SpelLezing leesSpelRegels(const QStringList& regels, const Game& g) {
 }
 
 SpelLezing leesSpel(const QString& pad, const Game& g) {
-    const auto regels = readLineFile(pad);
+    ReadFailure probleem;
+    const auto regels = readLineFile(pad, &probleem);
     if (!regels) {
         SpelLezing uit;
         uit.fout.reden = Leesreden::Onleesbaar;
+        uit.fout.lezen = probleem;
         return uit;
     }
     return leesSpelRegels(*regels, g);

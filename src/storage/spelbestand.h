@@ -18,6 +18,11 @@
 // file therefore never leaves a half-loaded game behind.
 
 inline constexpr int kSpelbestandRegels = 298;
+
+// The largest amount of cash or pot a saved game may hold, either way. No game comes near it
+// (all the money of a game of six is a few ten thousand), and below it single-precision cash
+// still holds every half exactly, so sums of money stay exact after a load.
+inline constexpr int64_t kMaxGeld = int64_t(1) << 23;
 inline const QString kSpelbestandKop = QStringLiteral("Windmolenteam Kavelrij");
 
 // Exactly the fields a saved game holds, with the game's own index conventions: players 1..6
@@ -78,8 +83,9 @@ struct SpelLezing {
 // must be of its kind and within what the game can reach: players 2..6, the player on turn one
 // of them, squares 0..40, owners only on squares that can be bought and never above the number
 // of players, buildings 0..5 only on owned streets, mortgages only on owned squares without
-// buildings, both card orders permutations of 1..16 with pointers 1..16, flags 0 or 1. Cash, the
-// pot and loans may be negative: a board's own cards can pay out negative amounts.
+// buildings, both card orders permutations of 1..16 with pointers 1..16, flags 0 or 1, visits
+// never negative. Cash, the pot and loans may be negative (a board's own cards can pay out
+// negative amounts), cash and the pot within kMaxGeld either way.
 // The board is needed to know which squares are streets and which can be bought.
 SpelLezing leesSpelRegels(const QStringList& regels, const Game& g);
 // The same for a file; a file that cannot be opened or read gives Leesreden::Onleesbaar.

@@ -173,8 +173,11 @@ QString leesfoutTekst(const Leesfout& fout, int taal) {
     const Taal t{zonderVerzoek(taal) == 1};
     switch (fout.reden) {
         case Leesreden::Onleesbaar:
-            return t("Dit bestand kan niet gelezen worden; er is geen spel geladen.",
-                     "This file cannot be read; no game has been loaded.");
+            if (fout.lezen.problem == ReadProblem::None)
+                return t("Dit bestand kan niet gelezen worden; er is geen spel geladen.",
+                         "This file cannot be read; no game has been loaded.");
+            return readFailureText(fout.lezen, t.nl) +
+                   t(" Er is geen spel geladen.", " No game has been loaded.");
         case Leesreden::GeenKavelrijbestand:
             return t("Dit is geen opgeslagen Kavelrij-spel; er is geen spel geladen.",
                      "This is not a saved Kavelrij game; no game has been loaded.");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/linefile.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -73,6 +75,7 @@ struct Leesfout {
     QString gevonden;  // the line as found, without surrounding blanks
     int64_t minimum = 0;
     int64_t maximum = 0;
+    ReadFailure lezen;  // why the file could not be read, for Onleesbaar
 };
 
 // The message for a refused file: Dutch when `taal` is 1 (also while a change to it is pending),

@@ -53,8 +53,13 @@ void Taalbestandkies::command1Click() {
         return;
     }
 
-    const std::optional<QStringList> regels = readLineFile(pad);
-    if (!regels) return;
+    ReadFailure probleem;
+    const std::optional<QStringList> regels = readLineFile(pad, &probleem);
+    if (!regels) {
+        scherm_.bericht(readFailureText(probleem, g_.inst.taal % 1000 == 1), g_.bord.titel,
+                        Knoppen::Ok, Icoon::Fout);
+        return;
+    }
     // A file too short to hold the header is no language file either.
     if (regels->size() < 4 || regels->at(3) != kKop) {
         scherm_.bericht(geenTaalbestand, {}, Knoppen::Ok, Icoon::Geen);

@@ -40,8 +40,13 @@ void Spelvariantkies::command1Click() {
         s_.bericht(boodschap(g_, 435), titel, Knoppen::Ok, Icoon::Geen);
         return;
     }
-    const auto regels = readLineFile(naam);
-    if (!regels) return;
+    ReadFailure probleem;
+    const auto regels = readLineFile(naam, &probleem);
+    if (!regels) {
+        s_.bericht(readFailureText(probleem, g_.inst.taal % 1000 == 1), titel, Knoppen::Ok,
+                   Icoon::Fout);
+        return;
+    }
     if (regels->value(0) != QLatin1String(kVariantKop)) {
         s_.bericht(boodschap(g_, 435), titel, Knoppen::Ok, Icoon::Geen);
         return;

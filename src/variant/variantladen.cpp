@@ -75,3 +75,8 @@ QString eigenBordplaatje(const Game& g) {
     if (g.bord.standaardbord != 0) return {};
     return bordplaatjePad(g.inst.variantpad, g.bord.bordplaatje);
 }
+
+QString geweigerdBordplaatje(const Game& g) {
+    if (g.bord.standaardbord != 0 || g.bord.bordplaatje.trimmed().isEmpty()) return {};
+    return eigenBordplaatje(g).isEmpty() ? g.bord.bordplaatje.trimmed() : QString();
+}

@@ -26,3 +26,7 @@ QString bordplaatjePad(const QString& variantpad, const QString& bordplaatje);
 
 // The picture to show as the board, or empty when the standard board is to be shown.
 QString eigenBordplaatje(const Game& g);
+
+// The picture name of a board with its own picture when that name is refused (it names a
+// folder, a drive or ".."), so the standard board shows instead; empty otherwise.
+QString geweigerdBordplaatje(const Game& g);

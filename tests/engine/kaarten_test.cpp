@@ -314,10 +314,13 @@ TEST(Kaarten, NearestStationAndUtilityMultiplyTheRent) {
     } gevallen[] = {
         {37, 14, 2, {6, 16, 26}, 6, 200, 200},
         {8, 14, 2, {16}, 16, 50, 0},
-        // A utility asks ten times the rent of the dice that were thrown, 1 + 2.
-        {8, 13, 10, {13}, 13, 120, 0},
-        {23, 13, 10, {13, 29}, 29, 300, 0},
-        {8, 13, 1, {13}, 13, 12, 0},
+        // A utility asks its factor times the squares the card moved, times the card's factor:
+        // 8 to 13 is 5 squares, 4 x 5 x 10; 23 to 29 with both utilities 10 x 6 x 10.
+        {8, 13, 10, {13}, 13, 200, 0},
+        {23, 13, 10, {13, 29}, 29, 600, 0},
+        {8, 13, 1, {13}, 13, 20, 0},
+        // From 37 to 13 through Start: 16 squares.
+        {37, 13, 10, {13}, 13, 640, 200},
     };
     for (const auto& c : gevallen) {
         Tafel t(drieSpelers());
@@ -331,7 +334,10 @@ TEST(Kaarten, NearestStationAndUtilityMultiplyTheRent) {
         EXPECT_EQ(t.sp.spelergeld[2], 1500.0f + float(c.huur)) << c.naar;
         EXPECT_EQ(t.g.frm.kaartfactor, 0);
         if (c.code == 13) {
-            EXPECT_TRUE(t.bed().tekstveld1.contains(" 3 gegooid"));
+            // The message names the squares moved, not the dice.
+            const int stappen = (c.naar - c.veld + 40) % 40;
+            EXPECT_TRUE(t.bed().tekstveld1.contains(QStringLiteral(" %1 gegooid").arg(stappen)))
+                << t.bed().tekstveld1.toStdString();
         }
     }
 }

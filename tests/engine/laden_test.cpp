@@ -135,9 +135,11 @@ TEST_F(Laden, AJailedComputerMakesItsChoiceAsAtTheStartOfAJailTurn) {
         EXPECT_EQ(g.spel.spelergeld[2], c.geldNa);
         EXPECT_EQ(g.spel.vrijkaarten[2], c.kaartenNa);
         EXPECT_EQ(g.spel.potgeld, pot);
-        EXPECT_EQ(engine.bediening().tekstveld1,
-                  c.vrij ? boodschap(g, 200, QStringLiteral("Bert"))
-                         : boodschap(g, 198, QStringLiteral("Bert"), numberText(2)));
+        // Staying in jail or not, a computer gets no person's prompt and no jail buttons.
+        EXPECT_EQ(engine.bediening().tekstveld1, boodschap(g, 200, QStringLiteral("Bert")));
+        EXPECT_FALSE(knop(Knop::koopja).zichtbaar);
+        EXPECT_FALSE(knop(Knop::volgendeknop).zichtbaar);
+        EXPECT_EQ(knop(Knop::volgendeknop).caption, g.taal.regel(112));
     }
 }
 

@@ -327,15 +327,18 @@ TEST_F(NieuwspelTest, StartingRemembersEverythingInTheSettingsFile) {
     EXPECT_EQ(regels[regel(7, 5) - 1], "reserve");
     EXPECT_EQ(regels[regel(9, 6) - 1], " 4242 ");
 
-    // The next game's dialog shows the same again.
+    // The next game's dialog shows the same again. Opening it frees this one, so what this
+    // one showed is copied first.
+    const auto stoelen = v.stoel;
+    const auto vinkjes = v.regel;
     Nieuwspel& weer = open();
     for (int i = 1; i <= 6; ++i) {
-        EXPECT_EQ(weer.stoel[i].check1, v.stoel[i].check1);
-        EXPECT_EQ(weer.stoel[i].naampje, v.stoel[i].naampje);
-        EXPECT_EQ(weer.stoel[i].kleurtje, v.stoel[i].kleurtje);
+        EXPECT_EQ(weer.stoel[i].check1, stoelen[i].check1);
+        EXPECT_EQ(weer.stoel[i].naampje, stoelen[i].naampje);
+        EXPECT_EQ(weer.stoel[i].kleurtje, stoelen[i].kleurtje);
     }
     for (R r : Nieuwspel::kRegels)
-        EXPECT_EQ(weer.regel[r], v.regel[r]);
+        EXPECT_EQ(weer.regel[r], vinkjes[r]);
 }
 
 TEST_F(NieuwspelTest, ChoosingAColourShowsItOnlyUntilTheStart) {

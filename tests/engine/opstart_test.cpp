@@ -10,6 +10,7 @@
 #include "text/boodschap.h"
 #include "text/taalbestandkies.h"
 #include "variant/spelvariantkies.h"
+#include "variant/variantbestand.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -106,6 +107,87 @@ TEST_F(Opstart, UsableSettingsAskNothing) {
     EXPECT_EQ(g.spel.aantalspelers, "0");
     EXPECT_EQ(g.spel.beurt, 0);
     EXPECT_EQ(g.spel.ronde, 0);
+}
+
+TEST_F(Opstart, UnknownBoardNumberIsReportedOnceAndCorrected) {
+    struct {
+        int taal, variant;
+        const char* melding;
+    } gevallen[] = {
+        {1, 3, "Bestand spelvariant niet gevonden."},
+        {2, 5, "The Kavelrij variant file was not found."},
+        {2, -1, "The Kavelrij variant file was not found."},
+    };
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.variant);
+        schrijfInstellingen(c.taal, c.variant);
+        for (int keer = 1; keer <= 2; ++keer) {
+            Game spel;
+            FakeScherm stil;
+            Engine e{spel, stil, random};
+            e.main(dir.path());
+            e.formLoad();
+            e.formActivate();
+            if (keer == 1) {
+                ASSERT_EQ(stil.teksten(), QStringList{QString::fromLatin1(c.melding)});
+                EXPECT_EQ(stil.laatste()->icoon, Icoon::Fout);
+            } else {
+                EXPECT_TRUE(stil.berichten.empty());
+            }
+            EXPECT_EQ(spel.bord.titel, "Kavelrij (Nederlands)");
+            EXPECT_EQ(spel.inst.variantnummer, 1);
+            EXPECT_EQ(readLineFile(ini())->at(3), " 1 ");
+            EXPECT_EQ(spel.inst.taal, c.taal);
+        }
+    }
+}
+
+TEST_F(Opstart, RefusedBoardPictureNameIsReportedOnce) {
+    struct {
+        const char* naam;
+        bool gemeld;
+    } gevallen[] = {
+        {"../bord.png", true},
+        {"plaatjes/bord.png", true},
+        {"C:bord.png", true},
+        {"/tmp/bord.png", true},
+        // A bare name is looked for in the variant's folder; the window reports it if missing.
+        {"bord.png", false},
+        {"", false},
+    };
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.naam);
+        Variant eigen = variantFromLines(builtinVariantLines(1));
+        eigen.standaardbord = 0;
+        eigen.bordplaatje = QString::fromLatin1(c.naam);
+        const QString pad = dir.filePath("eigen.mpv");
+        ASSERT_TRUE(writeVariantFile(pad, eigen, 1, QStringLiteral("Kavelrij 4.2")));
+        Instellingen inst;
+        zetStandaardInstellingen(inst, 2);
+        inst.variantnummer = 0;
+        inst.variantpad = pad;
+        ASSERT_TRUE(
+            writeLineFile(ini(), instellingenRegels(inst, QStringLiteral("Kavelrij 4.2"))));
+
+        Game spel;
+        FakeScherm stil;
+        Engine e{spel, stil, random};
+        e.main(dir.path());
+        e.formLoad();
+        e.formActivate();
+        e.formActivate();
+        if (c.gemeld) {
+            ASSERT_EQ(stil.berichten.size(), 1u);
+            EXPECT_EQ(stil.laatste()->tekst,
+                      QStringLiteral("The board picture “%1” could not be loaded. The standard "
+                                     "board is shown instead.")
+                          .arg(QString::fromLatin1(c.naam)));
+            EXPECT_EQ(stil.laatste()->icoon, Icoon::Waarschuwing);
+            EXPECT_EQ(e.bediening().bordplaatje, "");
+        } else {
+            EXPECT_TRUE(stil.berichten.empty());
+        }
+    }
 }
 
 TEST_F(Opstart, ShortSettingsFileIsDeletedAndTheQuestionsFollow) {

@@ -80,9 +80,9 @@ TEST_F(SimBestand, AFileThatIsNotThereOrNotASavedGameIsRefused) {
         QString pad;
         const char* melding;
     } gevallen[] = {
-        {map.filePath(QStringLiteral("weg.mp")), "cannot be read"},
+        {map.filePath(QStringLiteral("weg.mp")), "This file does not exist."},
         {zonderMp, "must end in .mp"},
-        {map.filePath(QStringLiteral("map.mp")), "cannot be read"},
+        {map.filePath(QStringLiteral("map.mp")), "This is not an ordinary file"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.pad.toStdString());

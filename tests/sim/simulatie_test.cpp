@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -208,6 +211,50 @@ TEST(Simulatie, DebtResolutionThatMakesMoneyStopsTheGame) {
             EXPECT_TRUE(v.schending.startsWith(QStringLiteral("debt resolution turned a worth")))
                 << v.schending.toStdString();
         }
+    }
+}
+
+TEST(Simulatie, TheMoneyAuditAllowsForRoundingAndABankruptsDebtOnly) {
+    const auto basis = basisSpel(1, 1);
+    const struct {
+        const char* naam;
+        float geld2;      // cash of player 2 when debt resolution starts
+        float geld3;      // cash of player 3 when debt resolution starts
+        float erbij;      // cash that appears for player 1 while it runs
+        bool failliet3;   // player 3 leaves the game
+        bool fout;
+    } gevallen[] = {
+        {"nothing changes", 1500, 1500, 0, false, false},
+        {"money appears", 1500, 1500, 100, false, true},
+        {"a rounding error at ordinary cash", 1500, 1500, 0.004f, false, false},
+        // At 8 million cash the last bit is worth half a unit; a split debt rounds to it.
+        {"a rounding error at large cash", 8000000, 1500, 0, false, false},
+        {"money appears at large cash", 8000000, 1500, 2, false, true},
+        {"a bankrupt takes his cash along", 1500, 300, 0, true, false},
+        {"a bankrupt leaves cash below zero behind", 1500, -500, 0, true, false},
+        {"money appears at a bankruptcy", 1500, -500, 100, true, true},
+    };
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.naam);
+        Game g = *basis;
+        g.spel.aantalspelers = QStringLiteral("3");
+        for (int p = 1; p <= 3; ++p)
+            g.spel.spelergeld[size_t(p)] = 1500;
+        g.spel.spelergeld[2] = c.geld2;
+        g.spel.spelergeld[3] = c.geld3;
+        const Geldmeting voor = meetGeld(g);
+        // A share of a debt split between players moves from player 1 to player 2; on large
+        // cash it is rounded to the last bit.
+        g.spel.spelergeld[1] -= 100.0f / 3;
+        g.spel.spelergeld[2] += 100.0f / 3;
+        g.spel.spelergeld[1] += c.erbij;
+        if (c.failliet3) {
+            g.spel.potgeld += int32_t(std::max(0.0f, std::nearbyint(c.geld3)));
+            g.spel.spelergeld[3] = 0;
+            g.spel.aantalspelers = QStringLiteral("2");
+        }
+        const auto fout = geldcontrole(voor, meetGeld(g));
+        EXPECT_EQ(fout.has_value(), c.fout) << (fout ? fout->toStdString() : "");
     }
 }
 

@@ -6,8 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
+#include <csignal>
 #include <cmath>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -129,6 +137,177 @@ TEST(LineFile, WritesCrLfCp1252AndReadsBack) {
     EXPECT_EQ(f.readAll(), QByteArray("Kavelrij 4.2\r\n 1 \r\n\xA3 \xEB\r\n\r\n"));
     EXPECT_EQ(readLineFile(path), lines);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"x.ini"});
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Lets this process write files of at most `limit` bytes, as a nearly full disk would: the
+// system refuses the rest of a write (EFBIG instead of ENOSPC). No root needed.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t limit) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit small = old_;
+        small.rlim_cur = limit;
+        active_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    bool active() const { return active_; }
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+    bool active_ = false;
+};
+
+QStringList manyLines(int count, const QString& text) {
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << text + QString::number(i);
+    return lines;
+}
+
+TEST(LineFile, RefusedWriteKeepsTheOldFileAndSaysWhy) {
+    // Small files reach the disk only when they are committed, large ones on the way: both
+    // must fail with the system's reason and leave the old file as it was.
+    struct {
+        const char* what;
+        rlim_t limit;
+        int lines;
+    } cases[] = {
+        {"small file, nothing fits", 0, 20},
+        {"small file, cut off", 100, 20},
+        {"large file, cut off", 100, 3000},
+        {"large file, most fits", 20000, 3000},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kavelrij.ini");
+        const QStringList old{"Kavelrij 4.2", " 2 "};
+        ASSERT_TRUE(writeLineFile(path, old));
+        const QByteArray before = fileBytes(path);
+
+        QString error;
+        bool written = true;
+        {
+            FileSizeLimit limit(c.limit);
+            ASSERT_TRUE(limit.active());
+            written = writeLineFile(path, manyLines(c.lines, "regel "), &error);
+        }
+        EXPECT_FALSE(written) << c.what;
+        EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG))) << c.what;
+        EXPECT_EQ(fileBytes(path), before) << c.what;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kavelrij.ini"})
+            << c.what;
+    }
+}
+
+// The same on a real full file system: a 16 KiB tmpfs. Mounting needs root (and a system that
+// allows it), so elsewhere this is skipped and the test above stands in for it.
+TEST(LineFile, FullDiskKeepsTheOldFileAndSaysWhy) {
+    QTemporaryDir dir;
+    const QString mountPoint = dir.filePath("klein");
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    const QByteArray mp = QFile::encodeName(mountPoint);
+    if (geteuid() != 0 || ::mount("tmpfs", mp.constData(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
+    struct Unmount {
+        QByteArray mp;
+        ~Unmount() { ::umount2(mp.constData(), MNT_DETACH); }
+    } unmount{mp};
+
+    const QString path = mountPoint + "/spel.mp";
+    const QStringList old = manyLines(100, " 1");
+    ASSERT_TRUE(writeLineFile(path, old));
+    const QByteArray before = fileBytes(path);
+    // Fill the rest of the disk.
+    {
+        QFile filler(mountPoint + "/vol");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) > 0) {
+        }
+    }
+    QString error;
+    EXPECT_FALSE(writeLineFile(path, manyLines(300, "regel "), &error));
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(readLineFile(path), old);
+    EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files), (QStringList{"spel.mp", "vol"}));
+}
+
+TEST(LineFile, RefusesWhatIsNoOrdinaryFileBeforeReading) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("x.mp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString bigFile = dir.filePath("groot.mpt");
+    {
+        QFile f(bigFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kMaxLineFileBytes + 1));
+    }
+    const QString zeroLink = dir.filePath("nul.mpv");
+    ASSERT_TRUE(QFile::link("/dev/zero", zeroLink));
+    const QString justFits = dir.filePath("past.mp");
+    {
+        QFile f(justFits);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kMaxLineFileBytes));
+    }
+
+    struct {
+        QString path;
+        ReadProblem problem;
+    } cases[] = {
+        {fifo, ReadProblem::NotAFile},        // would block for ever
+        {zeroLink, ReadProblem::NotAFile},    // would never end
+        {dir.path(), ReadProblem::NotAFile},  // a folder
+        {bigFile, ReadProblem::TooLarge},
+        {dir.filePath("weg.mp"), ReadProblem::Missing},
+        {justFits, ReadProblem::None},
+    };
+    for (const auto& c : cases) {
+        ReadFailure failure;
+        failure.problem = ReadProblem::Unreadable;
+        const auto lines = readLineFile(c.path, &failure);
+        EXPECT_EQ(failure.problem, c.problem) << c.path.toStdString();
+        EXPECT_EQ(lines.has_value(), c.problem == ReadProblem::None) << c.path.toStdString();
+    }
+    ReadFailure tooLarge;
+    readLineFile(bigFile, &tooLarge);
+    EXPECT_EQ(tooLarge.size, kMaxLineFileBytes + 1);
+}
+
+TEST(LineFile, ReadFailuresAreExplainedInBothLanguages) {
+    struct {
+        ReadFailure failure;
+        const char* nl;
+        const char* en;
+    } cases[] = {
+        {{ReadProblem::Missing, {}, 0}, "Dit bestand bestaat niet.", "This file does not exist."},
+        {{ReadProblem::NotAFile, {}, 0},
+         "Dit is geen gewoon bestand (maar een map, apparaat of pijp); het is niet gelezen.",
+         "This is not an ordinary file (but a folder, device or pipe); it has not been read."},
+        {{ReadProblem::TooLarge, {}, 4294967296},
+         "Dit bestand is met 4294967296 bytes veel te groot voor een bestand van Kavelrij; het "
+         "is niet gelezen.",
+         "At 4294967296 bytes this file is far too large for a Kavelrij file; it has not been "
+         "read."},
+        {{ReadProblem::Unreadable, "Permission denied", 0},
+         "Dit bestand kan niet gelezen worden (Permission denied).",
+         "This file cannot be read (Permission denied)."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readFailureText(c.failure, true), QString::fromUtf8(c.nl));
+        EXPECT_EQ(readFailureText(c.failure, false), QString::fromUtf8(c.en));
+    }
 }
 
 TEST(LineFile, FailedWriteLeavesOldFile) {

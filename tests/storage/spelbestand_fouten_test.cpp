@@ -2,6 +2,7 @@
 #include "storage/spelbestand.h"
 #include "storage/spelstanden.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,15 @@ const Schade kSchades[] = {
     {"drie keer dubbel", 53, " 3 ", kAlles, Leesreden::BuitenBereik, 53, SpelVeld::Dubbelteller},
     {"ronde 0", 54, " 0 ", kAlles, Leesreden::BuitenBereik, 54, SpelVeld::Ronde},
     {"pot te groot", 55, " 99999999999 ", kAlles, Leesreden::BuitenBereik, 55, SpelVeld::Potgeld},
+    // Sums of these would overflow or lose whole units during play.
+    {"pot boven 2^23", 55, " 8388609 ", kAlles, Leesreden::BuitenBereik, 55, SpelVeld::Potgeld},
+    {"pot onder -2^23", 55, "-2147483647 ", kAlles, Leesreden::BuitenBereik, 55,
+     SpelVeld::Potgeld},
+    {"geld boven 2^23", 6, " 16777217 ", kAlles, Leesreden::BuitenBereik, 6, SpelVeld::Spelergeld},
+    {"geld onder -2^23", 14, "-8388609 ", kAlles, Leesreden::BuitenBereik, 14,
+     SpelVeld::Spelergeld},
+    {"negatieve bezoeken", vak(3, 4), "-1 ", kAlles, Leesreden::BuitenBereik, vak(3, 4),
+     SpelVeld::Bezoeken},
     {"eigenaar 9", vak(2, 0), " 9 ", kAlles, Leesreden::BuitenBereik, vak(2, 0),
      SpelVeld::Eigenaar},
     {"eigenaar boven aantal", vak(40, 0), " 3 ", kAlles, Leesreden::BuitenBereik, vak(40, 0),
@@ -182,8 +192,42 @@ TEST(Spelbestandsfout, UnreadableFileChangesNothing) {
     EXPECT_FALSE(lezing.gelukt());
     EXPECT_EQ(lezing.fout.reden, Leesreden::Onleesbaar);
     EXPECT_EQ(spelRegels(g), voor);
-    EXPECT_EQ(leesfoutTekst(lezing.fout, 1),
-              "Dit bestand kan niet gelezen worden; er is geen spel geladen.");
+    EXPECT_EQ(leesfoutTekst(lezing.fout, 1), "Dit bestand bestaat niet. Er is geen spel geladen.");
+    EXPECT_EQ(leesfoutTekst(lezing.fout, 2), "This file does not exist. No game has been loaded.");
+}
+
+TEST(Spelbestandsfout, WhatIsNoFileOrFarTooLargeIsNotReadAndChangesNothing) {
+    QTemporaryDir map;
+    Game g = spelMetBord();
+    kleineStand(g.spel);
+    const QStringList voor = spelRegels(g);
+    const QString groot = map.filePath("groot.mp");
+    {
+        QFile f(groot);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kMaxLineFileBytes * 4));
+    }
+    const struct {
+        QString pad;
+        const char* tekst;
+    } gevallen[] = {
+        {map.path(),
+         "This is not an ordinary file (but a folder, device or pipe); it has not been read. No "
+         "game has been loaded."},
+        {QStringLiteral("/dev/zero"),
+         "This is not an ordinary file (but a folder, device or pipe); it has not been read. No "
+         "game has been loaded."},
+        {groot,
+         "At 4194304 bytes this file is far too large for a Kavelrij file; it has not been read. "
+         "No game has been loaded."},
+    };
+    for (const auto& c : gevallen) {
+        const SpelLezing lezing = laadSpel(g, c.pad);
+        EXPECT_FALSE(lezing.gelukt());
+        EXPECT_EQ(lezing.fout.reden, Leesreden::Onleesbaar);
+        EXPECT_EQ(leesfoutTekst(lezing.fout, 2), c.tekst);
+        EXPECT_EQ(spelRegels(g), voor);
+    }
 }
 
 TEST(Spelbestandsfout, EveryLineHasItsPlace) {

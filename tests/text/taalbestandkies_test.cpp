@@ -4,7 +4,11 @@
 #include "support/fake_scherm.h"
 #include "taalspel.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,19 @@ class TaalbestandkiesTest : public ::testing::Test {
         if (regels >= 4) inhoud[3] = kop;
         const QString pad = map.filePath(naam);
         EXPECT_TRUE(writeLineFile(pad, inhoud));
+        return pad;
+    }
+
+    // A named pipe: reading it would wait for a writer that never comes.
+    QString pijp(const QString& naam) {
+        const QString pad = map.filePath(naam);
+        EXPECT_EQ(::mkfifo(QFile::encodeName(pad).constData(), 0600), 0);
+        return pad;
+    }
+    QString groot(const QString& naam) {
+        const QString pad = map.filePath(naam);
+        QFile f(pad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(kMaxLineFileBytes + 1));
         return pad;
     }
 };
@@ -106,6 +123,7 @@ TEST_F(TaalbestandkiesTest, HiddenOptionsCannotBeChosen) {
 }
 
 TEST_F(TaalbestandkiesTest, PickingAFile) {
+    ASSERT_TRUE(QDir(map.path()).mkdir(QStringLiteral("map.mpt")));
     const QString goed = taalbestand(QStringLiteral("fries.mpt"), QStringLiteral("Kavelrij 4.2"),
                                      QStringLiteral("Windmolenteam Kavelrij"));
     struct Geval {
@@ -127,7 +145,11 @@ TEST_F(TaalbestandkiesTest, PickingAFile) {
         {"too short for a header",
          taalbestand(QStringLiteral("kort.mpt"), QStringLiteral("Kavelrij 4.2"), QString(), 3), 458,
          false},
-        {"cannot be read", map.filePath(QStringLiteral("weg.mpt")), std::nullopt, false},
+        // Files that cannot be read: 0 stands for the reason shown instead of a message number.
+        {"cannot be read", map.filePath(QStringLiteral("weg.mpt")), 0, false},
+        {"a pipe", pijp(QStringLiteral("pijp.mpt")), 0, false},
+        {"a folder", map.filePath(QStringLiteral("map.mpt")), 0, false},
+        {"far too large", groot(QStringLiteral("groot.mpt")), 0, false},
         {"other version",
          taalbestand(QStringLiteral("oud.mpt"), QStringLiteral("Kavelrij 4.1"),
                      QStringLiteral("Windmolenteam Kavelrij")),
@@ -150,7 +172,14 @@ TEST_F(TaalbestandkiesTest, PickingAFile) {
         scherm.bestanden = {c.pad};
         v.command1Click();
 
-        if (c.bericht == 458) {
+        if (c.bericht == 0) {
+            ReadFailure reden;
+            readLineFile(c.pad, &reden);
+            ASSERT_EQ(scherm.berichten.size(), 1u);
+            EXPECT_EQ(scherm.laatste()->tekst, readFailureText(reden, true));
+            EXPECT_NE(reden.problem, ReadProblem::None);
+            EXPECT_EQ(scherm.laatste()->icoon, Icoon::Fout);
+        } else if (c.bericht == 458) {
             ASSERT_EQ(scherm.berichten.size(), 1u);
             EXPECT_EQ(scherm.laatste()->tekst, "Dit is geen Kavelrij-taalbestand.");
             EXPECT_EQ(scherm.laatste()->titel, "");

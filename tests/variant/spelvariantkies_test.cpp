@@ -7,7 +7,11 @@
 #include "variant/variantbestand.h"
 #include "variant/variantladen.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,14 @@ TEST_F(SpelvariantkiesTest, LookingForAFile) {
     const QString vreemd = bestand("vreemd.mpv", "Iemand anders", "Kavelrij 4.2");
     const QString spatie = bestand("spatie.mpv", "Windmolenteam Kavelrij ", "Kavelrij 4.2");
     const QString tekst = bestand("goed.txt", "Windmolenteam Kavelrij", "Kavelrij 4.2");
+    const QString pijp = dir.filePath("pijp.mpv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pijp).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("map.mpv"));
+    const QString groot = dir.filePath("groot.mpv");
+    {
+        QFile f(groot);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(kMaxLineFileBytes * 2));
+    }
     struct {
         QString gekozen;
         std::optional<int> melding;  // message number shown, if any
@@ -114,7 +126,11 @@ TEST_F(SpelvariantkiesTest, LookingForAFile) {
         {vreemd, 435, false},
         {spatie, 435, false},
         {tekst, 435, false},
-        {dir.filePath("bestaatniet.mpv"), std::nullopt, false},  // unreadable: silent
+        // Not read at all: 0 stands for the reason shown instead of a message number.
+        {dir.filePath("bestaatniet.mpv"), 0, false},
+        {pijp, 0, false},
+        {dir.filePath("map.mpv"), 0, false},
+        {groot, 0, false},
         {"", std::nullopt, false},                               // cancelled
         {"   ", std::nullopt, false},
     };
@@ -127,6 +143,14 @@ TEST_F(SpelvariantkiesTest, LookingForAFile) {
         EXPECT_TRUE(s.bestanden.empty());
         if (!c.melding) {
             EXPECT_TRUE(s.berichten.empty());
+        } else if (*c.melding == 0) {
+            ReadFailure reden;
+            readLineFile(c.gekozen, &reden);
+            EXPECT_NE(reden.problem, ReadProblem::None);
+            ASSERT_EQ(s.berichten.size(), 1u);
+            EXPECT_EQ(s.berichten[0].tekst, readFailureText(reden, g.inst.taal % 1000 == 1));
+            EXPECT_EQ(s.berichten[0].titel, "Kavelrij (Nederlands)");
+            EXPECT_EQ(s.berichten[0].icoon, Icoon::Fout);
         } else if (*c.melding == 435) {
             ASSERT_EQ(s.berichten.size(), 1u);
             EXPECT_EQ(s.berichten[0].tekst, "Dit is geen Kavelrij-variant.");
