@@ -78,19 +78,29 @@ void bewaarSchermafdruk(QWidget& w, const QString& naam) {
     w.grab().save(QString::fromLocal8Bit(dir) + u'/' + naam);
 }
 
-// Answers the modal windows that open, one action each, in order. Each action gets the window.
+// Answers the modal windows that open, one action each, in order. An action that does not fit
+// the window returns false and is tried again on the next one. A window left unanswered for long
+// is closed, so that a test fails instead of hanging.
 class Beantwoorder {
   public:
-    using Actie = std::function<void(QWidget*)>;
+    using Actie = std::function<bool(QWidget*)>;
     explicit Beantwoorder(std::deque<Actie> acties) : acties_(std::move(acties)) {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* w = QApplication::activeModalWidget();
-            if (!w || w == vorige_ || acties_.empty() || !w->isVisible()) return;
-            vorige_ = w;
-            Actie a = std::move(acties_.front());
-            acties_.pop_front();
-            a(w);
+            if (!w || !w->isVisible() || w->property("beantwoord").toBool()) return;
+            if (!acties_.empty() && acties_.front()(w)) {
+                w->setProperty("beantwoord", true);
+                acties_.pop_front();
+                wacht_.invalidate();
+                return;
+            }
+            if (!wacht_.isValid()) wacht_.start();
+            if (wacht_.elapsed() > 10000) {
+                ADD_FAILURE() << "unanswered window " << w->metaObject()->className();
+                if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+                wacht_.invalidate();
+            }
         });
         timer_.start();
     }
@@ -99,24 +109,26 @@ class Beantwoorder {
   private:
     std::deque<Actie> acties_;
     QTimer timer_;
-    QWidget* vorige_ = nullptr;
+    QElapsedTimer wacht_;
 };
 
-// Picks `pad` in the file dialog (after a screenshot, when asked for) and accepts it.
+// Picks `pad` in the file dialog (after a screenshot, when asked for) and accepts it; an empty
+// `pad` cancels the dialog.
 Beantwoorder::Actie kiesBestand(const QString& pad, QString* titel = nullptr,
                                 QString* annuleer = nullptr, const QString& afdruk = {}) {
     return [=](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(d, nullptr) << "expected a file dialog";
+        if (!d) return false;
         if (titel) *titel = d->windowTitle();
         if (annuleer) *annuleer = d->labelText(QFileDialog::Reject);
         if (!afdruk.isEmpty()) bewaarSchermafdruk(*d, afdruk);
         if (pad.isEmpty()) {
             d->reject();
-            return;
+        } else {
+            d->selectFile(pad);
+            QMetaObject::invokeMethod(d, "accept");
         }
-        d->selectFile(pad);
-        QMetaObject::invokeMethod(d, "accept");
+        return true;
     };
 }
 
@@ -124,16 +136,17 @@ Beantwoorder::Actie kiesBestand(const QString& pad, QString* titel = nullptr,
 Beantwoorder::Actie klik(const QString& knop, QString* tekst = nullptr) {
     return [=](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
-        ASSERT_NE(box, nullptr) << "expected a message box";
+        if (!box) return false;
         if (tekst) *tekst = box->text();
         for (QAbstractButton* b : box->buttons()) {
             if (b->text().remove(u'&') == knop) {
                 b->click();
-                return;
+                return true;
             }
         }
         ADD_FAILURE() << "no button " << knop.toStdString();
         box->reject();
+        return true;
     };
 }
 
