@@ -89,7 +89,9 @@ class Beantwoorder {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* w = QApplication::activeModalWidget();
             if (!w || !w->isVisible() || w->property("beantwoord").toBool()) return;
-            if (!acties_.empty() && acties_.front()(w)) {
+            // A file dialog that is still reading its folder may not take the name yet: the
+            // action counts once the window has closed, and is tried again until then.
+            if (!acties_.empty() && acties_.front()(w) && !w->isVisible()) {
                 w->setProperty("beantwoord", true);
                 acties_.pop_front();
                 wacht_.invalidate();
