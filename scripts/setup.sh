@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-base-dev qt6-multimedia-dev libgl-dev qt6-translations-l10n
   gstreamer1.0-plugins-good
   libgtest-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core

@@ -43,6 +43,7 @@ class Engine {
 
     // --- Menus ----------------------------------------------------------------------------
     void menuNieuwClick();
+    // Load (F7) and save (F8): only at the start of a person's turn, before the dice.
     void menuLadenClick();
     void menuopslaanClick();
     void menuEindeClick();
@@ -211,6 +212,7 @@ class Engine {
     bool leningIsSchuld_ = false;  // the open debt is a loan of the bank
     int overdrachten_ = 0;         // handovers run so far, to see whether debt resolution took over
 
+    bool bestandmenuGeweigerd() const;
     void pasVariantEnTaalToe();
     void zetTaalCaptions();
     void eindstand();

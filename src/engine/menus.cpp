@@ -27,10 +27,6 @@ void Engine::menuNieuwClick() {
     nieuwpotje();
 }
 
-void Engine::menuLadenClick() {}
-
-void Engine::menuopslaanClick() {}
-
 void Engine::menuEindeClick() {
     const Antwoord a =
         scherm_.bericht(boodschap(g_, 192, titel()), titel(), Knoppen::JaNee, Icoon::Vraag);

@@ -18,6 +18,8 @@ inline constexpr Menu kWerkendeMenus[] = {
     Menu::menuhelp,
     // Game.
     Menu::menuNieuw,
+    Menu::menuLaden,
+    Menu::menuopslaan,
     Menu::menukiesvariant,
     Menu::menumaakvariant,
     Menu::menuEinde,

@@ -188,3 +188,11 @@ QString leesfoutTekst(const Leesfout& fout, int taal) {
            QString::number(fout.regel) + QStringLiteral(": ") + reden(t, fout) +
            t(") en is niet geladen.", ") and has not been loaded.");
 }
+
+QString schrijffoutTekst(const QString& bestand, const QString& reden, int taal) {
+    const Taal t{taal % 1000 == 1};
+    QString tekst = t("Het spel is niet opgeslagen: ", "The game has not been saved: ") + bestand +
+                    t(" kon niet geschreven worden.", " could not be written.");
+    if (!reden.isEmpty()) tekst += QStringLiteral("\n\n") + reden;
+    return tekst;
+}

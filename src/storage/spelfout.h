@@ -83,3 +83,7 @@ struct Leesfout {
 // Example: "Dit opgeslagen spel is beschadigd (regel 17: de plaats van speler 2 moet van 0 tot en
 // met 40 zijn, maar er staat 45) en is niet geladen."
 QString leesfoutTekst(const Leesfout& fout, int taal);
+
+// The message for a save on request that could not be written (`reden` as the file system gave
+// it). Same language rule as leesfoutTekst.
+QString schrijffoutTekst(const QString& bestand, const QString& reden, int taal);

@@ -12,9 +12,13 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 QtScherm::QtScherm(const Game& g, QObject* parent) : QObject(parent), g_(g) {
@@ -131,19 +135,56 @@ void QtScherm::speelaf(const QString& bestand, int volume) {
     geluid_->speel(geluidBron(g_.prog.programmapad, bestand), volume, bestand);
 }
 
+namespace {
+
+// Qt's own dialogs (files, colours) in the game's language while one is open: Dutch from Qt's
+// translations when the game speaks Dutch, Qt's English otherwise.
+class QtVertaling {
+  public:
+    explicit QtVertaling(bool nederlands) {
+        if (nederlands &&
+            vertaler_.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            actief_ = QCoreApplication::installTranslator(&vertaler_);
+    }
+    ~QtVertaling() {
+        if (actief_) QCoreApplication::removeTranslator(&vertaler_);
+    }
+
+  private:
+    QTranslator vertaler_;
+    bool actief_ = false;
+};
+
+}  // namespace
+
+QString QtScherm::kiesBestand(bool bewaren, const QString& titel, const QString& filter) {
+    const QtVertaling vertaling(g_.inst.taal % 1000 == 1);
+    QFileDialog dialoog(parent_, titel, laatsteMap_.isEmpty() ? g_.prog.programmapad : laatsteMap_,
+                        filter);
+    dialoog.setObjectName(QStringLiteral("bestandsdialoog"));
+    // Qt's own dialog looks the same everywhere, and the game asks its own overwrite question.
+    dialoog.setOption(QFileDialog::DontUseNativeDialog);
+    dialoog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialoog.setAcceptMode(bewaren ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialoog.setFileMode(bewaren ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty()) return {};
+    const QString gekozen = dialoog.selectedFiles().constFirst();
+    laatsteMap_ = QFileInfo(gekozen).absolutePath();
+    return gekozen;
+}
+
 QString QtScherm::openBestand(const QString& titel, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, titel, g_.prog.programmapad, filter);
+    return kiesBestand(false, titel, filter);
 }
 
 QString QtScherm::bewaarBestand(const QString& titel, const QString& filter) {
-    // Whoever saves asks about an existing file in the game's own words, after adding the
-    // extension; the dialog must not ask first.
-    return QFileDialog::getSaveFileName(parent_, titel, g_.prog.programmapad, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return kiesBestand(true, titel, filter);
 }
 
 std::optional<int32_t> QtScherm::kiesKleur(int32_t huidig) {
     const QColor start(huidig & 0xFF, (huidig >> 8) & 0xFF, (huidig >> 16) & 0xFF);
+    const QtVertaling vertaling(g_.inst.taal % 1000 == 1);
     const QColor c = QColorDialog::getColor(start, parent_);
     if (!c.isValid()) return std::nullopt;
     return int32_t(c.red() | (c.green() << 8) | (c.blue() << 16));

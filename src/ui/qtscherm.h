@@ -47,6 +47,7 @@ class QtScherm : public QObject, public Scherm {
 
   private:
     void tick(Timer t);
+    QString kiesBestand(bool bewaren, const QString& titel, const QString& filter);
     QTimer* timer(Timer t);
 
     const Game& g_;
@@ -57,4 +58,5 @@ class QtScherm : public QObject, public Scherm {
     std::set<Timer> held_;
     int depth_ = 0;
     Geluidspeler* geluid_ = nullptr;
+    QString laatsteMap_;  // the file dialogs open where the last file was chosen
 };

@@ -1,13 +1,29 @@
 #include "ui/geluid/geluidspeler.h"
 
 #include <QAudioOutput>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+// The media backend streams a compiled-in sound less reliably than it reads a file, so each one
+// is copied to a temporary folder the first time it plays.
+QString Geluidspeler::uitgepakt(const QString& bron) {
+    const auto it = uitgepakt_.constFind(bron);
+    if (it != uitgepakt_.constEnd()) return *it;
+    if (!map_) map_ = std::make_unique<QTemporaryDir>();
+    if (!map_->isValid()) return {};
+    const QString doel = map_->filePath(QString::number(uitgepakt_.size()) + QStringLiteral("-") +
+                                        QFileInfo(bron).fileName());
+    if (!QFile::copy(bron, doel)) return {};
+    uitgepakt_.insert(bron, doel);
+    return doel;
+}
 
 Geluidspeler::Geluidspeler(QObject* parent) : QObject(parent) {
     kanalen_.reserve(kMaxSpelers);
@@ -21,8 +37,11 @@ float Geluidspeler::versterking(int volume) {
 }
 
 void Geluidspeler::meld(const QString& bron, const QString& reden) {
-    if (kapot_.contains(bron)) return;
-    kapot_.insert(bron);
+    // A file that has played before had a passing hiccup (a busy audio server): it is tried
+    // again next time. Only one that never played is left out from now on.
+    if (!goed_.contains(bron)) kapot_.insert(bron);
+    if (gemeld_.contains(bron)) return;
+    gemeld_.insert(bron);
     std::fprintf(stderr, "kavelrij: sound %s not played: %s\n", qPrintable(bron),
                  qPrintable(reden));
     emit mislukt(bron, reden);
@@ -42,6 +61,7 @@ Geluidspeler::Kanaal* Geluidspeler::vrijKanaal() {
             [this, kp](QMediaPlayer::MediaStatus s) {
                 if (s == QMediaPlayer::EndOfMedia) {
                     kp->bezig = false;
+                    goed_.insert(kp->bron);
                     emit klaar(kp->bron);
                 } else if (s == QMediaPlayer::InvalidMedia) {
                     kp->bezig = false;
@@ -77,9 +97,11 @@ void Geluidspeler::speel(const QString& bron, int volume, const QString& naam) {
     k->bron = bron;
     k->bezig = true;
     k->uitgang->setVolume(volume < 0 ? 1.0f : versterking(volume));
-    const QUrl url = bron.startsWith(QLatin1Char(':'))
-                         ? QUrl(QStringLiteral("qrc") + bron)
-                         : QUrl::fromLocalFile(info.absoluteFilePath());
-    k->speler->setSource(url);
+    const QString bestand = bron.startsWith(QLatin1Char(':')) ? uitgepakt(bron) : bron;
+    if (bestand.isEmpty()) {
+        meld(bron, QStringLiteral("no room for a copy of the sound"));
+        return;
+    }
+    k->speler->setSource(QUrl::fromLocalFile(QFileInfo(bestand).absoluteFilePath()));
     k->speler->play();
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QMediaPlayer;
 class QAudioOutput;
+class QTemporaryDir;
 
 // Plays sound files without ever waiting for them. A few players take turns: handing a new file
 // to a player that is still starting the last one would make the media backend wait for it, so a
@@ -43,8 +46,13 @@ class Geluidspeler : public QObject {
         bool bezig = false;
     };
     Kanaal* vrijKanaal();
+    QString uitgepakt(const QString& bron);
     void meld(const QString& bron, const QString& reden);
 
     std::vector<Kanaal> kanalen_;
-    QSet<QString> kapot_;
+    QSet<QString> kapot_;   // never played, left out
+    QSet<QString> goed_;    // played to the end at least once
+    QSet<QString> gemeld_;  // reported already
+    std::unique_ptr<QTemporaryDir> map_;
+    QHash<QString, QString> uitgepakt_;  // compiled-in sound -> its copy on disk
 };
