@@ -6,6 +6,7 @@
 #include "ui/spelvariantkies/spelvariantkiesdialog.h"
 #include "ui/taalbestandkies/taalbestandkiesdialog.h"
 #include "ui/taalkiesdialog.h"
+#include "ui/verkoop/verkoopdialogen.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ constexpr Registratie kVensters[] = {
     {Venster::Spelvariantkies, toonSpelvariantkies},
     {Venster::Nieuwspel, toonNieuwspel},
     {Venster::Kansfonds, toonKansfonds},
+    {Venster::Straatkoopgeld, toonStraatkoopgeld},
+    {Venster::Verkoop, toonVerkoop},
 };
 
 }  // namespace
