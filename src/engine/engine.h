@@ -127,6 +127,9 @@ class Engine {
     void koopknopClick();
     // "Ruilvoorstel": the computer partner of a proposal suggests a street it would like.
     void ruilvoorstelknopClick();
+    // "Straten verkopen": the person on turn picks a street in the title-deed window, names a
+    // price and offers it to another player.
+    void verkoopknopClick();
 
     // --- Board ----------------------------------------------------------------------------
     // The mouse moved over the board at (x, y) in the board's logical pixels.

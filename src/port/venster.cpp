@@ -22,6 +22,8 @@ const char* vensternaam(Venster v) {
             return "trade";
         case Venster::Verkoop:
             return "sale";
+        case Venster::Straatkoopgeld:
+            return "sale price";
         case Venster::Standform:
             return "score";
         case Venster::Statistiek:

@@ -15,6 +15,7 @@ enum class Venster {
     Kaartjes,
     Ruil,
     Verkoop,
+    Straatkoopgeld,
     Standform,
     Statistiek,
     Opties,

@@ -110,9 +110,9 @@ int volgendeKandidaat(const Bord& b, const Spel& sp, int c, const Ruillijst& lij
 // Where the search of c ends, played on without a person's answer.
 struct Zoekuitkomst {
     enum Soort { niets, ruil, verzoek } soort = niets;
-    int w = 0;  // the street c wants
-    int o = 0;  // its owner
-    int f = 0;  // the square c gives in a swap
+    int w = 0;                    // the street c wants
+    int o = 0;                    // its owner
+    int f = 0;                    // the square c gives in a swap
     std::vector<int> geprobeerd;  // the candidates tried, in order
 };
 // From try `poging` on: swaps with computer owners are judged on the spot; a person owner is

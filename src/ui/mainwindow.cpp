@@ -272,7 +272,7 @@ void MainWindow::bouwKnoppen(QWidget* kolom) {
         {Knop::huiskoopknop, "huiskoopknop", 6, 2, 2, {}},
         {Knop::huisverkoopknop, "huisverkoopknop", 7, 2, 2, {}},
         {Knop::koopknop, "koopknop", 6, 4, 2, [this] { engine_.koopknopClick(); }},
-        {Knop::verkoopknop, "verkoopknop", 7, 4, 2, {}},
+        {Knop::verkoopknop, "verkoopknop", 7, 4, 2, [this] { engine_.verkoopknopClick(); }},
         {Knop::volgenderuilknop, "volgenderuilknop", 8, 0, 2,
          [this] { engine_.volgenderuilknopClick(); }},
         {Knop::annuleerruilknop, "annuleerruilknop", 8, 2, 2,

@@ -7,6 +7,7 @@
 #include "ui/spelvariantkies/spelvariantkiesdialog.h"
 #include "ui/taalbestandkies/taalbestandkiesdialog.h"
 #include "ui/taalkiesdialog.h"
+#include "ui/verkoop/verkoopdialogen.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ constexpr Registratie kVensters[] = {
     {Venster::Nieuwspel, toonNieuwspel},
     {Venster::Kansfonds, toonKansfonds},
     {Venster::Maakzelf, toonMaakzelf},
+    {Venster::Straatkoopgeld, toonStraatkoopgeld},
+    {Venster::Verkoop, toonVerkoop},
 };
 
 }  // namespace

@@ -67,8 +67,7 @@ const RegelGeval kRegels[] = {
     {"2 does not hold at 100 more", 300, 400, 0, true, 1500, 1500, true, 0},
     {"3: proposer gains 400 more, computer under 2000", 600, 1100, 0, true, 1500, 1500, false, 3},
     {"4: no square of the proposer received", 800, 0, 0, false, 1500, 1500, false, 4},
-    {"5 overrides 4: money only, computer gains 1500 more", 2000, 0, 0, false, 1500, 1500, true,
-     5},
+    {"5 overrides 4: money only, computer gains 1500 more", 2000, 0, 0, false, 1500, 1500, true, 5},
     {"5 does not hold at exactly 1500 more", 1500, 0, 0, false, 1500, 1500, false, 4},
     {"5 overrides 1: a loss, but far less than the proposer's", -100, -2000, 0, true, 1500, 1500,
      true, 5},
@@ -159,8 +158,8 @@ TEST_F(Ruilregels, OnceRejectedLaterComputersAreNotJudged) {
     Ruilgelden geld{};
     merk[15] = 1;
     merk[25] = 1;
-    geld[2] = 10;     // Bert gets money only: turned down
-    geld[3] = 5000;   // Carla would take this gladly
+    geld[2] = 10;    // Bert gets money only: turned down
+    geld[3] = 5000;  // Carla would take this gladly
     const Voorsteluitslag u = beoordeelVoorstel(b, sp, 1, {1, 2, 3}, merk, geld);
     EXPECT_FALSE(u.akkoord);
     EXPECT_EQ(u.afwijzer, 2);
@@ -433,16 +432,16 @@ TEST_F(Ruilregels, ComputerBuyer) {
     } gevallen[] = {
         {12, 850, 1000, 0.999, 0.999, false},  // 0.8 x 1000 + 41 = 841
         {12, 841, 1000, 0.999, 0.999, true},
-        {12, 841, 1000, 0.999, 0.97, false},   // + 40 only
+        {12, 841, 1000, 0.999, 0.97, false},  // + 40 only
         {12, 700, 1000, 0.0, 0.0, true},
         {38, 902, 5000, 0.999, 0.999, false},  // above 860 + 41
         {38, 901, 5000, 0.999, 0.999, true},
-        {38, 861, 5000, 0.0, 0.999, false},        // threshold 860
-        {17, 3000, 3000, 0.0, 0.0, true},          // group 4: any price it can pay
+        {38, 861, 5000, 0.0, 0.999, false},  // threshold 860
+        {17, 3000, 3000, 0.0, 0.0, true},    // group 4: any price it can pay
         {19, 1500, 1600, 0.0, 0.0, true},
-        {6, 501, 5000, 0.999, 0.999, false},       // a station above 500
+        {6, 501, 5000, 0.999, 0.999, false},  // a station above 500
         {6, 500, 5000, 0.999, 0.999, true},
-        {13, 300, 500, 0.999, 0.999, false},       // a utility above half the cash
+        {13, 300, 500, 0.999, 0.999, false},  // a utility above half the cash
         {13, 250, 500, 0.999, 0.999, true},
     };
     for (const auto& c : gevallen)

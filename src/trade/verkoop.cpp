@@ -1,0 +1,150 @@
+#include "trade/verkoop.h"
+
+#include "state/game.h"
+#include "state/random.h"
+#include "text/boodschap.h"
+#include "trade/ruilregels.h"
+
+#include <cmath>
+
+namespace {
+
+QString naam(const Game& g, int p) {
+    return g.spel.spelernaam[size_t(p)];
+}
+
+// The number the text starts with: leading blanks skipped, then digits with at most one point.
+double getalVooraan(const QString& tekst) {
+    QString getal;
+    bool punt = false;
+    for (const QChar ch : tekst.trimmed()) {
+        if (getal.isEmpty() && (ch == u'-' || ch == u'+')) {
+            getal += ch;
+        } else if (ch.isDigit() && ch.unicode() < 128) {
+            getal += ch;
+        } else if (ch == u'.' && !punt) {
+            punt = true;
+            getal += ch;
+        } else {
+            break;
+        }
+    }
+    bool ok = false;
+    const double v = getal.toDouble(&ok);
+    return ok ? v : 0;
+}
+
+}  // namespace
+
+std::optional<int> verkoopprijs(const Game& g, const QString& tekst) {
+    const double factor = g.inst.geldfactor == 0 ? 1 : g.inst.geldfactor;
+    const double v = getalVooraan(tekst);
+    if (!(v / factor >= 1)) return std::nullopt;
+    const double prijs = std::nearbyint(std::floor(v) / factor);
+    // A price is kept in 16 bits; anything larger is no price anybody can be asked.
+    if (prijs > 32767) return std::nullopt;
+    return int(prijs);
+}
+
+// --- The price window ------------------------------------------------------------------------
+
+Straatkoopgeld::Straatkoopgeld(Game& g, Scherm& scherm, std::function<void()> kiesKoper)
+    : g_(g), scherm_(scherm), kiesKoper_(std::move(kiesKoper)) {
+    const Spel& sp = g.spel;
+    venstermodus_ = sp.venstermodus;
+    venstertitel = boodschap(g, 328);
+    const int s = sp.verkoopdata[2];
+    label1 = boodschap(g, 325, naam(g, sp.beurt),
+                       s >= 1 && s <= kVelden ? g.bord.straatnaam[size_t(s)] : QString());
+    label2 = g.inst.valuta;
+    command1 = g.taal.regel(128);
+}
+
+void Straatkoopgeld::activate() {
+    g_.spel.venstermodus = int16_t(venstermodus_);
+}
+
+void Straatkoopgeld::command1Click() {
+    const auto prijs = verkoopprijs(g_, text1);
+    if (!prijs) {
+        text1.clear();
+        scherm_.bericht(boodschap(g_, 326), QString(), Knoppen::Ok, Icoon::Fout);
+        return;
+    }
+    g_.spel.verkoopdata[4] = int16_t(*prijs);
+    verborgen = true;
+    if (kiesKoper_) kiesKoper_();
+    gesloten = true;
+}
+
+// --- The buyer window ------------------------------------------------------------------------
+
+Verkoop::Verkoop(Game& g, Scherm& scherm, Random& random, Gevolgen gevolgen)
+    : g_(g), scherm_(scherm), random_(random), gevolgen_(std::move(gevolgen)) {
+    const Spel& sp = g.spel;
+    const int s = sp.verkoopdata[2];
+    venstertitel = boodschap(g, 328);
+    label1 = boodschap(g, 352, naam(g, sp.beurt),
+                       s >= 1 && s <= kVelden ? g.bord.straatnaam[size_t(s)] : QString(),
+                       geldtekst(g, sp.verkoopdata[4]));
+    knop[0] = g.taal.regel(357);
+    knopZichtbaar[0] = true;
+    for (int i = 1; i <= kMaxSpelers; ++i) {
+        knop[size_t(i)] = naam(g, i);
+        knopZichtbaar[size_t(i)] = i <= sp.aantal() && i != sp.beurt;
+    }
+}
+
+void Verkoop::knopClick(int b) {
+    if (b < 0 || b > kMaxSpelers || !knopZichtbaar[size_t(b)] || gesloten) return;
+    if (b == 0) {
+        gesloten = true;
+        return;
+    }
+    Spel& sp = g_.spel;
+    const int s = sp.verkoopdata[2];
+    const int prijs = sp.verkoopdata[4];
+    if (s < 1 || s > kVelden || sp.eigenaar[size_t(s)] != sp.beurt) {
+        gesloten = true;  // nothing (left) to sell
+        return;
+    }
+    if (sp.spelergeld[size_t(b)] < prijs) {
+        scherm_.bericht(boodschap(g_, 327, naam(g_, b)), QString(), Knoppen::Ok, Icoon::Fout);
+        sp.venstermodus = 0;
+        return;
+    }
+    const QString titel = g_.bord.titel;
+    if (sp.computerspeler[size_t(b)] == 1) {
+        const double r1 = random_.next();
+        const double r2 = random_.next();
+        if (!computerKoopt(g_.bord, s, prijs, sp.spelergeld[size_t(b)], r1, r2)) {
+            scherm_.bericht(boodschap(g_, 353, naam(g_, b)), titel, Knoppen::Ok, Icoon::Informatie);
+            return;
+        }
+        verkoopAan(b);
+        scherm_.bericht(boodschap(g_, 354, naam(g_, b)), titel, Knoppen::Ok, Icoon::Informatie);
+    } else {
+        const Antwoord a =
+            scherm_.bericht(boodschap(g_, 355, naam(g_, b), g_.bord.straatnaam[size_t(s)],
+                                      geldtekst(g_, prijs), naam(g_, sp.beurt)),
+                            titel, Knoppen::JaNee, Icoon::Vraag);
+        if (a != Antwoord::Ja) return;
+        verkoopAan(b);
+        scherm_.bericht(boodschap(g_, 356), QString(), Knoppen::Ok, Icoon::Geen);
+    }
+    if (gevolgen_.verkocht) gevolgen_.verkocht();
+    gesloten = true;
+}
+
+void Verkoop::verkoopAan(int b) {
+    Spel& sp = g_.spel;
+    const int s = sp.verkoopdata[2];
+    const int prijs = sp.verkoopdata[4];
+    if (gevolgen_.geldWaarnemer) gevolgen_.geldWaarnemer(true);
+    sp.spelergeld[size_t(sp.beurt)] += float(prijs);
+    sp.spelergeld[size_t(b)] -= float(prijs);
+    sp.eigenaar[size_t(s)] = b;
+    if (gevolgen_.geldWaarnemer) gevolgen_.geldWaarnemer(false);
+    isVerkocht = true;
+    if (gevolgen_.speelaf) gevolgen_.speelaf(QStringLiteral("ruilen.wav"));
+}
