@@ -52,11 +52,6 @@ void Engine::menueigdClick() {
     if (lopend() || g_.spel.ronde == 0 || bezig() || computerBeurt()) return;
 }
 
-void Engine::menubewijzenClick() {
-    if (lopend() || g_.spel.ronde == 0 || bezig() || computerBeurt()) return;
-    g_.spel.venstermodus = 0;
-}
-
 void Engine::menustandClick() {
     if (lopend() || g_.spel.ronde == 0) return;
     if (g_.spel.spelbezig == 1 && (bezig() || computerBeurt())) return;

@@ -1,6 +1,8 @@
 #include "ui/vensters.h"
 
 #include "port/venster.h"
+#include "ui/huiskoop/huiskoopdialog.h"
+#include "ui/kaartjes/kaartjesdialog.h"
 #include "ui/kansfonds/kansfondsdialog.h"
 #include "ui/nieuwspel/nieuwspeldialog.h"
 #include "ui/spelvariantkies/spelvariantkiesdialog.h"
@@ -22,6 +24,8 @@ constexpr Registratie kVensters[] = {
     {Venster::Spelvariantkies, toonSpelvariantkies},
     {Venster::Nieuwspel, toonNieuwspel},
     {Venster::Kansfonds, toonKansfonds},
+    {Venster::Huiskoop, toonHuiskoop},
+    {Venster::Kaartjes, toonKaartjes},
 };
 
 }  // namespace
