@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class Kaartjes;
+
 // The flow of the main window: start-up, the menus, the action buttons and the timers. Each
 // method handles one event and runs to completion; a modal window or message box is the only
 // thing it waits for, through the Scherm port.
@@ -86,6 +88,15 @@ class Engine {
     void houdComputerworp(std::function<void()> melding) {
         computerworpMelding_ = std::move(melding);
     }
+
+    // --- Houses, hotels and mortgages of a person ---------------------------------------
+    // Each opens its window for the current person: the house dialog to buy or to sell, the
+    // title-deed window to mortgage or to redeem. Nothing happens when the person has nothing
+    // the window could offer, or while a selection, a computer or a move holds the game.
+    void huiskoopknopClick();
+    void huisverkoopknopClick();
+    void hypoknopClick();
+    void aflosknopClick();
 
     // --- Money trouble and the computer's end of turn -----------------------------------
     // Debt resolution: the current player owes `schuld` to `schuldeiser` and cannot pay it.
@@ -191,6 +202,10 @@ class Engine {
     void spelBeeindigen(bool vanuitWorp);
     void uitDeGevangenis();
     void toonBezitknoppen();
+    bool bezitknopMag() const;
+    // Opens the title-deed window in the mode venstermodus holds; `inrichten` may hand the
+    // window what it opens in turn (the sale's price window, the property overview).
+    void openKaartjes(const std::function<void(Kaartjes&)>& inrichten = {});
     void toonKnop(Knop k, int regel);
     void verbergKnop(Knop k, int regel);
     // volgendeknop with a role and its caption, shown; or back to "Volgende", hidden.

@@ -52,21 +52,16 @@ void Engine::menueigdClick() {
     if (lopend() || g_.spel.ronde == 0 || bezig() || computerBeurt()) return;
 }
 
-void Engine::menubewijzenClick() {
-    if (lopend() || g_.spel.ronde == 0 || bezig() || computerBeurt()) return;
-    g_.spel.venstermodus = 0;
-}
-
 void Engine::toonBewijsVan(int s) {
     // A click on a square that can be owned shows its title deed, whenever the deeds may be
     // looked at (as with the menu's deeds).
     if (!isKoopbaar(g_.bord, s)) return;
     if (lopend() || g_.spel.ronde == 0 || bezig() || computerBeurt()) return;
     g_.spel.venstermodus = 0;
-    Kaartjes kaartjes(g_, scherm_);
-    const auto it = std::find(kaartjes.velden.begin(), kaartjes.velden.end(), s);
-    if (it != kaartjes.velden.end()) kaartjes.list1Click(int(it - kaartjes.velden.begin()));
-    openVenster(kaartjes);
+    openKaartjes([s](Kaartjes& kaartjes) {
+        const auto it = std::find(kaartjes.velden.begin(), kaartjes.velden.end(), s);
+        if (it != kaartjes.velden.end()) kaartjes.list1Click(int(it - kaartjes.velden.begin()));
+    });
 }
 
 void Engine::menustandClick() {

@@ -23,6 +23,8 @@ inline constexpr Menu kWerkendeMenus[] = {
     Menu::menukiesvariant,
     Menu::menumaakvariant,
     Menu::menuEinde,
+    // View.
+    Menu::menubewijzen,
     // Language.
     Menu::menutaaltje1,
     Menu::menutaaltje2,
@@ -31,6 +33,7 @@ inline constexpr Menu kWerkendeMenus[] = {
 
 inline constexpr Knop kWerkendeKnoppen[] = {
     Knop::gooiknop, Knop::koopja,           Knop::volgendeknop,     Knop::afsluitknop,
+    Knop::hypoknop, Knop::aflosknop,        Knop::huiskoopknop,     Knop::huisverkoopknop,
     Knop::koopknop, Knop::volgenderuilknop, Knop::annuleerruilknop, Knop::ruilvoorstelknop,
 };
 

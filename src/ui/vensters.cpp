@@ -1,6 +1,8 @@
 #include "ui/vensters.h"
 
 #include "port/venster.h"
+#include "ui/huiskoop/huiskoopdialog.h"
+#include "ui/kaartjes/kaartjesdialog.h"
 #include "ui/kansfonds/kansfondsdialog.h"
 #include "ui/maakzelf/maakzelfdialog.h"
 #include "ui/nieuwspel/nieuwspeldialog.h"
@@ -27,6 +29,8 @@ constexpr Registratie kVensters[] = {
     {Venster::Maakzelf, toonMaakzelf},
     {Venster::Straatkoopgeld, toonStraatkoopgeld},
     {Venster::Verkoop, toonVerkoop},
+    {Venster::Huiskoop, toonHuiskoop},
+    {Venster::Kaartjes, toonKaartjes},
 };
 
 }  // namespace

@@ -1,0 +1,78 @@
+// The main window's property buttons (houses, mortgages) and the title-deed menu. Each opens
+// its window for the current person; the windows' rules live in their models.
+
+#include "engine/engine.h"
+#include "property/bouwregels.h"
+#include "property/huiskoop.h"
+#include "property/kaartjes.h"
+#include "state/bordregels.h"
+#include "text/boodschap.h"
+
+namespace {
+
+bool heeftBouwgrond(const Game& g, int p) {
+    for (int s = 1; s <= kVelden; ++s)
+        if (g.spel.eigenaar[s] == p && groepcompleet(g.bord, g.spel, s) == 1 &&
+            g.spel.huizen[s] < 5)
+            return true;
+    return false;
+}
+
+bool heeftGebouwen(const Game& g, int p) {
+    for (int s = 1; s <= kVelden; ++s)
+        if (g.spel.eigenaar[s] == p && g.spel.huizen[s] > 0) return true;
+    return false;
+}
+
+}  // namespace
+
+bool Engine::bezitknopMag() const {
+    // A selection on the board, a computer on turn or a move under way: the buttons keep still.
+    return g_.spel.ruilstand[4] == 0 && !computerAanZet() && !bezig();
+}
+
+void Engine::huiskoopknopClick() {
+    if (!bezitknopMag()) return;
+    g_.spel.venstermodus = 0;
+    if (!heeftBouwgrond(g_, g_.spel.beurt)) return;
+    if (wachtMetBouwen(g_.bord, g_.spel)) {
+        scherm_.bericht(boodschap(g_, 179), titel(), Knoppen::Ok, Icoon::Fout);
+        return;
+    }
+    Huiskoop venster(g_, scherm_);
+    if (!venster.gesloten) openVenster(venster);
+}
+
+void Engine::huisverkoopknopClick() {
+    if (!bezitknopMag()) return;
+    if (!heeftGebouwen(g_, g_.spel.beurt)) return;
+    g_.spel.venstermodus = 1;
+    Huiskoop venster(g_, scherm_);
+    if (!venster.gesloten) openVenster(venster);
+    g_.spel.venstermodus = 0;
+}
+
+void Engine::hypoknopClick() {
+    if (!bezitknopMag() || !heeftHypotheekbaar(g_, g_.spel.beurt)) return;
+    g_.spel.venstermodus = 1;
+    openKaartjes();
+}
+
+void Engine::aflosknopClick() {
+    if (!bezitknopMag() || !heeftHypotheek(g_, g_.spel.beurt)) return;
+    g_.spel.venstermodus = 2;
+    openKaartjes();
+}
+
+void Engine::menubewijzenClick() {
+    if (lopend() || g_.spel.ronde == 0 || bezig() || computerBeurt()) return;
+    g_.spel.venstermodus = 0;
+    openKaartjes();
+}
+
+void Engine::openKaartjes(const std::function<void(Kaartjes&)>& inrichten) {
+    Kaartjes venster(g_, scherm_);
+    if (venster.gesloten) return;
+    if (inrichten) inrichten(venster);
+    openVenster(venster);
+}
