@@ -35,6 +35,7 @@ inline constexpr Knop kWerkendeKnoppen[] = {
     Knop::gooiknop, Knop::koopja,           Knop::volgendeknop,     Knop::afsluitknop,
     Knop::hypoknop, Knop::aflosknop,        Knop::huiskoopknop,     Knop::huisverkoopknop,
     Knop::koopknop, Knop::volgenderuilknop, Knop::annuleerruilknop, Knop::ruilvoorstelknop,
+    Knop::verkoopknop,
 };
 
 inline bool werkt(Menu m) {
