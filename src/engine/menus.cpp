@@ -2,9 +2,13 @@
 // current state does nothing and shows nothing.
 
 #include "engine/engine.h"
+#include "property/eigendomzie.h"
 #include "property/kaartjes.h"
+#include "property/standform.h"
+#include "property/statistiek.h"
 #include "state/bordregels.h"
 #include "text/boodschap.h"
+#include "text/help.h"
 #include "text/taalbestandkies.h"
 #include "variant/maakzelf.h"
 #include "variant/spelvariantkies.h"
@@ -54,6 +58,8 @@ void Engine::menumaakvariantClick() {
 
 void Engine::menueigdClick() {
     if (lopend() || g_.spel.ronde == 0 || bezig() || computerBeurt()) return;
+    Eigendomzie venster(g_);
+    openVenster(venster);
 }
 
 void Engine::menubewijzenClick() {
@@ -68,18 +74,27 @@ void Engine::toonBewijsVan(int s) {
     if (lopend() || g_.spel.ronde == 0 || bezig() || computerBeurt()) return;
     g_.spel.venstermodus = 0;
     Kaartjes kaartjes(g_, scherm_);
+    kaartjes.eigendommenZien = [this] { openEigendomzie(g_, scherm_); };
     const auto it = std::find(kaartjes.velden.begin(), kaartjes.velden.end(), s);
     if (it != kaartjes.velden.end()) kaartjes.list1Click(int(it - kaartjes.velden.begin()));
     openVenster(kaartjes);
 }
 
+bool Engine::standMag() const {
+    if (lopend() || g_.spel.ronde == 0) return false;
+    return g_.spel.spelbezig == 0 || !(bezig() || computerBeurt());
+}
+
 void Engine::menustandClick() {
-    if (lopend() || g_.spel.ronde == 0) return;
-    if (g_.spel.spelbezig == 1 && (bezig() || computerBeurt())) return;
+    if (!standMag()) return;
+    Standform venster(g_);
+    openVenster(venster);
 }
 
 void Engine::menustatistiekClick() {
-    menustandClick();
+    if (!standMag()) return;
+    Statistiek venster(g_);
+    openVenster(venster);
 }
 
 void Engine::menutaalkiesClick() {
@@ -92,24 +107,31 @@ void Engine::menutaalkiesClick() {
     openVenster(venster);
 }
 
-void Engine::menuhellepClick() {
+void Engine::openHelp(int pagina) {
     if (lopend() || computerBeurt()) return;
+    if (toonHelp(g_, scherm_, pagina)) formActivate();
+}
+
+void Engine::menuhellepClick() {
+    openHelp(Helppagina::algemeen);
 }
 
 void Engine::nieuwinknopClick() {
-    if (lopend() || computerBeurt()) return;
+    openHelp(Helppagina::nieuw);
 }
 
 void Engine::menuspelregelsClick() {
-    if (lopend() || computerBeurt()) return;
+    openHelp(Helppagina::spelregels);
 }
 
 void Engine::menuspiekbriefjeClick() {
-    if (lopend() || computerBeurt()) return;
+    openHelp(Helppagina::spiekbriefje);
 }
 
 void Engine::menuoverditspelClick() {
     if (lopend() || computerAanZet()) return;
+    Over venster(g_);
+    openVenster(venster);
 }
 
 void Engine::afsluitknopClick() {

@@ -21,6 +21,16 @@ inline constexpr Menu kWerkendeMenus[] = {
     Menu::menukiesvariant,
     Menu::menumaakvariant,
     Menu::menuEinde,
+    // View.
+    Menu::menueigd,
+    Menu::menustand,
+    Menu::menustatistiek,
+    // Help.
+    Menu::menuhellep,
+    Menu::nieuwinknop,
+    Menu::menuspelregels,
+    Menu::menuoverditspel,
+    Menu::menuspiekbriefje,
     // Language.
     Menu::menutaaltje1,
     Menu::menutaaltje2,

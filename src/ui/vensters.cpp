@@ -1,10 +1,14 @@
 #include "ui/vensters.h"
 
 #include "port/venster.h"
+#include "ui/eigendomzie/eigendomziedialog.h"
+#include "ui/help/helpdialog.h"
 #include "ui/kansfonds/kansfondsdialog.h"
 #include "ui/maakzelf/maakzelfdialog.h"
 #include "ui/nieuwspel/nieuwspeldialog.h"
 #include "ui/spelvariantkies/spelvariantkiesdialog.h"
+#include "ui/standform/standformdialog.h"
+#include "ui/statistiek/statistiekdialog.h"
 #include "ui/taalbestandkies/taalbestandkiesdialog.h"
 #include "ui/taalkiesdialog.h"
 
@@ -24,6 +28,11 @@ constexpr Registratie kVensters[] = {
     {Venster::Nieuwspel, toonNieuwspel},
     {Venster::Kansfonds, toonKansfonds},
     {Venster::Maakzelf, toonMaakzelf},
+    {Venster::Standform, toonStandform},
+    {Venster::Statistiek, toonStatistiek},
+    {Venster::Eigendomzie, toonEigendomzie},
+    {Venster::Help, toonHelpvenster},
+    {Venster::About, toonOver},
 };
 
 }  // namespace
