@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "property/bouwregels.h"
+#include "property/eigendomzie.h"
 #include "property/huiskoop.h"
 #include "property/kaartjes.h"
 #include "state/bordregels.h"
@@ -73,6 +74,7 @@ void Engine::menubewijzenClick() {
 void Engine::openKaartjes(const std::function<void(Kaartjes&)>& inrichten) {
     Kaartjes venster(g_, scherm_);
     if (venster.gesloten) return;
+    venster.eigendommenZien = [this] { openEigendomzie(g_, scherm_); };
     if (inrichten) inrichten(venster);
     openVenster(venster);
 }

@@ -62,6 +62,9 @@ class Engine {
     void menuspelregelsClick();
     void menuoverditspelClick();
     void menuspiekbriefjeClick();
+    // The help window on page `pagina` (see Helppagina); a notice instead while a language file
+    // is in force.
+    void openHelp(int pagina);
     void afsluitknopClick();
 
     // --- Turn flow ------------------------------------------------------------------------
@@ -162,6 +165,7 @@ class Engine {
     bool bezig() const { return g_.frm.zetbezig == 1; }
     bool computerAanZet() const;  // the current player is a computer
     bool computerBeurt() const;   // ... and is not waiting for a person's answer
+    bool standMag() const;        // the score and statistics windows may open
     QString titel() const { return g_.bord.titel; }
 
   private:

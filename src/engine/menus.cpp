@@ -2,9 +2,13 @@
 // current state does nothing and shows nothing.
 
 #include "engine/engine.h"
+#include "property/eigendomzie.h"
 #include "property/kaartjes.h"
+#include "property/standform.h"
+#include "property/statistiek.h"
 #include "state/bordregels.h"
 #include "text/boodschap.h"
+#include "text/help.h"
 #include "text/taalbestandkies.h"
 #include "variant/maakzelf.h"
 #include "variant/spelvariantkies.h"
@@ -50,6 +54,8 @@ void Engine::menumaakvariantClick() {
 
 void Engine::menueigdClick() {
     if (lopend() || g_.spel.ronde == 0 || bezig() || computerBeurt()) return;
+    Eigendomzie venster(g_);
+    openVenster(venster);
 }
 
 void Engine::toonBewijsVan(int s) {
@@ -64,13 +70,21 @@ void Engine::toonBewijsVan(int s) {
     });
 }
 
+bool Engine::standMag() const {
+    if (lopend() || g_.spel.ronde == 0) return false;
+    return g_.spel.spelbezig == 0 || !(bezig() || computerBeurt());
+}
+
 void Engine::menustandClick() {
-    if (lopend() || g_.spel.ronde == 0) return;
-    if (g_.spel.spelbezig == 1 && (bezig() || computerBeurt())) return;
+    if (!standMag()) return;
+    Standform venster(g_);
+    openVenster(venster);
 }
 
 void Engine::menustatistiekClick() {
-    menustandClick();
+    if (!standMag()) return;
+    Statistiek venster(g_);
+    openVenster(venster);
 }
 
 void Engine::menutaalkiesClick() {
@@ -83,24 +97,31 @@ void Engine::menutaalkiesClick() {
     openVenster(venster);
 }
 
-void Engine::menuhellepClick() {
+void Engine::openHelp(int pagina) {
     if (lopend() || computerBeurt()) return;
+    if (toonHelp(g_, scherm_, pagina)) formActivate();
+}
+
+void Engine::menuhellepClick() {
+    openHelp(Helppagina::algemeen);
 }
 
 void Engine::nieuwinknopClick() {
-    if (lopend() || computerBeurt()) return;
+    openHelp(Helppagina::nieuw);
 }
 
 void Engine::menuspelregelsClick() {
-    if (lopend() || computerBeurt()) return;
+    openHelp(Helppagina::spelregels);
 }
 
 void Engine::menuspiekbriefjeClick() {
-    if (lopend() || computerBeurt()) return;
+    openHelp(Helppagina::spiekbriefje);
 }
 
 void Engine::menuoverditspelClick() {
     if (lopend() || computerAanZet()) return;
+    Over venster(g_);
+    openVenster(venster);
 }
 
 void Engine::afsluitknopClick() {

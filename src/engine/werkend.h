@@ -25,6 +25,15 @@ inline constexpr Menu kWerkendeMenus[] = {
     Menu::menuEinde,
     // View.
     Menu::menubewijzen,
+    Menu::menueigd,
+    Menu::menustand,
+    Menu::menustatistiek,
+    // Help.
+    Menu::menuhellep,
+    Menu::nieuwinknop,
+    Menu::menuspelregels,
+    Menu::menuoverditspel,
+    Menu::menuspiekbriefje,
     // Language.
     Menu::menutaaltje1,
     Menu::menutaaltje2,

@@ -3,10 +3,14 @@
 #include "port/venster.h"
 #include "ui/huiskoop/huiskoopdialog.h"
 #include "ui/kaartjes/kaartjesdialog.h"
+#include "ui/eigendomzie/eigendomziedialog.h"
+#include "ui/help/helpdialog.h"
 #include "ui/kansfonds/kansfondsdialog.h"
 #include "ui/maakzelf/maakzelfdialog.h"
 #include "ui/nieuwspel/nieuwspeldialog.h"
 #include "ui/spelvariantkies/spelvariantkiesdialog.h"
+#include "ui/standform/standformdialog.h"
+#include "ui/statistiek/statistiekdialog.h"
 #include "ui/taalbestandkies/taalbestandkiesdialog.h"
 #include "ui/taalkiesdialog.h"
 #include "ui/verkoop/verkoopdialogen.h"
@@ -31,6 +35,11 @@ constexpr Registratie kVensters[] = {
     {Venster::Verkoop, toonVerkoop},
     {Venster::Huiskoop, toonHuiskoop},
     {Venster::Kaartjes, toonKaartjes},
+    {Venster::Standform, toonStandform},
+    {Venster::Statistiek, toonStatistiek},
+    {Venster::Eigendomzie, toonEigendomzie},
+    {Venster::Help, toonHelpvenster},
+    {Venster::About, toonOver},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "storage/linefile.h"
 #include "support/fake_scherm.h"
 #include "text/boodschap.h"
+#include "text/help.h"
 #include "text/taalbestandkies.h"
 #include "variant/spelvariantkies.h"
 #include "variant/variantbestand.h"
@@ -342,6 +343,45 @@ TEST_F(Opstart, KnownWinnerEndsTheGameOnActivation) {
     EXPECT_EQ(g.spel.verkoopdata[3], 0);
     EXPECT_FALSE(engine.bediening().knop(Knop::afsluitknop).zichtbaar);
     EXPECT_FALSE(engine.bediening().scorepaneelZichtbaar);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Opstart, HelpAndAboutOpenBeforeAnyGame) {
+    schrijfInstellingen(1);
+    start();
+    scherm.wis();
+    engine.menuhellepClick();
+    engine.menuoverditspelClick();
+    engine.menuspelregelsClick();
+    engine.menuspiekbriefjeClick();
+    EXPECT_EQ(scherm.vensters,
+              (std::vector<Venster>{Venster::Help, Venster::About, Venster::Help, Venster::Help}));
+    EXPECT_TRUE(scherm.berichten.empty());
+}
+
+TEST_F(Opstart, HelpWithALanguageFileShowsTheNoticeOnly) {
+    schrijfInstellingen(1);
+    start();
+    scherm.wis();
+    g.inst.taal = 0;
+    engine.menuhellepClick();
+    EXPECT_TRUE(scherm.vensters.empty());
+    ASSERT_EQ(scherm.berichten.size(), 1u);
+    EXPECT_EQ(scherm.berichten[0].tekst, QString::fromLatin1(kHelpNietBeschikbaar));
+}
+
+TEST_F(Opstart, TheHiddenKeyOfTheHelpRevealsTheLanguageFileMenu) {
+    schrijfInstellingen(1);
+    start();
+    ASSERT_FALSE(engine.bediening().menu(Menu::menutaalkies).zichtbaar);
+    scherm.vensterActies[Venster::Help] = [](VensterModel& m) {
+        static_cast<Help&>(m).text1Toets(Help::kVerborgenToets, true);
+    };
+    engine.menuhellepClick();
+    EXPECT_TRUE(engine.bediening().menu(Menu::menutaalkies).zichtbaar);
 }
 
 }  // namespace

@@ -14,12 +14,12 @@ TEST(Werkend, ControlsWithoutTheirFeatureAreDisabled) {
         const Bediening& b = t.bed();
         for (Menu m :
              {Menu::menuNieuw, Menu::menuEinde, Menu::menukiesvariant, Menu::menumaakvariant,
-              Menu::menutaaltje1, Menu::menutaalkies, Menu::menuspel})
+              Menu::menutaaltje1, Menu::menutaalkies, Menu::menuspel, Menu::menueigd,
+              Menu::menustand, Menu::menustatistiek, Menu::menuhellep, Menu::nieuwinknop,
+              Menu::menuspelregels, Menu::menuspiekbriefje, Menu::menuoverditspel})
             EXPECT_TRUE(b.menu(m).enabled) << int(m);
-        for (Menu m : {Menu::menuLaden, Menu::menuopslaan, Menu::menuinstellingen, Menu::menueigd,
-                       Menu::menubewijzen, Menu::menustand, Menu::menustatistiek, Menu::menuhellep,
-                       Menu::nieuwinknop, Menu::menuspelregels, Menu::menuspiekbriefje,
-                       Menu::menuoverditspel})
+        for (Menu m :
+             {Menu::menuLaden, Menu::menuopslaan, Menu::menuinstellingen, Menu::menubewijzen})
             EXPECT_FALSE(b.menu(m).enabled) << int(m);
         for (Knop k :
              {Knop::gooiknop, Knop::koopja, Knop::volgendeknop, Knop::afsluitknop, Knop::koopknop,

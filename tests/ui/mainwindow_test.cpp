@@ -163,8 +163,9 @@ TEST(MainWindow, ControlsWithoutTheirFeatureAreGreyedOut) {
     EXPECT_TRUE(v.w->menuAction(Menu::menuNieuw)->isEnabled());
     EXPECT_TRUE(v.w->menuAction(Menu::menukiesvariant)->isEnabled());
     EXPECT_TRUE(v.w->menuAction(Menu::menutaaltje2)->isEnabled());
-    for (Menu m : {Menu::menuLaden, Menu::menuopslaan, Menu::menustand, Menu::menuhellep,
-                   Menu::menuoverditspel})
+    for (Menu m : {Menu::menustand, Menu::menuhellep, Menu::menuoverditspel})
+        EXPECT_TRUE(v.w->menuAction(m)->isEnabled()) << int(m);
+    for (Menu m : {Menu::menuLaden, Menu::menuopslaan})
         EXPECT_FALSE(v.w->menuAction(m)->isEnabled()) << int(m);
 }
 

@@ -1,0 +1,119 @@
+// The help and about windows: drawn from their models, searchable, closed by keyboard. With
+// KAVELRIJ_SCHERMAFDRUK set to a folder, each test leaves pictures there.
+
+#include "ui/help/helpdialog.h"
+#include "state/game.h"
+#include "state/verzoeken.h"
+#include "support/bordspel.h"
+#include "support/fake_scherm.h"
+#include "text/boodschap.h"
+#include "text/help.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void druk(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, mod);
+    QApplication::sendEvent(w, &press);
+}
+
+void afdruk(QWidget& w, const QString& naam) {
+    const QString map = qEnvironmentVariable("KAVELRIJ_SCHERMAFDRUK");
+    if (map.isEmpty()) return;
+    QDir().mkpath(map);
+    w.grab().save(map + QStringLiteral("/") + naam + QStringLiteral(".png"));
+}
+
+struct HelpVenster : ::testing::TestWithParam<int> {
+    Game g;
+    FakeScherm scherm;
+    void SetUp() override {
+        const int taal = GetParam();
+        zetTaal(g, taal);
+        zetBord(g, taal == 1 ? 1 : 6);
+        g.inst.valuta = taal == 1 ? QStringLiteral("f") : QStringLiteral("$");
+        g.inst.geldfactor = taal == 1 ? 100 : 1;
+        g.bord.titel =
+            taal == 1 ? QStringLiteral("Kavelrij (Nederland)") : QStringLiteral("Kavelrij (USA)");
+        for (int i = 0; i <= 5; ++i)
+            g.bord.bouwtekst[size_t(i)] =
+                boodschap(g, 70 + i, {}, {}, {}, {}, QStringLiteral("geenhoofd"));
+    }
+    QString taalnaam() const {
+        return GetParam() == 1 ? QStringLiteral("nl") : QStringLiteral("en");
+    }
+};
+
+TEST_P(HelpVenster, EveryPageOpensAndCloses) {
+    const std::pair<int, const char*> paginas[] = {{Helppagina::algemeen, "help"},
+                                                   {Helppagina::spelregels, "spelregels"},
+                                                   {Helppagina::nieuw, "nieuw"},
+                                                   {Helppagina::editor, "editor"},
+                                                   {Helppagina::spiekbriefje, "spiekbriefje"}};
+    for (const auto& [pagina, naam] : paginas) {
+        SCOPED_TRACE(naam);
+        g.prog.helppagina = int16_t(pagina);
+        Help model(g, scherm);
+        HelpDialog d(model);
+        d.show();
+        EXPECT_EQ(d.windowTitle(), model.venstertitel);
+        EXPECT_FALSE(d.text1()->toPlainText().isEmpty());
+        EXPECT_TRUE(d.text1()->isReadOnly());
+        EXPECT_TRUE(d.command1()->isDefault());
+        afdruk(d, QString::fromLatin1(naam) + QStringLiteral("-") + taalnaam());
+        druk(&d, pagina == Helppagina::spelregels ? Qt::Key_Escape : Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    }
+}
+
+TEST_P(HelpVenster, TheFindBoxFindsAndEnterThereDoesNotClose) {
+    g.prog.helppagina = Helppagina::spelregels;
+    Help model(g, scherm);
+    HelpDialog d(model);
+    d.show();
+    const QString woord =
+        GetParam() == 1 ? QStringLiteral("hypotheek") : QStringLiteral("mortgage");
+    d.zoekvak()->setText(woord);
+    EXPECT_EQ(d.text1()->textCursor().selectedText().toLower(), woord);
+    const int eerste = d.text1()->textCursor().position();
+    druk(d.zoekvak(), Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_GT(d.text1()->textCursor().position(), eerste);
+    d.zoekvak()->setText(QStringLiteral("xyzzy-nergens"));
+    EXPECT_FALSE(d.zoekVolgende());
+    druk(&d, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST_P(HelpVenster, HiddenKeyAndLink) {
+    Help model(g, scherm);
+    HelpDialog d(model);
+    d.show();
+    druk(d.text1(), Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_TRUE(taalmenuGevraagd(g.bord));
+    emit d.label1()->linkActivated(QStringLiteral("#"));
+    EXPECT_EQ(scherm.adressen, QStringList{webadres(GetParam())});
+}
+
+TEST_P(HelpVenster, About) {
+    Over model(g);
+    OverDialog d(model);
+    d.show();
+    EXPECT_EQ(d.windowTitle(), model.venstertitel);
+    afdruk(d, QStringLiteral("over-") + taalnaam());
+    druk(&d, GetParam() == 1 ? Qt::Key_Return : Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Talen, HelpVenster, ::testing::Values(1, 2));
+
+}  // namespace
