@@ -271,7 +271,7 @@ TEST_F(Bewaren, ARefusedFileLeavesTheRunningGameAsItWas) {
         {"wrong header", schrijf("kop.mp", kop), t.tekst(195), Icoon::Geen},
         {"wrong extension", schrijf("goed.txt", regels), t.tekst(195), Icoon::Geen},
         {"not there", pad("weg.mp"),
-         "weg.mp\n\nDit bestand kan niet gelezen worden; er is geen spel geladen.", Icoon::Fout},
+         "weg.mp\n\nDit bestand bestaat niet.", Icoon::Fout},
     };
     t.g.frm.spelstoppen = 1;
     const auto beeld = [&] {

@@ -16,24 +16,23 @@ TEST(Werkend, ControlsWithoutTheirFeatureAreDisabled) {
              {Menu::menuNieuw, Menu::menuEinde, Menu::menukiesvariant, Menu::menumaakvariant,
               Menu::menutaaltje1, Menu::menutaalkies, Menu::menuspel, Menu::menueigd,
               Menu::menustand, Menu::menustatistiek, Menu::menuhellep, Menu::nieuwinknop,
-              Menu::menuspelregels, Menu::menuspiekbriefje, Menu::menuoverditspel})
+              Menu::menuspelregels, Menu::menuspiekbriefje, Menu::menuoverditspel,
+              Menu::menuLaden, Menu::menuopslaan, Menu::menubewijzen})
             EXPECT_TRUE(b.menu(m).enabled) << int(m);
-        for (Menu m :
-             {Menu::menuLaden, Menu::menuopslaan, Menu::menuinstellingen, Menu::menubewijzen})
-            EXPECT_FALSE(b.menu(m).enabled) << int(m);
+        // The options dialog is not built yet.
+        EXPECT_FALSE(b.menu(Menu::menuinstellingen).enabled);
         for (Knop k :
              {Knop::gooiknop, Knop::koopja, Knop::volgendeknop, Knop::afsluitknop, Knop::koopknop,
-              Knop::volgenderuilknop, Knop::annuleerruilknop, Knop::ruilvoorstelknop})
+              Knop::volgenderuilknop, Knop::annuleerruilknop, Knop::ruilvoorstelknop,
+              Knop::hypoknop, Knop::aflosknop, Knop::huiskoopknop, Knop::huisverkoopknop,
+              Knop::verkoopknop})
             EXPECT_TRUE(b.knop(k).enabled) << int(k);
-        for (Knop k : {Knop::hypoknop, Knop::aflosknop, Knop::huiskoopknop, Knop::huisverkoopknop,
-                       Knop::verkoopknop})
-            EXPECT_FALSE(b.knop(k).enabled) << int(k);
     };
     kijk("before a game");
     t.start();
     t.gooi(1, 2);
     kijk("during a game");
-    // The property buttons are shown while a game runs, disabled.
+    // The property buttons are shown while a game runs.
     EXPECT_TRUE(t.knop(Knop::hypoknop).zichtbaar);
 }
 

@@ -163,10 +163,11 @@ TEST(MainWindow, ControlsWithoutTheirFeatureAreGreyedOut) {
     EXPECT_TRUE(v.w->menuAction(Menu::menuNieuw)->isEnabled());
     EXPECT_TRUE(v.w->menuAction(Menu::menukiesvariant)->isEnabled());
     EXPECT_TRUE(v.w->menuAction(Menu::menutaaltje2)->isEnabled());
-    for (Menu m : {Menu::menustand, Menu::menuhellep, Menu::menuoverditspel})
+    for (Menu m : {Menu::menustand, Menu::menuhellep, Menu::menuoverditspel, Menu::menuLaden,
+                   Menu::menuopslaan})
         EXPECT_TRUE(v.w->menuAction(m)->isEnabled()) << int(m);
-    for (Menu m : {Menu::menuLaden, Menu::menuopslaan})
-        EXPECT_FALSE(v.w->menuAction(m)->isEnabled()) << int(m);
+    // The options dialog is not built yet.
+    EXPECT_FALSE(v.w->menuAction(Menu::menuinstellingen)->isEnabled());
 }
 
 TEST(MainWindow, FirstStartAsksTheLanguageAndLeavesACompleteSettingsFile) {
