@@ -4,6 +4,7 @@
 #include "state/verzoeken.h"
 #include "storage/linefile.h"
 #include "text/boodschap.h"
+#include "text/help.h"
 #include "text/tweetalig.h"
 #include "variant/kaarttekst.h"
 #include "variant/variantbestand.h"
@@ -453,5 +454,6 @@ void Maakzelf::command7Click() {
 }
 
 void Maakzelf::command8Click() {
-    s_.bericht(maakzelfHulptekst(g_), boodschap(g_, 442), Knoppen::Ok, Icoon::Informatie);
+    // The help window opens over the editor on its instructions; the editor stays as it is.
+    toonHelp(g_, s_, Helppagina::editor);
 }

@@ -53,5 +53,3 @@ QString geenWerkingTekst(const Game& g);
 QString schrijfFoutTekst(const Game& g, const QString& reden);
 // "Vak 7 van 40" / "Square 7 of 40": which square of the board is being edited.
 QString vakAanduiding(const Game& g, int vak);
-// The caption of the Help button's page when there is no help window to show it in, and its text.
-QString maakzelfHulptekst(const Game& g);

@@ -6,12 +6,15 @@
 #include "support/fake_scherm.h"
 #include "support/qtprint.h"
 #include "text/boodschap.h"
+#include "text/help.h"
 #include "variant/kaarttekst.h"
 #include "variant/variantbestand.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -670,12 +673,31 @@ TEST_F(MaakzelfTest, ThePreviewShowsTheEditsButTouchesNothing) {
     verwachtOnveranderd();
 }
 
-TEST_F(MaakzelfTest, HelpShowsTheEditorsPage) {
+TEST_F(MaakzelfTest, HelpOpensTheHelpWindowOnTheEditorsPage) {
     Maakzelf& z = open();
+    int pagina = -1;
+    QString titel;
+    s.vensterActies[Venster::Help] = [&](VensterModel& m) {
+        auto& h = static_cast<Help&>(m);
+        pagina = h.pagina;
+        titel = h.venstertitel;
+        h.command1Click();
+    };
+    z.command8Click();
+    EXPECT_EQ(pagina, Helppagina::editor);
+    EXPECT_EQ(titel, "Maak zelf je eigen Kavelrij");
+    EXPECT_TRUE(s.berichten.empty());
+    EXPECT_FALSE(z.gesloten);  // the editor stays open behind the help
+    verwachtOnveranderd();
+}
+
+TEST_F(MaakzelfTest, HelpUnderALanguageFileGivesTheNoticeAndKeepsTheEditor) {
+    Maakzelf& z = open();
+    g.inst.taal = 0;
     z.command8Click();
     ASSERT_EQ(s.berichten.size(), 1u);
-    EXPECT_EQ(s.berichten[0].titel, "Maak zelf je eigen Kavelrij");
-    EXPECT_TRUE(s.berichten[0].tekst.contains("variantbestand"));
+    EXPECT_TRUE(s.berichten[0].tekst.contains("not available"));
+    EXPECT_EQ(std::count(s.vensters.begin(), s.vensters.end(), Venster::Help), 0);
     EXPECT_FALSE(z.gesloten);
 }
 
