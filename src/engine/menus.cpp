@@ -2,6 +2,7 @@
 // current state does nothing and shows nothing.
 
 #include "engine/engine.h"
+#include "engine/opties.h"
 #include "property/eigendomzie.h"
 #include "property/kaartjes.h"
 #include "property/standform.h"
@@ -39,6 +40,12 @@ void Engine::menuEindeClick() {
 
 void Engine::menuinstellingenClick() {
     if (lopend() || bezig() || computerAanZet()) return;
+    // The jail fine's caption holds a sum, so it follows a new currency or money factor.
+    const QString boete = boodschap(g_, 123, geldtekst(g_, 50));
+    Opties venster(g_, scherm_, [this] { return schrijfInstellingen(); });
+    openVenster(venster);
+    KnopStand& koopja = bed_.knop(Knop::koopja);
+    if (koopja.caption == boete) koopja.caption = boodschap(g_, 123, geldtekst(g_, 50));
 }
 
 void Engine::menukiesvariantClick() {

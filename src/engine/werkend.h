@@ -20,6 +20,7 @@ inline constexpr Menu kWerkendeMenus[] = {
     Menu::menuNieuw,
     Menu::menuLaden,
     Menu::menuopslaan,
+    Menu::menuinstellingen,
     Menu::menukiesvariant,
     Menu::menumaakvariant,
     Menu::menuEinde,

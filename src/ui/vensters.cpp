@@ -8,6 +8,7 @@
 #include "ui/kansfonds/kansfondsdialog.h"
 #include "ui/maakzelf/maakzelfdialog.h"
 #include "ui/nieuwspel/nieuwspeldialog.h"
+#include "ui/opties/optiesdialog.h"
 #include "ui/spelvariantkies/spelvariantkiesdialog.h"
 #include "ui/standform/standformdialog.h"
 #include "ui/statistiek/statistiekdialog.h"
@@ -40,6 +41,7 @@ constexpr Registratie kVensters[] = {
     {Venster::Eigendomzie, toonEigendomzie},
     {Venster::Help, toonHelpvenster},
     {Venster::About, toonOver},
+    {Venster::Opties, toonOpties},
 };
 
 }  // namespace

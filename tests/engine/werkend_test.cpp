@@ -5,28 +5,22 @@
 
 namespace {
 
-// A control whose feature is not built yet is disabled from the start and stays so through a
-// game; the ones that work are enabled.
-TEST(Werkend, ControlsWithoutTheirFeatureAreDisabled) {
+// Every menu entry and button has its feature now: none is greyed out, before a game or during
+// one. (A control added without its feature must be left out of engine/werkend.h, and this test
+// then names it.)
+TEST(Werkend, EveryControlIsEnabled) {
     Tafel t;
     const auto kijk = [&](const char* wanneer) {
         SCOPED_TRACE(wanneer);
         const Bediening& b = t.bed();
-        for (Menu m :
-             {Menu::menuNieuw, Menu::menuEinde, Menu::menukiesvariant, Menu::menumaakvariant,
-              Menu::menutaaltje1, Menu::menutaalkies, Menu::menuspel, Menu::menueigd,
-              Menu::menustand, Menu::menustatistiek, Menu::menuhellep, Menu::nieuwinknop,
-              Menu::menuspelregels, Menu::menuspiekbriefje, Menu::menuoverditspel,
-              Menu::menuLaden, Menu::menuopslaan, Menu::menubewijzen})
-            EXPECT_TRUE(b.menu(m).enabled) << int(m);
-        // The options dialog is not built yet.
-        EXPECT_FALSE(b.menu(Menu::menuinstellingen).enabled);
-        for (Knop k :
-             {Knop::gooiknop, Knop::koopja, Knop::volgendeknop, Knop::afsluitknop, Knop::koopknop,
-              Knop::volgenderuilknop, Knop::annuleerruilknop, Knop::ruilvoorstelknop,
-              Knop::hypoknop, Knop::aflosknop, Knop::huiskoopknop, Knop::huisverkoopknop,
-              Knop::verkoopknop})
-            EXPECT_TRUE(b.knop(k).enabled) << int(k);
+        for (int m = 0; m < int(Menu::aantal); ++m) {
+            EXPECT_TRUE(werkt(Menu(m))) << m;
+            EXPECT_TRUE(b.menu(Menu(m)).enabled) << m;
+        }
+        for (int k = 0; k < int(Knop::aantal); ++k) {
+            EXPECT_TRUE(werkt(Knop(k))) << k;
+            EXPECT_TRUE(b.knop(Knop(k)).enabled) << k;
+        }
     };
     kijk("before a game");
     t.start();

@@ -155,19 +155,16 @@ struct Beantwoorder {
     }
 };
 
-// A menu entry whose feature is not built yet is greyed out, and so is its shortcut.
-TEST(MainWindow, ControlsWithoutTheirFeatureAreGreyedOut) {
+// Every menu entry has its feature, so none is greyed out, and neither is its shortcut.
+TEST(MainWindow, EveryMenuEntryIsEnabled) {
     Venster v;
     v.schrijfInstellingen(1);
     v.start();
-    EXPECT_TRUE(v.w->menuAction(Menu::menuNieuw)->isEnabled());
-    EXPECT_TRUE(v.w->menuAction(Menu::menukiesvariant)->isEnabled());
-    EXPECT_TRUE(v.w->menuAction(Menu::menutaaltje2)->isEnabled());
-    for (Menu m : {Menu::menustand, Menu::menuhellep, Menu::menuoverditspel, Menu::menuLaden,
-                   Menu::menuopslaan})
-        EXPECT_TRUE(v.w->menuAction(m)->isEnabled()) << int(m);
-    // The options dialog is not built yet.
-    EXPECT_FALSE(v.w->menuAction(Menu::menuinstellingen)->isEnabled());
+    for (int m = 0; m < int(Menu::aantal); ++m) {
+        QAction* a = v.w->menuAction(Menu(m));
+        ASSERT_NE(a, nullptr) << m;
+        EXPECT_TRUE(a->isEnabled()) << m;
+    }
 }
 
 TEST(MainWindow, FirstStartAsksTheLanguageAndLeavesACompleteSettingsFile) {
