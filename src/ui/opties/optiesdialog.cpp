@@ -15,8 +15,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -52,11 +54,11 @@ OptiesDialog::OptiesDialog(Opties& model, QWidget* parent) : QDialog(parent), mo
          model.command1, model.command2});
 
     auto* body = new QWidget(this);
-    auto* kolommen = new QHBoxLayout(body);
+    // Two columns whose rows line up: left the pawns, the computer players and the owner marks;
+    // right the sound, the currency with the money factor and the names under the mouse.
+    auto* kolommen = new QGridLayout(body);
     kolommen->setContentsMargins(0, 0, 0, 0);
 
-    // Left: the pawns and the computer players, below them the owner marks.
-    auto* links = new QVBoxLayout;
     auto* pionnen = vak(body);
     auto* pl = new QVBoxLayout(pionnen);
     check_[0] = new QCheckBox(c[0], pionnen);
@@ -76,13 +78,6 @@ OptiesDialog::OptiesDialog(Opties& model, QWidget* parent) : QDialog(parent), mo
     cl->addWidget(label_[1]);
     cl->addWidget(slider_[1]);
     check_[2] = new QCheckBox(c[5], body);
-    links->addWidget(pionnen);
-    links->addWidget(computers);
-    links->addWidget(check_[2]);
-    links->addStretch(1);
-
-    // Right: sound and volume, the currency with the money factor, below them the names.
-    auto* rechts = new QVBoxLayout;
     auto* geluid = vak(body);
     auto* gl = new QVBoxLayout(geluid);
     check_[4] = new QCheckBox(c[6], geluid);
@@ -91,6 +86,7 @@ OptiesDialog::OptiesDialog(Opties& model, QWidget* parent) : QDialog(parent), mo
     gl->addWidget(check_[4]);
     gl->addWidget(label_[2]);
     gl->addWidget(slider_[2]);
+    gl->addStretch(1);
     auto* geld = vak(body);
     auto* vl = new QGridLayout(geld);
     option_[0] = new QRadioButton(c[8], geld);
@@ -109,13 +105,29 @@ OptiesDialog::OptiesDialog(Opties& model, QWidget* parent) : QDialog(parent), mo
     vl->addWidget(check_[6], 3, 0, 1, 2);
     vl->setColumnStretch(1, 1);
     check_[5] = new QCheckBox(c[11], body);
-    rechts->addWidget(geluid);
-    rechts->addWidget(geld);
-    rechts->addWidget(check_[5]);
-    rechts->addStretch(1);
-
-    kolommen->addLayout(links, 1);
-    kolommen->addLayout(rechts, 1);
+    cl->addStretch(1);
+    // Side by side where the screen has the room (the groups of a row line up); on a narrow
+    // screen, or at a large scale, one column that scrolls down instead of sideways.
+    QWidget* vakken[] = {pionnen, geluid, computers, geld, check_[2], check_[5]};
+    int kolomBreedte = 0;
+    for (QWidget* v : vakken)
+        kolomBreedte = std::max(kolomBreedte, v->sizeHint().width());
+    const int marge = 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) +
+                      style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) +
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+    const bool naastElkaar =
+        2 * kolomBreedte + marge <= beschikbaarVlak(parent ? parent : this).width();
+    for (int i = 0; i < 6; ++i) {
+        if (naastElkaar) {
+            kolommen->addWidget(vakken[i], i / 2, i % 2);
+        } else {
+            // Left column first, then the right one.
+            kolommen->addWidget(vakken[i], (i % 2) * 3 + i / 2, 0);
+        }
+    }
+    kolommen->setColumnStretch(0, 1);
+    if (naastElkaar) kolommen->setColumnStretch(1, 1);
+    kolommen->setRowStretch(6, 1);
 
     auto* groep = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i)
