@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -127,7 +128,16 @@ Beantwoorder::Actie kiesBestand(const QString& pad, QString* titel = nullptr,
         if (pad.isEmpty()) {
             d->reject();
         } else {
-            d->selectFile(pad);
+            // Typed into the name box, as a player does. (selectFile leaves the box alone once
+            // it has the keyboard focus, so whether it took the name depended on how soon the
+            // window got the focus.)
+            auto* naam = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!naam) {
+                ADD_FAILURE() << "no name box in the file dialog";
+                d->reject();
+                return true;
+            }
+            naam->setText(pad);
             QMetaObject::invokeMethod(d, "accept");
         }
         return true;
@@ -197,10 +207,7 @@ struct Speeltafel {
     }
 };
 
-// Known failure since the window-fitting changes: the second file dialog of the overwrite step no
-// longer closes when accepted offscreen. Switched off until that is found; the save and load rules
-// themselves are covered by the core tests.
-TEST(Bewaarvenster, DISABLED_AGameSavedThroughTheMenuComesBackFieldForField) {
+TEST(Bewaarvenster, AGameSavedThroughTheMenuComesBackFieldForField) {
     Speeltafel t;
     t.start(1);
     t.knop(Knop::afsluitknop)->click();
