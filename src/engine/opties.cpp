@@ -99,8 +99,9 @@ QString Opties::valutaFout(const QString& symbool) const {
     if (vreemd.isEmpty()) return {};
     QStringList lijst;
     for (char32_t c : vreemd.toUcs4()) {
-        lijst << (c < 0x20 || c == 0x7F ? QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'))
-                                        : QStringLiteral("\u201c%1\u201d").arg(QString::fromUcs4(&c, 1)));
+        lijst << (c < 0x20 || c == 0x7F
+                      ? QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'))
+                      : QStringLiteral("\u201c%1\u201d").arg(QString::fromUcs4(&c, 1)));
     }
     return tweetalig(g_.inst,
                      QStringLiteral("De valuta kan niet worden bewaard met %1. Kies andere "

@@ -60,7 +60,7 @@ TEST_F(OptiesModel, CaptionsComeFromTheLanguageInForce) {
         EXPECT_EQ(o.command2, geval.annuleer);
         // Every other caption is its line of the table, unformatted.
         const std::pair<const QString*, int> regels[] = {
-            {&o.check2, 364}, {&o.label1, 365}, {&o.check4, 366}, {&o.label2, 367},
+            {&o.check2, 364}, {&o.label1, 365}, {&o.check4, 366},  {&o.label2, 367},
             {&o.check5, 368}, {&o.label3, 369}, {&o.option1, 370}, {&o.option2, 371},
             {&o.check7, 372}, {&o.check3, 373}};
         for (const auto& [caption, regel] : regels) {
@@ -77,9 +77,9 @@ TEST_F(OptiesModel, SlidersStandForTheIntervalsAndTheVolume) {
     // Positions from the options as the window opens, clamped to the slider for values a
     // settings file may hold but the slider cannot show.
     const Geval gevallen[] = {
-        {200, 8, 500, 9},  {1, 10, 1, 10},    {1001, 0, 3001, 0},  {99, 10, 299, 10},
-        {100, 9, 300, 9},  {950, 1, 2999, 1}, {5000, 0, 9000, 0},  {-50, 10, -300, 10},
-        {201, 8, 301, 9},
+        {200, 8, 500, 9},   {1, 10, 1, 10},      {1001, 0, 3001, 0},
+        {99, 10, 299, 10},  {100, 9, 300, 9},    {950, 1, 2999, 1},
+        {5000, 0, 9000, 0}, {-50, 10, -300, 10}, {201, 8, 301, 9},
     };
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.loopinterval);
@@ -90,8 +90,8 @@ TEST_F(OptiesModel, SlidersStandForTheIntervalsAndTheVolume) {
         EXPECT_EQ(o.slider2, geval.slider2);
     }
     // And back on OK: the fastest steps every millisecond, the slowest every 1001 (3001).
-    const std::array<std::array<int, 3>, 4> terug = {{{0, 1001, 3001}, {10, 1, 1}, {8, 201, 601},
-                                                      {9, 101, 301}}};
+    const std::array<std::array<int, 3>, 4> terug = {
+        {{0, 1001, 3001}, {10, 1, 1}, {8, 201, 601}, {9, 101, 301}}};
     for (const auto& [positie, loop, computer] : terug) {
         EXPECT_EQ(Opties::loopintervalVan(positie), loop) << positie;
         EXPECT_EQ(Opties::computerintervalVan(positie), computer) << positie;
@@ -121,10 +121,8 @@ TEST_F(OptiesModel, TheCurrencyButtonsFollowTheSymbolInForce) {
         QString text1;
     };
     const Geval gevallen[] = {
-        {"f", Opties::Valuta::Gulden, ""},
-        {"\u20ac", Opties::Valuta::Euro, ""},
-        {"$", Opties::Valuta::Eigen, "$"},
-        {"\u00a3", Opties::Valuta::Eigen, "\u00a3"},
+        {"f", Opties::Valuta::Gulden, ""},   {"\u20ac", Opties::Valuta::Euro, ""},
+        {"$", Opties::Valuta::Eigen, "$"},   {"\u00a3", Opties::Valuta::Eigen, "\u00a3"},
         {"Fr", Opties::Valuta::Eigen, "Fr"},
     };
     for (const Geval& geval : gevallen) {
@@ -246,8 +244,9 @@ TEST_F(OptiesModel, TheRefusalNamesTheCharactersTheFileCannotHold) {
     Opties o = open();
     EXPECT_EQ(o.valutaFout("\u20bd"),
               "De valuta kan niet worden bewaard met \u201c\u20bd\u201d. Kies andere tekens.");
-    EXPECT_EQ(o.valutaFout("a\t"), "De valuta kan niet worden bewaard met U+0009. Kies andere "
-                                   "tekens.");
+    EXPECT_EQ(o.valutaFout("a\t"),
+              "De valuta kan niet worden bewaard met U+0009. Kies andere "
+              "tekens.");
     // What the file can hold passes: Windows-1252's own signs, and a question mark.
     for (const char* goed : {"$", "\u20ac", "\u00a3", "\u00a5", "Fr", "?", "kr", "\u0192"})
         EXPECT_EQ(o.valutaFout(QString::fromUtf8(goed)), "") << goed;

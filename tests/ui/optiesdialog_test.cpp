@@ -2,12 +2,12 @@
 // back, the keyboard (Alt+letters, tab order, Enter and Escape), a refused symbol, and the window
 // fitting the screen.
 
+#include "ui/opties/optiesdialog.h"
 #include "engine/opties.h"
 #include "state/game.h"
 #include "support/bordspel.h"
 #include "support/fake_scherm.h"
 #include "support/qtprint.h"
-#include "ui/opties/optiesdialog.h"
 #include "ui/schermpassing.h"
 #include "ui/sneltoetsen.h"
 
@@ -202,9 +202,9 @@ TEST_F(OptiesVenster, EveryControlHasItsOwnAltLetterAndTabGoesAsTheWindowReads) 
 
         // Tab from the first box through the window.
         d->check(1)->setFocus();
-        const QList<QWidget*> volgorde = {d->check(1), d->check(2),  d->slider(1), d->check(4),
-                                          d->slider(2), d->check(3), d->check(5),  d->slider(3),
-                                          d->option(1)};
+        const QList<QWidget*> volgorde = {d->check(1), d->check(2),  d->slider(1),
+                                          d->check(4), d->slider(2), d->check(3),
+                                          d->check(5), d->slider(3), d->option(1)};
         for (int i = 1; i < volgorde.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), volgorde[i]) << i;

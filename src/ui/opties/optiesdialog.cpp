@@ -48,10 +48,10 @@ OptiesDialog::OptiesDialog(Opties& model, QWidget* parent) : QDialog(parent), mo
     setWindowTitle(model.venstertitel);
 
     // Shortcut letters in the order the controls are read: left column, right column, buttons.
-    const QStringList c = metSneltoetsen(
-        {model.check1, model.check2, model.label1, model.check4, model.label2, model.check3,
-         model.check5, model.label3, model.option1, model.option2, model.check7, model.check6,
-         model.command1, model.command2});
+    const QStringList c =
+        metSneltoetsen({model.check1, model.check2, model.label1, model.check4, model.label2,
+                        model.check3, model.check5, model.label3, model.option1, model.option2,
+                        model.check7, model.check6, model.command1, model.command2});
 
     auto* body = new QWidget(this);
     // Two columns whose rows line up: left the pawns, the computer players and the owner marks;
@@ -149,16 +149,17 @@ OptiesDialog::OptiesDialog(Opties& model, QWidget* parent) : QDialog(parent), mo
     layout->addLayout(knoppen);
 
     // The keyboard goes through the window as it is read.
-    QWidget* volgorde[] = {check_[0], check_[1], slider_[0], check_[3], slider_[1], check_[2],
+    QWidget* volgorde[] = {check_[0], check_[1],  slider_[0], check_[3],  slider_[1], check_[2],
                            check_[4], slider_[2], option_[0], option_[1], option_[2], text1_,
-                           check_[6], check_[5], command1_, command2_};
+                           check_[6], check_[5],  command1_,  command2_};
     for (size_t i = 1; i < std::size(volgorde); ++i)
         setTabOrder(volgorde[i - 1], volgorde[i]);
 
     // Every change goes to the model at once; only OK stores it.
     const std::pair<int, bool Opties::*> vinkjes[] = {
-        {0, &Opties::pionlopen},     {1, &Opties::computerpionlopen}, {2, &Opties::eigenaartonen},
-        {3, &Opties::computersnel},  {4, &Opties::geluid},            {5, &Opties::straatnaamtonen},
+        {0, &Opties::pionlopen},     {1, &Opties::computerpionlopen},
+        {2, &Opties::eigenaartonen}, {3, &Opties::computersnel},
+        {4, &Opties::geluid},        {5, &Opties::straatnaamtonen},
         {6, &Opties::maalHonderd}};
     for (const auto& [i, veld] : vinkjes) {
         connect(check_[i], &QCheckBox::toggled, this,
@@ -208,9 +209,9 @@ void OptiesDialog::reject() {
 }
 
 void OptiesDialog::vernieuw() {
-    const bool vinkjes[] = {model_.pionlopen,    model_.computerpionlopen, model_.eigenaartonen,
-                            model_.computersnel, model_.geluid,            model_.straatnaamtonen,
-                            model_.maalHonderd};
+    const bool vinkjes[] = {
+        model_.pionlopen, model_.computerpionlopen, model_.eigenaartonen, model_.computersnel,
+        model_.geluid,    model_.straatnaamtonen,   model_.maalHonderd};
     for (int i = 0; i < 7; ++i) {
         const QSignalBlocker blokkeer(check_[i]);
         check_[i]->setChecked(vinkjes[i]);

@@ -18,9 +18,9 @@ class OptiesDialog : public QDialog {
   public:
     explicit OptiesDialog(Opties& model, QWidget* parent = nullptr);
 
-    QCheckBox* check(int n) const { return check_[n - 1]; }  // Check1..Check7
-    QSlider* slider(int n) const { return slider_[n - 1]; }  // Slider1..Slider3
-    QLabel* label(int n) const { return label_[n - 1]; }     // Label1..Label3
+    QCheckBox* check(int n) const { return check_[n - 1]; }       // Check1..Check7
+    QSlider* slider(int n) const { return slider_[n - 1]; }       // Slider1..Slider3
+    QLabel* label(int n) const { return label_[n - 1]; }          // Label1..Label3
     QRadioButton* option(int n) const { return option_[n - 1]; }  // Option1..Option3
     QLineEdit* text1() const { return text1_; }
     QPushButton* command1() const { return command1_; }
