@@ -163,8 +163,11 @@ TEST(MainWindow, EveryMenuEntryIsEnabled) {
     for (int m = 0; m < int(Menu::aantal); ++m) {
         QAction* a = v.w->menuAction(Menu(m));
         ASSERT_NE(a, nullptr) << m;
-        EXPECT_TRUE(a->isEnabled()) << m;
+        EXPECT_TRUE(v.engine->bediening().menu(Menu(m)).enabled) << m;
+        // Qt counts a hidden entry (the language-file entry until it is asked for) as disabled.
+        EXPECT_EQ(a->isEnabled(), a->isVisible()) << m;
     }
+    EXPECT_TRUE(v.w->menuAction(Menu::menuinstellingen)->isEnabled());
 }
 
 TEST(MainWindow, FirstStartAsksTheLanguageAndLeavesACompleteSettingsFile) {

@@ -3,11 +3,17 @@
 // fitting the screen.
 
 #include "ui/opties/optiesdialog.h"
+#include "engine/engine.h"
 #include "engine/opties.h"
 #include "state/game.h"
+#include "state/random.h"
+#include "storage/instellingen.h"
+#include "storage/linefile.h"
 #include "support/bordspel.h"
 #include "support/fake_scherm.h"
 #include "support/qtprint.h"
+#include "ui/mainwindow.h"
+#include "ui/qtscherm.h"
 #include "ui/schermpassing.h"
 #include "ui/sneltoetsen.h"
 
@@ -21,7 +27,9 @@
 #include <QScreen>
 #include <QSet>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +235,53 @@ TEST_F(OptiesVenster, FitsTheScreenAndGrowsWithTheWindow) {
     QApplication::processEvents();
     EXPECT_GT(d->slider(1)->width(), breed);
     EXPECT_TRUE(d->command1()->isVisible());
+}
+
+// The menu entry opens the window in the running game, and its OK reaches the settings file.
+TEST(OptiesVensterMenu, TheMenuOpensTheWindowAndOkSavesTheSettings) {
+    QTemporaryDir dir;
+    Instellingen inst;
+    zetStandaardInstellingen(inst, 1);
+    ASSERT_TRUE(writeLineFile(dir.filePath("kavelrij.ini"),
+                              instellingenRegels(inst, QStringLiteral("Kavelrij 4.2"))));
+    Game g;
+    Random random{3};
+    QtScherm scherm(g);
+    Engine engine(g, scherm, random);
+    engine.main(dir.path());
+    MainWindow w(engine, scherm);
+    w.laad();
+    w.show();
+    QApplication::processEvents();
+
+    // Answers the window once it is up; anything else that opens is closed, and fails the test.
+    QString titel;
+    QTimer antwoord;
+    antwoord.setInterval(10);
+    QObject::connect(&antwoord, &QTimer::timeout, [&] {
+        QWidget* modaal = QApplication::activeModalWidget();
+        if (!modaal || !modaal->isVisible()) return;
+        auto* d = qobject_cast<OptiesDialog*>(modaal);
+        if (!d) {
+            ADD_FAILURE() << "unexpected window " << modaal->metaObject()->className();
+            modaal->close();
+            return;
+        }
+        antwoord.stop();
+        titel = d->windowTitle();
+        d->option(2)->click();
+        d->check(7)->click();
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    antwoord.start();
+    w.menuAction(Menu::menuinstellingen)->trigger();
+    EXPECT_EQ(titel, "Instellingen");
+    EXPECT_EQ(g.inst.valuta, "\u20ac");
+    EXPECT_EQ(g.inst.geldfactor, 1);
+    const auto regels = readLineFile(dir.filePath("kavelrij.ini"));
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(regels->at(13), "\u20ac");
+    EXPECT_EQ(regels->at(14), " 1 ");
 }
 
 }  // namespace
