@@ -13,12 +13,14 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QUrl>
 
 QtScherm::QtScherm(const Game& g, QObject* parent) : QObject(parent), g_(g) {
@@ -168,6 +170,12 @@ QString QtScherm::kiesBestand(bool bewaren, const QString& titel, const QString&
     dialoog.setOption(QFileDialog::DontConfirmOverwrite);
     dialoog.setAcceptMode(bewaren ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialoog.setFileMode(bewaren ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Room for the size, type and date columns beside the names; a small screen still gets a
+    // window that fits it, as every dialog does.
+    dialoog.resize(dialoog.sizeHint().expandedTo(QSize(780, 460)));
+    // The extra width goes to the last column, so the date is not cut short.
+    for (auto* lijst : dialoog.findChildren<QTreeView*>())
+        lijst->header()->setStretchLastSection(true);
     if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty()) return {};
     const QString gekozen = dialoog.selectedFiles().constFirst();
     laatsteMap_ = QFileInfo(gekozen).absolutePath();
