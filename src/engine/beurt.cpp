@@ -11,13 +11,12 @@
 
 void Engine::volgendeknopClick() {
     Spel& sp = g_.spel;
-    ++overdrachten_;
     bed_.startpoen = false;
 
     if (sp.ruilstand[4] == 3 || sp.ruilstand[4] == 4) {
         // A person answered a computer's request for a street: the search judges the answer
         // and goes on with its next candidate.
-        if (computerRuilzoek() == RuilUitkomst::verzoek) return;
+        if (ruilen_.computerRuilzoek() == Ruilen::Uitkomst::verzoek) return;
         beurtDoorgeven();
         return;
     }
@@ -34,13 +33,10 @@ void Engine::volgendeknopClick() {
     sp.schuldmodus = 0;
     sp.schuldstraat = 0;
 
-    const int b = sp.beurt;
-    if (isComputer(b)) {
-        const bool magRuilen = computerEindeBeurt();
-        if (magRuilen && sp.dubbelteller == 0 && sp.spelergeld[b] >= 180 &&
-            computerRuilzoek() == RuilUitkomst::verzoek)
-            return;
-    }
+    // A computer's request to a person suspends its turn until the person answers.
+    if (computereinde_.eindeBeurt() == Computereinde::Uitkomst::magRuilen &&
+        ruilen_.computerRuilzoek() == Ruilen::Uitkomst::verzoek)
+        return;
     beurtDoorgeven();
 }
 
@@ -63,7 +59,7 @@ bool Engine::schuldInnen() {
     }
     if (sp.schuld == 0) return true;
     if (sp.spelergeld[b] < sp.schuld) {
-        schuldNaarRood();
+        rood();
         return false;
     }
     if (!isComputer(b))
@@ -230,20 +226,32 @@ void Engine::computerCelkeuze() {
     sp.celbeurten[b] = 0;
 }
 
-// Debt resolution takes over from here: a person gets the debt buttons, a computer raises the
-// money or gives up. Should it come back without doing either, the debt stays open and the turn
-// waits for the next button, whose handover tries to collect it again.
-void Engine::schuldNaarRood() {
-    const int overdrachten = overdrachten_;
-    const int spelers = g_.spel.aantal();
-    rood();
-    const bool overgenomen = g_.spel.schuldmodus == 1 || overdrachten_ != overdrachten ||
-                             g_.spel.spelbezig != 1 || g_.spel.aantal() != spelers;
-    if (overgenomen) return;
-    g_.frm.opgeven = 0;
-    verbergKnop(Knop::koopja, 111);
-    bed_.knop(Knop::gooiknop).zichtbaar = false;
-    wachtOpVolgende();
+// Debt resolution takes over: a person gets the debt buttons, a computer raises the money, gives
+// property away or goes bankrupt, and the game goes on as the outcome says.
+void Engine::rood() {
+    naGeldnood(geldnood_.rood());
+}
+
+void Engine::bezitWeggeven() {
+    geldnood_.bezitWeggeven();
+}
+
+void Engine::faillietVerklaren() {
+    naGeldnood(geldnood_.faillietVerklaren());
+}
+
+void Engine::naGeldnood(GeldnoodUitkomst uitkomst) {
+    switch (uitkomst) {
+        case GeldnoodUitkomst::niets:
+        case GeldnoodUitkomst::persoonKiest:
+            return;
+        case GeldnoodUitkomst::verder:
+            return volgendeknopClick();
+        case GeldnoodUitkomst::naFaillissement:
+            return formActivate();
+        case GeldnoodUitkomst::selectieDicht:
+            return annuleerruilknopClick();
+    }
 }
 
 // The end of a landing: a computer in a hurry waits computerinterval before its handover;
@@ -295,10 +303,6 @@ void Engine::toonVolgende(VolgendeRol rol) {
 void Engine::verbergVolgende() {
     bed_.zetVolgende(VolgendeRol::volgende, g_.taal);
     bed_.knop(Knop::volgendeknop).zichtbaar = false;
-}
-
-bool Engine::isComputer(int speler) const {
-    return speler >= 1 && speler <= kMaxSpelers && g_.spel.computerspeler[speler] == 1;
 }
 
 bool Engine::alleComputers() const {

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "engine/bediening.h"
+#include "port/bediening.h"
+#include "port/kontext.h"
 #include "port/scherm.h"
+#include "property/computereinde.h"
+#include "property/geldnood.h"
 #include "state/game.h"
 #include "state/random.h"
+#include "trade/ruilen.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,12 +16,17 @@
 
 class Kaartjes;
 
-// The flow of the main window: start-up, the menus, the action buttons and the timers. Each
-// method handles one event and runs to completion; a modal window or message box is the only
-// thing it waits for, through the Scherm port.
+// The thin layer of the main window's events: start-up, the menus, the action buttons and the
+// timers. Each method handles one event and runs to completion; a modal window or message box is
+// the only thing it waits for, through the Scherm port. The flows behind the events live in
+// feature controllers that share one Kontext (debt and bankruptcy, the computer's end of turn,
+// trading); they return what happened, and this layer acts on it.
 class Engine {
   public:
     Engine(Game& g, Scherm& scherm, Random& random);
+    // The controllers hold on to this engine's control model.
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
 
     Game& game() { return g_; }
     const Game& game() const { return g_; }
@@ -25,6 +34,12 @@ class Engine {
     const Bediening& bediening() const { return bed_; }
     Random& random() { return random_; }
     Scherm& scherm() { return scherm_; }
+
+    // The feature controllers. Their observers (`waarnemer`, the debt search's `klok`) are
+    // where a test or a headless run listens in.
+    Geldnood& geldnood() { return geldnood_; }
+    Ruilen& ruilen() { return ruilen_; }
+    Computereinde& computereinde() { return computereinde_; }
 
     // --- Start-up -------------------------------------------------------------------------
     // Program start before the splash: notes the program folder, the version, and takes the
@@ -101,35 +116,15 @@ class Engine {
     void hypoknopClick();
     void aflosknopClick();
 
-    // --- Money trouble and the computer's end of turn -----------------------------------
+    // --- Money trouble ------------------------------------------------------------------
     // Debt resolution: the current player owes `schuld` to `schuldeiser` and cannot pay it.
     // A person gets the debt buttons; a computer raises money, gives property away or goes
-    // bankrupt by its rules.
+    // bankrupt by its rules, and the game goes on from there.
     void rood();
-    // The computer's end of turn before the handover passes on: redeem mortgages, then build.
-    // False when the waiting rule kept it from building (and from trading) this turn.
-    bool computerEindeBeurt();
-    // What came of a computer's search for trades.
-    enum class RuilUitkomst { niets, gedaan, verzoek };
-    // The computer's search for a trade at the end of its turn, or, while `ruilstand`(4) is 3
-    // or 4, the person's answer to its request. A request put to a person waits for the answer.
-    RuilUitkomst computerRuilzoek();
-    // Told when a trade or a sale starts to move property and money (true) and when it is done
-    // (false). Lets a test or a headless run audit the money; empty in play.
-    std::function<void(bool begin)> ruilWaarnemer;
-    // Swaps made between computer players since the engine was made.
-    int64_t swaps = 0;
     // The debt buttons of a person: "Bezit weggeven" (gooiknop) starts choosing property for
     // the creditor; "Failliet verklaren" (koopja) declares bankruptcy after a confirmation.
     void bezitWeggeven();
     void faillietVerklaren();
-    // Seconds on a steady clock; a long search for property to give away measures its patience
-    // with it. Empty: the system's steady clock.
-    std::function<double()> klok;
-    // Told when debt resolution or a bankruptcy starts to move the debtor's money and property
-    // (true) and when it is done with them, just before the game goes on (false). Lets a test or
-    // a headless run audit the money; empty in play.
-    std::function<void(bool begin)> geldnoodWaarnemer;
 
     // --- Choosing squares on the board (give-away, trades) -------------------------------
     // A click on the board at (x, y) in the board's logical pixels.
@@ -156,16 +151,16 @@ class Engine {
     // Shows a modal window, then lets the main window act on what it left in the state.
     void openVenster(VensterModel& model);
     // Plays a sound from the program folder when sounds are on; never waits.
-    void speelaf(const QString& welkgeluid);
+    void speelaf(const QString& welkgeluid) { k_.speelaf(welkgeluid); }
     // Writes the settings file; a failure is reported once and the game goes on.
     bool schrijfInstellingen();
 
     // Guards of the menus.
     bool lopend() const { return g_.frm.looppositie != 0; }
     bool bezig() const { return g_.frm.zetbezig == 1; }
-    bool computerAanZet() const;  // the current player is a computer
-    bool computerBeurt() const;   // ... and is not waiting for a person's answer
-    bool standMag() const;        // the score and statistics windows may open
+    bool computerAanZet() const { return k_.computerAanZet(); }  // the player on turn is a computer
+    bool computerBeurt() const;  // ... and is not waiting for a person's answer
+    bool standMag() const;       // the score and statistics windows may open
     QString titel() const { return g_.bord.titel; }
 
   private:
@@ -201,7 +196,9 @@ class Engine {
     bool schuldInnen();
     void vrijkaartGebruiken();
     void beurtDoorgeven();
-    void schuldNaarRood();
+    // Does what an outcome of debt resolution, or of a selection's button, asks of this layer.
+    void naGeldnood(GeldnoodUitkomst uitkomst);
+    void naSelectie(Ruilen::Vervolg vervolg);
     void wachtOpVolgende();
     void spelBeeindigen(bool vanuitWorp);
     void uitDeGevangenis();
@@ -215,16 +212,7 @@ class Engine {
     // volgendeknop with a role and its caption, shown; or back to "Volgende", hidden.
     void toonVolgende(VolgendeRol rol);
     void verbergVolgende();
-    bool isComputer(int speler) const;
-    // Trading (trade/).
-    void meldRuil(bool begin);
-    void toonVerzoek(int w);
-    void vraagPersoon(int w);
-    void maakSwap(int c, int o, int w, int f);
-    RuilUitkomst zoekVerder();
-    RuilUitkomst verzoekBeantwoord();
-    void voorstelVerder();
-    void beoordeelRuil();
+    bool isComputer(int speler) const { return k_.isComputer(speler); }
     bool alleComputers() const;
     QString spelernaam(int speler) const { return g_.spel.spelernaam[size_t(speler)]; }
 
@@ -232,7 +220,6 @@ class Engine {
     bool zelfdeWorp_ = false;      // the next pass of the roll moves by the last throw again
     int loopdoel_ = 0;             // looppositie at which the walking pawn arrives
     bool leningIsSchuld_ = false;  // the open debt is a loan of the bank
-    int overdrachten_ = 0;         // handovers run so far, to see whether debt resolution took over
 
     bool bestandmenuGeweigerd() const;
     void pasVariantEnTaalToe();
@@ -243,6 +230,10 @@ class Engine {
     Scherm& scherm_;
     Random& random_;
     Bediening bed_;
+    Kontext k_{g_, scherm_, random_, bed_};
+    Geldnood geldnood_{k_};
+    Computereinde computereinde_{k_};
+    Ruilen ruilen_{k_};
     bool programmaEinde_ = false;
     bool schrijfFoutGemeld_ = false;
     // Board picture names already reported as refused; the window asks at every activation.

@@ -87,7 +87,7 @@ bool Engine::computerGeeftOp() {
     }
     if (vreemd > 6 && eigen < 3 && ander != 0 && sp.spelergeld[b] < sp.spelergeld[ander]) {
         g_.frm.opgeven = 1;
-        schuldNaarRood();
+        rood();
         return true;
     }
     return false;
@@ -132,7 +132,7 @@ bool Engine::celWorp() {
                 sp.celbeurten[b] = 0;
                 bed_.tekstveld1 = tekst;
                 scherm_.vernieuw();
-                schuldNaarRood();
+                rood();
                 return false;
             }
             sp.spelerplek[b] = 11;

@@ -52,7 +52,7 @@ void Engine::koopjaClick() {
         sp.schuld = 50;
         sp.schuldeiser = 0;
         scherm_.vernieuw();
-        schuldNaarRood();
+        rood();
         return;
     }
     sp.spelergeld[b] -= 50;

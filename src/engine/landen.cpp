@@ -289,5 +289,5 @@ void Engine::landingSchuld(const QString& tekst) {
     g_.spel.kaartstapel = 0;
     bed_.tekstveld1 = tekst;
     scherm_.vernieuw();
-    schuldNaarRood();
+    rood();
 }

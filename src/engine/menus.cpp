@@ -16,11 +16,6 @@
 
 #include <algorithm>
 
-bool Engine::computerAanZet() const {
-    const int b = g_.spel.beurt;
-    return b >= 1 && b <= kMaxSpelers && g_.spel.computerspeler[b] == 1;
-}
-
 bool Engine::computerBeurt() const {
     return computerAanZet() && g_.spel.ruilverzoek == 0;
 }

@@ -141,10 +141,6 @@ bool Engine::schrijfInstellingen() {
     return false;
 }
 
-void Engine::speelaf(const QString& welkgeluid) {
-    if (g_.inst.geluid == 1) scherm_.speelaf(welkgeluid, g_.inst.volume);
-}
-
 void Engine::openVenster(VensterModel& model) {
     scherm_.toon(model);
     formActivate();

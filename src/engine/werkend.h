@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/bediening.h"
+#include "port/bediening.h"
 
 #include <algorithm>
 #include <iterator>

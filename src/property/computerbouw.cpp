@@ -1,6 +1,5 @@
 #include "property/computerbouw.h"
 
-#include "engine/engine.h"
 #include "property/bouwregels.h"
 #include "state/bordregels.h"
 
@@ -59,16 +58,4 @@ int computerBouwt(const Bord& b, Spel& sp, int p) {
                 }
         }
     return n;
-}
-
-bool Engine::computerEindeBeurt() {
-    Spel& sp = g_.spel;
-    if (!computerAanZet()) return true;
-    const int p = sp.beurt;
-    if (computerLostAf(g_.bord, sp, p) > 0) speelaf(QStringLiteral("Hypotheek weg.wav"));
-    if (wachtMetBouwen(g_.bord, sp)) return false;
-    const int gebouwd = computerBouwt(g_.bord, sp, p);
-    scherm_.vernieuw();
-    if (gebouwd > 0) speelaf(QStringLiteral("Huizenbouw.wav"));
-    return true;
 }

@@ -3,7 +3,6 @@
 
 #include "property/faillissement.h"
 
-#include "engine/engine.h"
 #include "property/geldnood.h"
 #include "property/ruilselectie.h"
 #include "property/schuldregels.h"
@@ -73,12 +72,6 @@ QString naam(const Game& g, int p) {
     return p >= 0 && p <= kMaxSpelers + 1 ? g.spel.spelernaam[size_t(p)] : QString();
 }
 
-void toonOntvangen(Engine& e, const std::vector<int>& velden, int c) {
-    for (int s : velden)
-        e.bediening().ruilblok[size_t(s)] = int16_t(c);
-    e.scherm().vernieuw();
-}
-
 bool alleenComputers(const Spel& sp) {
     for (int p = 1; p <= sp.aantal(); ++p)
         if (sp.computerspeler[p] == 0) return false;
@@ -87,25 +80,31 @@ bool alleenComputers(const Spel& sp) {
 
 }  // namespace
 
-void meldWinnaar(Engine& e) {
-    const Game& g = e.game();
-    e.speelaf(g.spel.computerspeler[1] == 1 ? QStringLiteral("winnen.wav")
-                                            : QStringLiteral("menswint.mp3"));
-    e.scherm().bericht(boodschap(g, 186, naam(g, 1)), QString(), Knoppen::Ok, Icoon::Geen);
+void Geldnood::toonOntvangen(const std::vector<int>& velden, int c) {
+    for (int s : velden)
+        k_.bed.ruilblok[size_t(s)] = int16_t(c);
+    k_.scherm.vernieuw();
 }
 
-void computerFaillissement(Engine& e) {
-    Game& g = e.game();
+void Geldnood::meldWinnaar() {
+    const Game& g = k_.g;
+    k_.speelaf(g.spel.computerspeler[1] == 1 ? QStringLiteral("winnen.wav")
+                                             : QStringLiteral("menswint.mp3"));
+    k_.scherm.bericht(boodschap(g, 186, naam(g, 1)), QString(), Knoppen::Ok, Icoon::Geen);
+}
+
+GeldnoodUitkomst Geldnood::computerFaillissement() {
+    Game& g = k_.g;
     Spel& sp = g.spel;
     const int d = sp.beurt;
-    e.speelaf(QStringLiteral("failliet.mp3"));
+    k_.speelaf(QStringLiteral("failliet.mp3"));
     if (g.frm.opgeven != 1) {
-        e.scherm().bericht(
+        k_.scherm.bericht(
             boodschap(g, 223, naam(g, d), geldtekst(g, sp.schuld), naam(g, sp.schuldeiser)),
-            e.titel(), Knoppen::Ok, Icoon::Waarschuwing);
+            k_.titel(), Knoppen::Ok, Icoon::Waarschuwing);
     } else {
-        e.scherm().bericht(boodschap(g, 224, naam(g, d)), e.titel(), Knoppen::Ok,
-                           Icoon::Waarschuwing);
+        k_.scherm.bericht(boodschap(g, 224, naam(g, d)), k_.titel(), Knoppen::Ok,
+                          Icoon::Waarschuwing);
         sp.schuldeiser = 7;
         sp.schuld = 0;
     }
@@ -113,78 +112,77 @@ void computerFaillissement(Engine& e) {
     g.frm.celboete = 0;
     const int c = sp.schuldeiser;
     const std::vector<int> ontvangen = draagBezitOver(g.bord, sp, d, c);
-    const auto info = [&](const QString& tekst) {
-        e.scherm().bericht(tekst, e.titel(), Knoppen::Ok, Icoon::Informatie);
-    };
     if (sp.faillietbank == 1) {
         info(boodschap(g, 185, naam(g, d)));
     } else if (c >= 1 && c <= kMaxSpelers) {
-        toonOntvangen(e, ontvangen, c);
+        toonOntvangen(ontvangen, c);
         info(boodschap(g, 182, naam(g, d), naam(g, c)));
     } else if (c == 0) {
         info(boodschap(g, sp.metpot == 1 ? 183 : 185, naam(g, d)));
     }
-    wisMarkeringen(g, e.bediening());
+    wisMarkeringen(g, k_.bed);
     verwijderSpeler(sp, d);
     sp.verkoopdata[10] = 1;
     sp.schuld = 0;
     sp.schuldeiser = 0;
-    if (sp.aantal() > 1) return gaVerder(e);
-    meldWinnaar(e);
-    activeerNaFaillissement(e);
+    if (sp.aantal() > 1) return gaVerder();
+    meldWinnaar();
+    return naFaillissement();
 }
 
-void Engine::faillietVerklaren() {
-    Spel& sp = g_.spel;
-    if (sp.schuldmodus != 1) return;
-    if (scherm_.bericht(boodschap(g_, 180), QString(), Knoppen::JaNee, Icoon::Waarschuwing) !=
+GeldnoodUitkomst Geldnood::faillietVerklaren() {
+    Game& g = k_.g;
+    Bediening& bed = k_.bed;
+    Spel& sp = g.spel;
+    if (sp.schuldmodus != 1) return GeldnoodUitkomst::niets;
+    if (k_.scherm.bericht(boodschap(g, 180), QString(), Knoppen::JaNee, Icoon::Waarschuwing) !=
         Antwoord::Ja)
-        return;
-    meldGeldnood(*this, true);
-    g_.frm.celboete = 0;
+        return GeldnoodUitkomst::niets;
+    meld(true);
+    g.frm.celboete = 0;
     const int d = sp.beurt;
     const int c = sp.schuldeiser;
     // Nothing of the old turn may be pressed while the game moves on.
     for (Knop k : {Knop::volgendeknop, Knop::koopja, Knop::gooiknop})
-        bed_.knop(k).zichtbaar = false;
-    const std::vector<int> ontvangen = draagBezitOver(g_.bord, sp, d, c);
+        bed.knop(k).zichtbaar = false;
+    const std::vector<int> ontvangen = draagBezitOver(g.bord, sp, d, c);
     const auto bericht = [&](int n, Icoon icoon, const QString& a2 = {}) {
-        scherm_.bericht(boodschap(g_, n, naam(g_, d), a2), titel(), Knoppen::Ok, icoon);
+        k_.scherm.bericht(boodschap(g, n, naam(g, d), a2), k_.titel(), Knoppen::Ok, icoon);
     };
     if (sp.faillietbank == 1) {
-        speelaf(QStringLiteral("failliet.mp3"));
+        k_.speelaf(QStringLiteral("failliet.mp3"));
         bericht(184, Icoon::Waarschuwing);
         bericht(185, Icoon::Informatie);
     } else {
-        bed_.tekstveld1Zichtbaar = false;
-        speelaf(QStringLiteral("failliet.mp3"));
+        bed.tekstveld1Zichtbaar = false;
+        k_.speelaf(QStringLiteral("failliet.mp3"));
         bericht(181, Icoon::Waarschuwing);
         if (c >= 1 && c <= kMaxSpelers) {
-            toonOntvangen(*this, ontvangen, c);
-            bericht(182, Icoon::Informatie, naam(g_, c));
+            toonOntvangen(ontvangen, c);
+            bericht(182, Icoon::Informatie, naam(g, c));
         } else if (c == 0 && sp.metpot == 1) {
             bericht(183, Icoon::Informatie);
         }
     }
-    wisMarkeringen(g_, bed_);
+    wisMarkeringen(g, bed);
     verwijderSpeler(sp, d);
-    scherm_.vernieuw();
+    k_.scherm.vernieuw();
     sp.schuldmodus = 0;
-    bed_.zetVolgende(VolgendeRol::volgende, g_.taal);
-    bed_.knop(Knop::koopja).caption = g_.taal.regel(111);
-    bed_.knop(Knop::gooiknop).caption = g_.taal.regel(110);
-    bed_.tekstveld1.clear();
-    bed_.tekstveld1Ondoorzichtig = false;
-    bed_.tekstveld1Rand = false;
+    bed.zetVolgende(VolgendeRol::volgende, g.taal);
+    bed.knop(Knop::koopja).caption = g.taal.regel(111);
+    bed.knop(Knop::gooiknop).caption = g.taal.regel(110);
+    bed.tekstveld1.clear();
+    bed.tekstveld1Ondoorzichtig = false;
+    bed.tekstveld1Rand = false;
     if (alleenComputers(sp)) {
-        KnopStand& einde = bed_.knop(Knop::afsluitknop);
-        einde.caption = g_.taal.regel(113);
+        KnopStand& einde = bed.knop(Knop::afsluitknop);
+        einde.caption = g.taal.regel(113);
         einde.zichtbaar = true;
     }
-    if (sp.aantal() == 1) meldWinnaar(*this);
-    bed_.tekstveld1Zichtbaar = true;
+    if (sp.aantal() == 1) meldWinnaar();
+    bed.tekstveld1Zichtbaar = true;
     sp.verkoopdata[10] = 1;
     sp.schuld = 0;
     sp.schuldeiser = 0;
-    activeerNaFaillissement(*this);
+    return naFaillissement();
 }

@@ -4,7 +4,6 @@
 
 #include "property/geldnood.h"
 
-#include "engine/engine.h"
 #include "property/ruilselectie.h"
 #include "property/schuldregels.h"
 #include "state/bordregels.h"
@@ -16,37 +15,8 @@ QString naam(const Game& g, int p) {
     return p >= 0 && p <= kMaxSpelers + 1 ? g.spel.spelernaam[size_t(p)] : QString();
 }
 
-void info(Engine& e, const QString& tekst) {
-    e.scherm().bericht(tekst, e.titel(), Knoppen::Ok, Icoon::Informatie);
-}
-
 double geld(const Game& g, int p) {
     return g.spel.spelergeld[size_t(p)];
-}
-
-void persoonInSchuld(Engine& e) {
-    Game& g = e.game();
-    Spel& sp = g.spel;
-    Bediening& bed = e.bediening();
-    e.speelaf(QStringLiteral("Geld tekort.mp3"));
-    sp.schuldmodus = 1;
-    const QString tekst =
-        boodschap(g, 225, naam(g, sp.beurt), geldtekst(g, sp.schuld), naam(g, sp.schuldeiser));
-    e.scherm().bericht(tekst, g.taal.regel(226), Knoppen::Ok, Icoon::Waarschuwing);
-    bed.tekstveld1 = tekst + u' ' + g.taal.regel(227);
-    bed.tekstveld1Ondoorzichtig = true;
-    bed.tekstveld1Rand = true;
-    bed.tekstveld1Zichtbaar = true;
-    bed.zetVolgende(VolgendeRol::doorgaan, g.taal);
-    bed.knop(Knop::volgendeknop).zichtbaar = true;
-    KnopStand& failliet = bed.knop(Knop::koopja);
-    failliet.caption = g.taal.regel(126);
-    failliet.zichtbaar = true;
-    KnopStand& weggeven = bed.knop(Knop::gooiknop);
-    weggeven.caption = g.taal.regel(127);
-    weggeven.zichtbaar = sp.schuldeiser >= 1 && sp.schuldeiser <= kMaxSpelers;
-    bed.focus = Focus::volgendeknop;
-    meldGeldnood(e, false);
 }
 
 // Mortgages what d can mortgage, from square 40 down, until the cash exceeds the debt.
@@ -60,24 +30,51 @@ int hypotheekTotGenoeg(Game& g, int d) {
     return n;
 }
 
-void computerInSchuld(Engine& e) {
-    Game& g = e.game();
+}  // namespace
+
+GeldnoodUitkomst Geldnood::persoonInSchuld() {
+    Game& g = k_.g;
+    Spel& sp = g.spel;
+    Bediening& bed = k_.bed;
+    k_.speelaf(QStringLiteral("Geld tekort.mp3"));
+    sp.schuldmodus = 1;
+    const QString tekst =
+        boodschap(g, 225, naam(g, sp.beurt), geldtekst(g, sp.schuld), naam(g, sp.schuldeiser));
+    k_.scherm.bericht(tekst, g.taal.regel(226), Knoppen::Ok, Icoon::Waarschuwing);
+    bed.tekstveld1 = tekst + u' ' + g.taal.regel(227);
+    bed.tekstveld1Ondoorzichtig = true;
+    bed.tekstveld1Rand = true;
+    bed.tekstveld1Zichtbaar = true;
+    bed.zetVolgende(VolgendeRol::doorgaan, g.taal);
+    bed.knop(Knop::volgendeknop).zichtbaar = true;
+    KnopStand& failliet = bed.knop(Knop::koopja);
+    failliet.caption = g.taal.regel(126);
+    failliet.zichtbaar = true;
+    KnopStand& weggeven = bed.knop(Knop::gooiknop);
+    weggeven.caption = g.taal.regel(127);
+    weggeven.zichtbaar = sp.schuldeiser >= 1 && sp.schuldeiser <= kMaxSpelers;
+    bed.focus = Focus::volgendeknop;
+    meld(false);
+    return GeldnoodUitkomst::persoonKiest;
+}
+
+GeldnoodUitkomst Geldnood::computerInSchuld() {
+    Game& g = k_.g;
     Spel& sp = g.spel;
     const Bord& b = g.bord;
     const int d = sp.beurt;
     const int c = sp.schuldeiser;
-    if (aantalVelden(sp, d) == 0) return computerFaillissement(e);
+    if (aantalVelden(sp, d) == 0) return computerFaillissement();
     const int reserve = hypotheekreserve(b, sp, d);
     const int bouw = bouwreserve(b, sp, d);
 
     // Mortgages alone will do.
     if (geld(g, d) + reserve > sp.schuld) {
         const int n = hypotheekTotGenoeg(g, d);
-        e.speelaf(QStringLiteral("Hypotheek.wav"));
-        info(e, n == 1 ? boodschap(g, 207, naam(g, d), naam(g, c))
-                       : boodschap(g, 208, naam(g, d), naam(g, c), QString::number(n)));
-        gaVerder(e);
-        return;
+        k_.speelaf(QStringLiteral("Hypotheek.wav"));
+        info(n == 1 ? boodschap(g, 207, naam(g, d), naam(g, c))
+                    : boodschap(g, 208, naam(g, d), naam(g, c), QString::number(n)));
+        return gaVerder();
     }
 
     // Buildings first, evenly from the top, then mortgages.
@@ -89,21 +86,19 @@ void computerInSchuld(Engine& e) {
                 verkoopGebouw(b, sp, d, s);
                 ++verkocht;
                 if (geld(g, d) > sp.schuld) {
-                    e.speelaf(QStringLiteral("Hypotheek.wav"));
-                    info(e, verkocht == 1 ? boodschap(g, 212, naam(g, d), {}, {}, naam(g, c))
-                                          : boodschap(g, 211, naam(g, d), {},
-                                                      QString::number(verkocht), naam(g, c)));
-                    gaVerder(e);
-                    return;
+                    k_.speelaf(QStringLiteral("Hypotheek.wav"));
+                    info(verkocht == 1 ? boodschap(g, 212, naam(g, d), {}, {}, naam(g, c))
+                                       : boodschap(g, 211, naam(g, d), {},
+                                                   QString::number(verkocht), naam(g, c)));
+                    return gaVerder();
                 }
             }
         const int n = hypotheekTotGenoeg(g, d);
-        e.speelaf(QStringLiteral("Hypotheek.wav"));
-        info(e, n == 1 ? boodschap(g, 209, naam(g, d), {}, QString::number(verkocht), naam(g, c))
-                       : boodschap(g, 210, naam(g, d), QString::number(n),
-                                   QString::number(verkocht), naam(g, c)));
-        gaVerder(e);
-        return;
+        k_.speelaf(QStringLiteral("Hypotheek.wav"));
+        info(n == 1 ? boodschap(g, 209, naam(g, d), {}, QString::number(verkocht), naam(g, c))
+                    : boodschap(g, 210, naam(g, d), QString::number(n), QString::number(verkocht),
+                                naam(g, c)));
+        return gaVerder();
     }
 
     // To the bank or to all players: everything is sold and mortgaged, or it is not enough.
@@ -114,35 +109,36 @@ void computerInSchuld(Engine& e) {
         for (int s = 1; s <= kVelden; ++s)
             if (sp.eigenaar[s] == d && sp.hypotheek[s] == 0) zetHypotheek(b, sp, d, s);
         if (geld(g, d) > sp.schuld) {
-            info(e, boodschap(g, 213, naam(g, d)));
-            gaVerder(e);
-            return;
+            info(boodschap(g, 213, naam(g, d)));
+            return gaVerder();
         }
-        return computerFaillissement(e);
+        return computerFaillissement();
     }
 
-    computerGeeftWeg(e, reserve);
+    return computerGeeftWeg(reserve);
 }
 
-}  // namespace
-
-void meldGeldnood(Engine& e, bool begin) {
-    if (e.geldnoodWaarnemer) e.geldnoodWaarnemer(begin);
+void Geldnood::meld(bool begin) {
+    if (waarnemer) waarnemer(begin);
 }
 
-void gaVerder(Engine& e) {
-    meldGeldnood(e, false);
-    e.volgendeknopClick();
+void Geldnood::info(const QString& tekst) {
+    k_.scherm.bericht(tekst, k_.titel(), Knoppen::Ok, Icoon::Informatie);
 }
 
-void activeerNaFaillissement(Engine& e) {
-    meldGeldnood(e, false);
-    e.formActivate();
+GeldnoodUitkomst Geldnood::gaVerder() {
+    meld(false);
+    return GeldnoodUitkomst::verder;
 }
 
-void Engine::rood() {
-    meldGeldnood(*this, true);
-    if (g_.frm.opgeven == 1) return computerFaillissement(*this);
-    if (computerAanZet()) return computerInSchuld(*this);
-    persoonInSchuld(*this);
+GeldnoodUitkomst Geldnood::naFaillissement() {
+    meld(false);
+    return GeldnoodUitkomst::naFaillissement;
+}
+
+GeldnoodUitkomst Geldnood::rood() {
+    meld(true);
+    if (k_.g.frm.opgeven == 1) return computerFaillissement();
+    if (k_.computerAanZet()) return computerInSchuld();
+    return persoonInSchuld();
 }

@@ -1,6 +1,6 @@
 #include "property/ruilselectie.h"
 
-#include "engine/bediening.h"
+#include "port/bediening.h"
 #include "state/bordregels.h"
 #include "state/game.h"
 

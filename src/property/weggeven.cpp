@@ -1,6 +1,5 @@
 // Settling a debt to another player with property instead of cash.
 
-#include "engine/engine.h"
 #include "property/geldnood.h"
 #include "property/ruilselectie.h"
 #include "property/schuldregels.h"
@@ -16,16 +15,6 @@ namespace {
 
 QString naam(const Game& g, int p) {
     return g.spel.spelernaam[size_t(p)];
-}
-
-void info(Engine& e, const QString& tekst) {
-    e.scherm().bericht(tekst, e.titel(), Knoppen::Ok, Icoon::Informatie);
-}
-
-double seconden(Engine& e) {
-    if (e.klok) return e.klok();
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 // The names of the squares, joined as "A en B en C".
@@ -53,30 +42,36 @@ int hypotheekVoorRest(Game& g, int d, double rest, const std::vector<int>& gekoz
     return n;
 }
 
-void vergeefsGezocht(Engine& e, const QString& tekst) {
-    e.scherm().bericht(tekst, QString(), Knoppen::Ok, Icoon::Geen);
+void vergeefsGezocht(Scherm& scherm, const QString& tekst) {
+    scherm.bericht(tekst, QString(), Knoppen::Ok, Icoon::Geen);
 }
 
 }  // namespace
 
-void computerGeeftWeg(Engine& e, int reserve) {
-    Game& g = e.game();
+double Geldnood::seconden() const {
+    if (klok) return klok();
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+GeldnoodUitkomst Geldnood::computerGeeftWeg(int reserve) {
+    Game& g = k_.g;
     Spel& sp = g.spel;
-    Bediening& bed = e.bediening();
+    Bediening& bed = k_.bed;
     const int d = sp.beurt;
     const int c = sp.schuldeiser;
 
-    const double start = seconden(e);
+    const double start = seconden();
     bool geduldGetoond = false;
     const auto geduld = [&] {
-        if (geduldGetoond || seconden(e) - start <= 10) return;
+        if (geduldGetoond || seconden() - start <= 10) return;
         geduldGetoond = true;
-        e.scherm().bericht(boodschap(g, 256, naam(g, d)), QString(), Knoppen::Ok, Icoon::Geen);
+        k_.scherm.bericht(boodschap(g, 256, naam(g, d)), QString(), Knoppen::Ok, Icoon::Geen);
     };
     WeggeefUitkomst uit = zoekWeggeefSet(g, d, c, reserve, geduld);
     if (uit.einde == WeggeefUitkomst::Einde::teVaak)
-        vergeefsGezocht(e, QStringLiteral("Er is een programmeerfoutje opgetreden."));
-    if (uit.einde != WeggeefUitkomst::Einde::gevonden) return computerFaillissement(e);
+        vergeefsGezocht(k_.scherm, QStringLiteral("Er is een programmeerfoutje opgetreden."));
+    if (uit.einde != WeggeefUitkomst::Einde::gevonden) return computerFaillissement();
 
     // What the creditor gets in property counts at its worth to him; the rest is paid in cash.
     const auto w = weggeefwaarden(g, d, c);
@@ -89,78 +84,79 @@ void computerGeeftWeg(Engine& e, int reserve) {
     if (sp.spelergeld[size_t(d)] < rest) {
         uit.hypotheken += hypotheekVoorRest(g, d, rest, uit.velden);
         if (sp.spelergeld[size_t(d)] <= rest) {
-            vergeefsGezocht(e, QStringLiteral("???"));
-            if (sp.spelergeld[size_t(d)] < rest) return computerFaillissement(e);
+            vergeefsGezocht(k_.scherm, QStringLiteral("???"));
+            if (sp.spelergeld[size_t(d)] < rest) return computerFaillissement();
         }
     }
-    e.scherm().vernieuw();
+    k_.scherm.vernieuw();
     if (uit.hypotheken > 0) {
-        e.speelaf(QStringLiteral("hypotheek.wav"));
-        info(e, uit.hypotheken == 1
-                    ? boodschap(g, 214, naam(g, d))
-                    : boodschap(g, 215, naam(g, d), QString::number(uit.hypotheken)));
+        k_.speelaf(QStringLiteral("hypotheek.wav"));
+        info(uit.hypotheken == 1 ? boodschap(g, 214, naam(g, d))
+                                 : boodschap(g, 215, naam(g, d), QString::number(uit.hypotheken)));
     }
     if (uit.verkocht > 0) {
-        e.speelaf(QStringLiteral("Huizenweg.wav"));
-        info(e, uit.verkocht == 1 ? boodschap(g, 216, naam(g, d))
-                                  : boodschap(g, 217, naam(g, d), QString::number(uit.verkocht)));
+        k_.speelaf(QStringLiteral("Huizenweg.wav"));
+        info(uit.verkocht == 1 ? boodschap(g, 216, naam(g, d))
+                               : boodschap(g, 217, naam(g, d), QString::number(uit.verkocht)));
     }
     for (int s : uit.velden) {
         sp.eigenaar[size_t(s)] = c;
         bed.ruilblok[size_t(s)] = int16_t(c);
     }
     const QString lijst = veldnamen(g, uit.velden);
-    e.scherm().vernieuw();
-    e.speelaf(QStringLiteral("weggeven.wav"));
+    k_.scherm.vernieuw();
+    k_.speelaf(QStringLiteral("weggeven.wav"));
     const bool mens = sp.computerspeler[size_t(c)] == 0;
     if (rest == 0)
-        info(e, boodschap(g, mens ? 218 : 219, naam(g, c), naam(g, d), lijst));
+        info(boodschap(g, mens ? 218 : 219, naam(g, c), naam(g, d), lijst));
     else
-        info(e, boodschap(g, mens ? 221 : 222, naam(g, c), naam(g, d), lijst, geldtekst(g, rest)));
+        info(boodschap(g, mens ? 221 : 222, naam(g, c), naam(g, d), lijst, geldtekst(g, rest)));
     sp.spelergeld[size_t(c)] += float(rest);
     sp.spelergeld[size_t(d)] -= float(rest);
 
     wisMarkeringen(g, bed);
-    e.scherm().vernieuw();
+    k_.scherm.vernieuw();
     sp.schuld = 0;
     sp.schuldeiser = 0;
-    gaVerder(e);
+    return gaVerder();
 }
 
-void Engine::bezitWeggeven() {
-    Spel& sp = g_.spel;
+void Geldnood::bezitWeggeven() {
+    Game& g = k_.g;
+    Bediening& bed = k_.bed;
+    Spel& sp = g.spel;
     if (sp.schuldmodus != 1 || sp.ruilstand[4] != ruilmodus::geen) return;
     if (sp.schuldeiser < 1 || sp.schuldeiser > kMaxSpelers) return;
     const int d = sp.beurt;
     bool iets = false;
     for (int s = 1; s <= kVelden && !iets; ++s)
-        iets = isVrij(g_.bord, sp, d, s);
+        iets = isVrij(g.bord, sp, d, s);
     if (!iets) {
-        scherm_.bericht(boodschap(g_, 134), titel(), Knoppen::Ok, Icoon::Waarschuwing);
+        k_.scherm.bericht(boodschap(g, 134), k_.titel(), Knoppen::Ok, Icoon::Waarschuwing);
         return;
     }
-    beginSelectie(g_, bed_, ruilmodus::weggeven, boodschap(g_, 135));
-    bed_.ruiltekst.clear();
-    bed_.ruiltekstZichtbaar = true;
-    bed_.ruilvaluta = g_.inst.valuta + u' ' + g_.taal.regel(252);
-    bed_.focus = Focus::ruiltekst;
+    beginSelectie(g, bed, ruilmodus::weggeven, boodschap(g, 135));
+    bed.ruiltekst.clear();
+    bed.ruiltekstZichtbaar = true;
+    bed.ruilvaluta = g.inst.valuta + u' ' + g.taal.regel(252);
+    bed.focus = Focus::ruiltekst;
 }
 
-void persoonWeggeefVoorstel(Engine& e) {
-    Game& g = e.game();
+GeldnoodUitkomst Geldnood::weggeefVoorstel() {
+    Game& g = k_.g;
     Spel& sp = g.spel;
-    Bediening& bed = e.bediening();
+    Bediening& bed = k_.bed;
     const int d = sp.beurt;
     const int c = sp.schuldeiser;
     const double bedrag = bedragUitVak(g, bed.ruiltekst);
     // Money is only ever added to the gift; a negative amount is as meaningless as a huge one.
-    if (bedrag > 10000 || bedrag < 0) return e.annuleerruilknopClick();
+    if (bedrag > 10000 || bedrag < 0) return GeldnoodUitkomst::selectieDicht;
     if (bedrag > sp.spelergeld[size_t(d)]) {
-        e.scherm().bericht(boodschap(g, 236), QString(), Knoppen::Ok, Icoon::Geen);
-        return;
+        k_.scherm.bericht(boodschap(g, 236), QString(), Knoppen::Ok, Icoon::Geen);
+        return GeldnoodUitkomst::niets;
     }
 
-    meldGeldnood(e, true);
+    meld(true);
     std::vector<int> gemarkeerd;
     for (int s = 1; s <= kVelden; ++s)
         if (sp.ruilmerk[size_t(s)] != 0 && sp.eigenaar[size_t(s)] == d) gemarkeerd.push_back(s);
@@ -182,24 +178,24 @@ void persoonWeggeefVoorstel(Engine& e) {
         if (winst < sp.schuld) {
             int procent = int(std::floor(100 * winst / sp.schuld));
             if (procent < 1) procent = 0;
-            info(e, boodschap(g, 237, naam(g, c), QString::number(procent)));
+            info(boodschap(g, 237, naam(g, c), QString::number(procent)));
             geefTerug();
-            meldGeldnood(e, false);
-            return e.annuleerruilknopClick();
+            meld(false);
+            return GeldnoodUitkomst::selectieDicht;
         }
     } else {
-        const Antwoord a = e.scherm().bericht(boodschap(g, 238, naam(g, c), naam(g, d)), e.titel(),
-                                              Knoppen::JaNee, Icoon::Vraag);
+        const Antwoord a = k_.scherm.bericht(boodschap(g, 238, naam(g, c), naam(g, d)), k_.titel(),
+                                             Knoppen::JaNee, Icoon::Vraag);
         if (a != Antwoord::Ja) {
             geefTerug();
-            meldGeldnood(e, false);
-            return;
+            meld(false);
+            return GeldnoodUitkomst::niets;
         }
     }
 
     sp.spelergeld[size_t(d)] -= float(bedrag);
     sp.spelergeld[size_t(c)] += float(bedrag);
-    e.scherm().vernieuw();
+    k_.scherm.vernieuw();
     sp.schuldmodus = 0;
     bed.zetVolgende(VolgendeRol::volgende, g.taal);
     bed.knop(Knop::koopja).caption = g.taal.regel(111);
@@ -211,14 +207,14 @@ void persoonWeggeefVoorstel(Engine& e) {
     bed.tekstveld1Rand = false;
     bed.tekstveld1 = g.taal.regel(239);
     sp.bewaardetekst = bed.tekstveld1;
-    e.speelaf(QStringLiteral("weggeven.wav"));
-    e.scherm().bericht(bedrag > 0 ? boodschap(g, 241, geldtekst(g, bedrag)) : boodschap(g, 240),
-                       e.titel(), Knoppen::Ok, Icoon::Waarschuwing);
+    k_.speelaf(QStringLiteral("weggeven.wav"));
+    k_.scherm.bericht(bedrag > 0 ? boodschap(g, 241, geldtekst(g, bedrag)) : boodschap(g, 240),
+                      k_.titel(), Knoppen::Ok, Icoon::Waarschuwing);
     sp.schuldeiser = 0;
     sp.schuld = 0;
     sp.ruilstand[4] = ruilmodus::verzoek;
     eindigSelectie(g, bed);
     // The debt is settled; the turn goes on as after any paid debt.
     sp.ruilstand[4] = ruilmodus::geen;
-    gaVerder(e);
+    return gaVerder();
 }

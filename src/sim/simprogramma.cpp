@@ -150,7 +150,7 @@ int draaiSimulatie(const Simopties& o, QTextStream& uit, QTextStream& fout,
 
         const Spelverslag v = spel.speel(o.maxRondes, o.beurten);
         vragen += spel.scherm().vragen;
-        telling.swaps += spel.engine().swaps;
+        telling.swaps += spel.engine().ruilen().swaps;
         if (v.afloop == Afloop::Schending || v.afloop == Afloop::Vastgelopen) {
             uit.flush();
             fout << kProgramma << uitslagregel(i, seed, v) << '\n';

@@ -108,9 +108,9 @@ Simspel::Simspel(const Game& basis, uint64_t seed, const std::vector<int>& dobbe
     engine_.houdComputerworp([this] { worpWacht_ = true; });
     // A long search for property to give away shows a patience message after ten seconds. Run
     // after run the output must not depend on the speed of the machine, and nobody is waiting.
-    engine_.klok = [] { return 0.0; };
-    engine_.geldnoodWaarnemer = [this](bool begin) { waarneemGeldnood(begin); };
-    engine_.ruilWaarnemer = [this](bool begin) { waarneemRuil(begin); };
+    engine_.geldnood().klok = [] { return 0.0; };
+    engine_.geldnood().waarnemer = [this](bool begin) { waarneemGeldnood(begin); };
+    engine_.ruilen().waarnemer = [this](bool begin) { waarneemRuil(begin); };
 }
 
 void Simspel::waarneemRuil(bool begin) {

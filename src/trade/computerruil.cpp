@@ -8,7 +8,8 @@
 //   verzoek --(Annuleren, or an amount above 10000)--> search on with the next candidate
 // The search keeps its place in `ruilvolgorde` and `ruilpoging` while the person answers.
 
-#include "engine/engine.h"
+#include "trade/ruilen.h"
+
 #include "property/ruilselectie.h"
 #include "state/bordregels.h"
 #include "text/boodschap.h"
@@ -37,83 +38,84 @@ Ruillijst bewaardeLijst(const Spel& sp) {
 
 }  // namespace
 
-void Engine::meldRuil(bool begin) {
-    if (ruilWaarnemer) ruilWaarnemer(begin);
+void Ruilen::meld(bool begin) {
+    if (waarnemer) waarnemer(begin);
 }
 
 // Shows (again) the computer's request for street w to its owner, the person o.
-void Engine::toonVerzoek(int w) {
-    Spel& sp = g_.spel;
+void Ruilen::toonVerzoek(int w) {
+    Spel& sp = k_.g.spel;
     const int c = sp.beurt;
     const int o = sp.eigenaar[size_t(w)];
-    scherm_.vernieuw();
-    bed_.tekstveld1 = boodschap(g_, 230, naam(g_, o), naam(g_, c), g_.bord.straatnaam[size_t(w)]);
-    bed_.tekstveld1Ondoorzichtig = true;
-    bed_.tekstveld1Rand = true;
-    bed_.tekstveld1Zichtbaar = true;
-    bed_.focus = Focus::annuleerruilknop;
+    k_.scherm.vernieuw();
+    k_.bed.tekstveld1 =
+        boodschap(k_.g, 230, naam(k_.g, o), naam(k_.g, c), k_.g.bord.straatnaam[size_t(w)]);
+    k_.bed.tekstveld1Ondoorzichtig = true;
+    k_.bed.tekstveld1Rand = true;
+    k_.bed.tekstveld1Zichtbaar = true;
+    k_.bed.focus = Focus::annuleerruilknop;
     sp.ruilstand[4] = ruilmodus::verzoek;
     sp.ruilverzoek = 1;
 }
 
-void Engine::vraagPersoon(int w) {
-    Spel& sp = g_.spel;
+void Ruilen::vraagPersoon(int w) {
+    Spel& sp = k_.g.spel;
     const int c = sp.beurt;
-    beginSelectie(g_, bed_, ruilmodus::verzoek, bed_.tekstveld1);
-    markeer(g_, bed_, w, c);
+    beginSelectie(k_.g, k_.bed, ruilmodus::verzoek, k_.bed.tekstveld1);
+    markeer(k_.g, k_.bed, w, c);
     sp.ruilpartner = 0;
     sp.ruilgeld.fill(0);
-    bed_.knop(Knop::volgenderuilknop).caption = g_.taal.regel(128);
-    bed_.ruiltekst.clear();
-    bed_.ruiltekstZichtbaar = true;
-    bed_.ruilvaluta = g_.inst.valuta;
-    bed_.ruiltekst2.clear();
-    bed_.ruiltekst2Zichtbaar = false;
+    k_.bed.knop(Knop::volgenderuilknop).caption = k_.g.taal.regel(128);
+    k_.bed.ruiltekst.clear();
+    k_.bed.ruiltekstZichtbaar = true;
+    k_.bed.ruilvaluta = k_.g.inst.valuta;
+    k_.bed.ruiltekst2.clear();
+    k_.bed.ruiltekst2Zichtbaar = false;
     toonVerzoek(w);
 }
 
 // w passes to c and f to o, both marked on the board for the moment of the message.
-void Engine::maakSwap(int c, int o, int w, int f) {
-    Spel& sp = g_.spel;
-    meldRuil(true);
-    markeer(g_, bed_, f, o);
-    markeer(g_, bed_, w, c);
+void Ruilen::maakSwap(int c, int o, int w, int f) {
+    Spel& sp = k_.g.spel;
+    meld(true);
+    markeer(k_.g, k_.bed, f, o);
+    markeer(k_.g, k_.bed, w, c);
     sp.eigenaar[size_t(w)] = c;
     sp.eigenaar[size_t(f)] = o;
-    speelaf(QStringLiteral("ruilen.wav"));
-    scherm_.bericht(boodschap(g_, 229, naam(g_, c), naam(g_, o), g_.bord.straatnaam[size_t(w)],
-                              g_.bord.straatnaam[size_t(f)]),
-                    titel(), Knoppen::Ok, Icoon::Informatie);
-    markeer(g_, bed_, f, 0);
-    markeer(g_, bed_, w, 0);
+    k_.speelaf(QStringLiteral("ruilen.wav"));
+    k_.scherm.bericht(boodschap(k_.g, 229, naam(k_.g, c), naam(k_.g, o),
+                                k_.g.bord.straatnaam[size_t(w)], k_.g.bord.straatnaam[size_t(f)]),
+                      k_.titel(), Knoppen::Ok, Icoon::Informatie);
+    markeer(k_.g, k_.bed, f, 0);
+    markeer(k_.g, k_.bed, w, 0);
     ++swaps;
-    meldRuil(false);
-    scherm_.vernieuw();
+    meld(false);
+    k_.scherm.vernieuw();
 }
 
-Engine::RuilUitkomst Engine::zoekVerder() {
-    Spel& sp = g_.spel;
+Ruilen::Uitkomst Ruilen::zoekVerder() {
+    Spel& sp = k_.g.spel;
     const int c = sp.beurt;
     const Ruillijst lijst = bewaardeLijst(sp);
     int poging = sp.ruilpoging;
-    const Zoekuitkomst z = zoekRuil(g_.bord, sp, c, lijst, poging, bed_.ruilvakjeAan);
+    const Zoekuitkomst z = zoekRuil(k_.g.bord, sp, c, lijst, poging, k_.bed.ruilvakjeAan);
     sp.ruilpoging = int16_t(poging);
     switch (z.soort) {
         case Zoekuitkomst::ruil:
             maakSwap(c, z.o, z.w, z.f);
-            return RuilUitkomst::gedaan;
+            return Uitkomst::gedaan;
         case Zoekuitkomst::verzoek:
             vraagPersoon(z.w);
-            return RuilUitkomst::verzoek;
+            return Uitkomst::verzoek;
         case Zoekuitkomst::niets:
             break;
     }
-    return RuilUitkomst::niets;
+    return Uitkomst::niets;
 }
 
 // The person's answer (mode 4) or cancel (mode 3 left standing by the cancel button).
-Engine::RuilUitkomst Engine::verzoekBeantwoord() {
-    Spel& sp = g_.spel;
+Ruilen::Uitkomst Ruilen::verzoekBeantwoord() {
+    Spel& sp = k_.g.spel;
     const int c = sp.beurt;
     const int modus = sp.ruilstand[4];
     sp.ruilstand[4] = ruilmodus::geen;
@@ -131,53 +133,55 @@ Engine::RuilUitkomst Engine::verzoekBeantwoord() {
     }
     if (w == 0) {
         // The street asked for changed hands meanwhile; nothing left to answer.
-        eindigSelectie(g_, bed_);
+        eindigSelectie(k_.g, k_.bed);
         return zoekVerder();
     }
     const int o = sp.eigenaar[size_t(w)];
-    const double getypt = bedragUitVak(g_, bed_.ruiltekst);
+    const double getypt = bedragUitVak(k_.g, k_.bed.ruiltekst);
     const int bedrag = int(std::floor(getypt));
-    const Antwoordoordeel a = beoordeelAntwoord(g_.bord, sp, c, o, w, gegeven, bedrag);
+    const Antwoordoordeel a = beoordeelAntwoord(k_.g.bord, sp, c, o, w, gegeven, bedrag);
     switch (a.soort) {
         case Antwoordoordeel::leeg:
-            scherm_.bericht(boodschap(g_, 231, naam(g_, o)), titel(), Knoppen::Ok, Icoon::Fout);
+            k_.scherm.bericht(boodschap(k_.g, 231, naam(k_.g, o)), k_.titel(), Knoppen::Ok,
+                              Icoon::Fout);
             toonVerzoek(w);
-            return RuilUitkomst::verzoek;
+            return Uitkomst::verzoek;
         case Antwoordoordeel::teveel:
-            scherm_.bericht(boodschap(g_, 232, naam(g_, o), naam(g_, c)), titel(), Knoppen::Ok,
-                            Icoon::Fout);
+            k_.scherm.bericht(boodschap(k_.g, 232, naam(k_.g, o), naam(k_.g, c)), k_.titel(),
+                              Knoppen::Ok, Icoon::Fout);
             toonVerzoek(w);
-            return RuilUitkomst::verzoek;
+            return Uitkomst::verzoek;
         case Antwoordoordeel::geweigerd:
-            scherm_.bericht(boodschap(g_, 233, naam(g_, c)), titel(), Knoppen::Ok,
-                            Icoon::Waarschuwing);
+            k_.scherm.bericht(boodschap(k_.g, 233, naam(k_.g, c)), k_.titel(), Knoppen::Ok,
+                              Icoon::Waarschuwing);
             sp.ruilstand[4] = ruilmodus::antwoord;
-            eindigSelectie(g_, bed_);
+            eindigSelectie(k_.g, k_.bed);
             return zoekVerder();
         case Antwoordoordeel::akkoord:
             break;
     }
-    meldRuil(true);
-    speelaf(QStringLiteral("ruilen.wav"));
-    scherm_.bericht(boodschap(g_, 234, naam(g_, c)), titel(), Knoppen::Ok, Icoon::Informatie);
+    meld(true);
+    k_.speelaf(QStringLiteral("ruilen.wav"));
+    k_.scherm.bericht(boodschap(k_.g, 234, naam(k_.g, c)), k_.titel(), Knoppen::Ok,
+                      Icoon::Informatie);
     sp.eigenaar[size_t(w)] = c;
     for (int s : gegeven)
         sp.eigenaar[size_t(s)] = o;
     sp.spelergeld[size_t(c)] -= float(bedrag);
     sp.spelergeld[size_t(o)] += float(bedrag);
-    meldRuil(false);
-    scherm_.vernieuw();
+    meld(false);
+    k_.scherm.vernieuw();
     sp.ruilstand[4] = ruilmodus::antwoord;
-    eindigSelectie(g_, bed_);
-    return RuilUitkomst::gedaan;
+    eindigSelectie(k_.g, k_.bed);
+    return Uitkomst::gedaan;
 }
 
-Engine::RuilUitkomst Engine::computerRuilzoek() {
-    Spel& sp = g_.spel;
+Ruilen::Uitkomst Ruilen::computerRuilzoek() {
+    Spel& sp = k_.g.spel;
     if (sp.ruilstand[4] == ruilmodus::verzoek || sp.ruilstand[4] == ruilmodus::antwoord)
         return verzoekBeantwoord();
     const int c = sp.beurt;
-    if (!magRuilzoeken(g_.bord, sp, c)) return RuilUitkomst::niets;
-    bewaarLijst(sp, ruilkandidaten(g_.bord, sp, c));
+    if (!magRuilzoeken(k_.g.bord, sp, c)) return Uitkomst::niets;
+    bewaarLijst(sp, ruilkandidaten(k_.g.bord, sp, c));
     return zoekVerder();
 }

@@ -8,7 +8,8 @@
 //   any --Annuleren, koopknop again, a bad amount--> geen, nothing exchanged
 // The judging itself is in ruilregels; this file shows the steps and carries out the deal.
 
-#include "engine/engine.h"
+#include "trade/ruilen.h"
+
 #include "property/ruilselectie.h"
 #include "state/bordregels.h"
 #include "text/boodschap.h"
@@ -32,38 +33,38 @@ QString namenlijst(const Game& g, const std::vector<int>& spelers) {
 
 }  // namespace
 
-void Engine::koopknopClick() {
-    Spel& sp = g_.spel;
-    if (sp.spelbezig != 1 || computerAanZet() || bezig() || lopend()) return;
-    if (sp.ruilstand[4] != ruilmodus::geen) return annuleerruilknopClick();
+void Ruilen::beginVoorstel() {
+    Spel& sp = k_.g.spel;
+    if (sp.ruilstand[4] != ruilmodus::geen) return;
     bool iets = false;
     for (int s = 1; s <= kVelden && !iets; ++s) {
         const int o = sp.eigenaar[size_t(s)];
         iets = o >= 1 && o <= sp.aantal() && o != sp.beurt && sp.huizen[size_t(s)] == 0 &&
-               groepshuizen(g_.bord, sp, s) == 0;
+               groepshuizen(k_.g.bord, sp, s) == 0;
     }
     if (!iets) return;
     sp.ruilpartner = 0;
     sp.ruilgeld.fill(0);
-    beginSelectie(g_, bed_, ruilmodus::gewenst, boodschap(g_, 191));
-    bed_.focus = Focus::volgenderuilknop;
+    beginSelectie(k_.g, k_.bed, ruilmodus::gewenst, boodschap(k_.g, 191));
+    k_.bed.focus = Focus::volgenderuilknop;
 }
 
 // "Volgende >" in modes 1 and 2, after the money of the partner step has been taken in.
-void Engine::voorstelVerder() {
-    Spel& sp = g_.spel;
+Ruilen::Vervolg Ruilen::voorstelVerder() {
+    Spel& sp = k_.g.spel;
     const int v = sp.beurt;
     for (int i = 1; i <= kMaxSpelers; ++i)
         if (-sp.ruilgeld[size_t(i)] > sp.spelergeld[size_t(i)]) {
-            scherm_.bericht(boodschap(g_, 242, naam(g_, i)), titel(), Knoppen::Ok, Icoon::Fout);
-            return annuleerruilknopClick();
+            k_.scherm.bericht(boodschap(k_.g, 242, naam(k_.g, i)), k_.titel(), Knoppen::Ok,
+                              Icoon::Fout);
+            return Vervolg::annuleren;
         }
     int totaal = 0;
     for (int i = 1; i <= kMaxSpelers; ++i)
         totaal += sp.ruilgeld[size_t(i)];
     if (totaal > sp.spelergeld[size_t(v)]) {
-        scherm_.bericht(boodschap(g_, 243), titel(), Knoppen::Ok, Icoon::Fout);
-        return annuleerruilknopClick();
+        k_.scherm.bericht(boodschap(k_.g, 243), k_.titel(), Knoppen::Ok, Icoon::Fout);
+        return Vervolg::annuleren;
     }
 
     const Partners p = ruilpartners(sp, v, sp.ruilmerk, sp.ruilgeld);
@@ -71,72 +72,73 @@ void Engine::voorstelVerder() {
         const int o = p.nogTeBedienen;
         sp.ruilpartner = int16_t(o);
         sp.ruilstand[4] = ruilmodus::geven;
-        bed_.tekstveld1 = boodschap(g_, 254, naam(g_, o));
-        bed_.knop(Knop::ruilvoorstelknop).zichtbaar = isComputer(o);
-        bed_.ruiltekst.clear();
-        bed_.ruiltekst2.clear();
-        bed_.ruiltekstZichtbaar = true;
-        bed_.ruiltekst2Zichtbaar = true;
-        bed_.ruilvaluta = g_.inst.valuta + u' ' + g_.taal.regel(252);
-        bed_.ruilvaluta2 = g_.inst.valuta + u' ' + g_.taal.regel(253);
-        bed_.focus = Focus::volgenderuilknop;
-        return;
+        k_.bed.tekstveld1 = boodschap(k_.g, 254, naam(k_.g, o));
+        k_.bed.knop(Knop::ruilvoorstelknop).zichtbaar = k_.isComputer(o);
+        k_.bed.ruiltekst.clear();
+        k_.bed.ruiltekst2.clear();
+        k_.bed.ruiltekstZichtbaar = true;
+        k_.bed.ruiltekst2Zichtbaar = true;
+        k_.bed.ruilvaluta = k_.g.inst.valuta + u' ' + k_.g.taal.regel(252);
+        k_.bed.ruilvaluta2 = k_.g.inst.valuta + u' ' + k_.g.taal.regel(253);
+        k_.bed.focus = Focus::volgenderuilknop;
+        return Vervolg::niets;
     }
-    if (p.deelnemers.size() <= 1) return annuleerruilknopClick();
-    beoordeelRuil();
+    if (p.deelnemers.size() <= 1) return Vervolg::annuleren;
+    return beoordeelRuil();
 }
 
-void Engine::beoordeelRuil() {
-    Spel& sp = g_.spel;
+Ruilen::Vervolg Ruilen::beoordeelRuil() {
+    Spel& sp = k_.g.spel;
     const int v = sp.beurt;
     const Partners p = ruilpartners(sp, v, sp.ruilmerk, sp.ruilgeld);
-    Voorsteluitslag u = beoordeelVoorstel(g_.bord, sp, v, p.deelnemers, sp.ruilmerk, sp.ruilgeld);
-    const QString namen = namenlijst(g_, u.computers);
+    Voorsteluitslag u = beoordeelVoorstel(k_.g.bord, sp, v, p.deelnemers, sp.ruilmerk, sp.ruilgeld);
+    const QString namen = namenlijst(k_.g, u.computers);
     if (u.computers.empty()) {
         const Antwoord a =
-            scherm_.bericht(boodschap(g_, 245), titel(), Knoppen::JaNee, Icoon::Vraag);
+            k_.scherm.bericht(boodschap(k_.g, 245), k_.titel(), Knoppen::JaNee, Icoon::Vraag);
         u.akkoord = a == Antwoord::Ja;
     }
     const int regel = u.computers.empty() ? 0 : u.computers.size() == 1 ? 1 : 2;
     if (!u.akkoord) {
-        scherm_.bericht(regel == 0   ? boodschap(g_, 248)
-                        : regel == 1 ? boodschap(g_, 246, namen)
-                                     : boodschap(g_, 247, namen),
-                        titel(), Knoppen::Ok, Icoon::Waarschuwing);
+        k_.scherm.bericht(regel == 0   ? boodschap(k_.g, 248)
+                          : regel == 1 ? boodschap(k_.g, 246, namen)
+                                       : boodschap(k_.g, 247, namen),
+                          k_.titel(), Knoppen::Ok, Icoon::Waarschuwing);
     } else {
-        meldRuil(true);
+        meld(true);
         for (int s = 1; s <= kVelden; ++s)
             if (sp.ruilmerk[size_t(s)] != 0) sp.eigenaar[size_t(s)] = sp.ruilmerk[size_t(s)];
         for (int i = 1; i <= kMaxSpelers; ++i) {
             sp.spelergeld[size_t(i)] += sp.ruilgeld[size_t(i)];
             sp.spelergeld[size_t(v)] -= sp.ruilgeld[size_t(i)];
         }
-        meldRuil(false);
-        speelaf(QStringLiteral("ruilen.wav"));
-        scherm_.vernieuw();
-        scherm_.bericht(regel == 0   ? boodschap(g_, 251)
-                        : regel == 1 ? boodschap(g_, 249, namen)
-                                     : boodschap(g_, 250, namen),
-                        titel(), Knoppen::Ok, Icoon::Informatie);
+        meld(false);
+        k_.speelaf(QStringLiteral("ruilen.wav"));
+        k_.scherm.vernieuw();
+        k_.scherm.bericht(regel == 0   ? boodschap(k_.g, 251)
+                          : regel == 1 ? boodschap(k_.g, 249, namen)
+                                       : boodschap(k_.g, 250, namen),
+                          k_.titel(), Knoppen::Ok, Icoon::Informatie);
     }
     sp.ruilgeld.fill(0);
     sp.ruilpartner = 0;
-    scherm_.vernieuw();
-    annuleerruilknopClick();
+    k_.scherm.vernieuw();
+    return Vervolg::annuleren;
 }
 
-void Engine::ruilvoorstelknopClick() {
-    Spel& sp = g_.spel;
+void Ruilen::ruilvoorstel() {
+    Spel& sp = k_.g.spel;
     const int p = sp.ruilpartner;
-    if (sp.ruilstand[4] != ruilmodus::geven || !isComputer(p)) return;
-    const int s = ruilsuggestie(g_.bord, sp, sp.beurt, p, sp.ruilmerk);
+    if (sp.ruilstand[4] != ruilmodus::geven || !k_.isComputer(p)) return;
+    const int s = ruilsuggestie(k_.g.bord, sp, sp.beurt, p, sp.ruilmerk);
     if (s == 0) {
-        scherm_.bericht(boodschap(g_, 205, naam(g_, p)), titel(), Knoppen::Ok, Icoon::Geen);
+        k_.scherm.bericht(boodschap(k_.g, 205, naam(k_.g, p)), k_.titel(), Knoppen::Ok,
+                          Icoon::Geen);
         return;
     }
     for (int t = 1; t <= kVelden; ++t)
-        if (sp.ruilmerk[size_t(t)] == p) markeer(g_, bed_, t, 0);
-    markeer(g_, bed_, s, p);
-    scherm_.bericht(boodschap(g_, 206, naam(g_, p), g_.bord.straatnaam[size_t(s)]), titel(),
-                    Knoppen::Ok, Icoon::Geen);
+        if (sp.ruilmerk[size_t(t)] == p) markeer(k_.g, k_.bed, t, 0);
+    markeer(k_.g, k_.bed, s, p);
+    k_.scherm.bericht(boodschap(k_.g, 206, naam(k_.g, p), k_.g.bord.straatnaam[size_t(s)]),
+                      k_.titel(), Knoppen::Ok, Icoon::Geen);
 }

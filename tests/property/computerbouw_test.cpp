@@ -1,6 +1,7 @@
 // A computer player's end of turn: redeeming mortgages and building.
 
 #include "property/computerbouw.h"
+#include "property/computereinde.h"
 #include "property/geldnoodspel.h"
 
 namespace {
@@ -10,6 +11,7 @@ struct ComputerBouw : GeldnoodSpel {
         GeldnoodSpel::SetUp();
         spelers({true, false});
     }
+    Computereinde::Uitkomst einde() { return e.computereinde().eindeBeurt(); }
     int gebouwen() const {
         int n = 0;
         for (int s = 1; s <= kVelden; ++s)
@@ -17,6 +19,8 @@ struct ComputerBouw : GeldnoodSpel {
         return n;
     }
 };
+
+using Uitkomst = Computereinde::Uitkomst;
 
 struct Aflossing {
     const char* wat;
@@ -41,7 +45,7 @@ TEST_F(ComputerBouw, RedeemsWhenFiftyStaysInHand) {
         sp.hypotheek[7] = 1;
         geld(1) = a.geld;
         sp.hypotheekrente = int16_t(a.rente);
-        EXPECT_TRUE(e.computerEindeBeurt());
+        EXPECT_EQ(einde(), Uitkomst::klaar);  // too little left to trade
         EXPECT_EQ(sp.hypotheek[7], a.afgelost ? 0 : 1);
         EXPECT_FLOAT_EQ(geld(1), a.over);
         EXPECT_EQ(scherm.geluiden.contains("Hypotheek weg.wav"), a.afgelost);
@@ -70,7 +74,7 @@ TEST_F(ComputerBouw, RedeemsBuiltGroupsFirstThenStreetsThenTheRest) {
 TEST_F(ComputerBouw, BuildsEvenlyKeepingAHundred) {
     geef(1, {2, 4});
     geld(1) = 420;
-    EXPECT_TRUE(e.computerEindeBeurt());
+    EXPECT_EQ(einde(), Uitkomst::klaar);
     EXPECT_EQ(sp.huizen[2], 3);
     EXPECT_EQ(sp.huizen[4], 3);
     EXPECT_FLOAT_EQ(geld(1), 120);
@@ -159,14 +163,14 @@ TEST_F(ComputerBouw, WaitingRuleHoldsBackUntilSomeoneBuilds) {
     geef(1, {2, 4});
     sp.hypotheek[2] = 1;
     geld(1) = 1000;
-    EXPECT_FALSE(e.computerEindeBeurt());
+    EXPECT_EQ(einde(), Uitkomst::gewacht);
     EXPECT_EQ(sp.hypotheek[2], 0);  // redeeming is not held back
     EXPECT_EQ(gebouwen(), 0);
     EXPECT_EQ(scherm.geluiden, QStringList{"Hypotheek weg.wav"});
 
     sp.huizen[10] = 1;  // a building elsewhere lifts the rule
     sp.eigenaar[10] = 2;
-    EXPECT_TRUE(e.computerEindeBeurt());
+    EXPECT_NE(einde(), Uitkomst::gewacht);
     EXPECT_GT(gebouwen(), 1);
 }
 
@@ -177,15 +181,37 @@ TEST_F(ComputerBouw, WaitingRuleEndsWhenEverythingIsSold) {
     geef(1, {2, 4});
     geld(1) = 1000;
     EXPECT_FALSE(wachtMetBouwen(g.bord, sp));
-    EXPECT_TRUE(e.computerEindeBeurt());
+    EXPECT_NE(einde(), Uitkomst::gewacht);
 }
 
 TEST_F(ComputerBouw, PersonsAreLeftAlone) {
     sp.computerspeler[1] = 0;
     geef(1, {2, 4});
     geld(1) = 1000;
-    EXPECT_TRUE(e.computerEindeBeurt());
+    EXPECT_EQ(einde(), Uitkomst::geenComputer);
     EXPECT_EQ(gebouwen(), 0);
+}
+
+TEST_F(ComputerBouw, TradesOnlyAfterATurnWithoutDoublesAndWithMoneyToSpare) {
+    struct {
+        const char* wat;
+        float geld;
+        int dubbel;
+        Uitkomst uit;
+    } const gevallen[] = {
+        {"180 and no doubles", 180, 0, Uitkomst::magRuilen},
+        {"179", 179, 0, Uitkomst::klaar},
+        {"after doubles", 1000, 1, Uitkomst::klaar},
+    };
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.wat);
+        SetUp();
+        geef(1, {2});  // nothing to build on: the money stays as it is
+        geld(1) = c.geld;
+        sp.dubbelteller = int16_t(c.dubbel);
+        EXPECT_EQ(einde(), c.uit);
+        EXPECT_FLOAT_EQ(geld(1), c.geld);
+    }
 }
 
 }  // namespace

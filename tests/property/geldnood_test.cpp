@@ -265,7 +265,7 @@ TEST_F(GeldnoodSpel, ObserverHearsBeginAndEndOnce) {
         geld(1) = 100;
         schuldAan(w.eiser, w.schuld);
         std::vector<bool> gehoord;
-        e.geldnoodWaarnemer = [&](bool begin) { gehoord.push_back(begin); };
+        e.geldnood().waarnemer = [&](bool begin) { gehoord.push_back(begin); };
         e.rood();
         EXPECT_EQ(gehoord, (std::vector<bool>{true, false}));
     }

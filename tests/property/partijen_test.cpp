@@ -58,7 +58,7 @@ class Partij {
         scherm_.vensterActies[Venster::Kansfonds] = [](VensterModel& m) {
             static_cast<Kansfonds&>(m).okClick();
         };
-        e_.geldnoodWaarnemer = [this](bool begin) { waarneem(begin); };
+        e_.geldnood().waarnemer = [this](bool begin) { waarneem(begin); };
     }
 
     Uitslag speel(int maxRonden) {

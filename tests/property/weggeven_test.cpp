@@ -117,7 +117,7 @@ TEST_F(ComputerGeeftWeg, LongSearchSaysItIsBusyOnce) {
     geld(1) = 0;
     schuldAan(2, 500);
     double nu = 0;
-    e.klok = [&] { return nu += 4; };
+    e.geldnood().klok = [&] { return nu += 4; };
     e.rood();
     EXPECT_EQ(
         scherm.teksten().count("Anna berekent hoe de schuld afgelost kan worden, even geduld..."),
@@ -132,7 +132,7 @@ TEST_F(ComputerGeeftWeg, QuickSearchSaysNothing) {
         sp.huizen[size_t(s)] = 2;
     geld(1) = 0;
     schuldAan(2, 500);
-    e.klok = [] { return 100.0; };
+    e.geldnood().klok = [] { return 100.0; };
     e.rood();
     EXPECT_FALSE(scherm.teksten().join(' ').contains("even geduld"));
 }

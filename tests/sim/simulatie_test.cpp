@@ -201,10 +201,10 @@ TEST(Simulatie, DebtResolutionThatMakesMoneyStopsTheGame) {
         spel.nieuw(3, Huisregels{});
         spel.speel(1000, 4);
         Engine& e = spel.engine();
-        ASSERT_TRUE(e.geldnoodWaarnemer);
-        e.geldnoodWaarnemer(true);
+        ASSERT_TRUE(e.geldnood().waarnemer);
+        e.geldnood().waarnemer(true);
         spel.game().spel.spelergeld[2] += c.erbij;
-        e.geldnoodWaarnemer(false);
+        e.geldnood().waarnemer(false);
         const Spelverslag v = spel.speel(1000, 5);
         EXPECT_EQ(v.afloop, c.fout ? Afloop::Schending : Afloop::Beurtgrens);
         if (c.fout) {

@@ -1,7 +1,7 @@
 #include "sim/stilscherm.h"
-#include "engine/bediening.h"
 #include "engine/kansfonds.h"
 #include "engine/nieuwspel.h"
+#include "port/bediening.h"
 #include "state/game.h"
 #include "storage/instellingen.h"
 #include "support/bordspel.h"

@@ -16,7 +16,7 @@ struct Ruilflow : GeldnoodSpel {
         // The next computer's roll is left alone: the tests look at the handover only.
         e.houdComputerworp([] {});
         // Every trade keeps the money in the game where it was.
-        e.ruilWaarnemer = [this](bool begin) {
+        e.ruilen().waarnemer = [this](bool begin) {
             if (begin) {
                 vermogenVoor = vermogen(g);
             } else {
@@ -52,7 +52,7 @@ TEST_F(Eindebeurt, TwoComputersSwap) {
     e.volgendeknopClick();
     EXPECT_EQ(sp.eigenaar[15], 1);
     EXPECT_EQ(sp.eigenaar[20], 2);
-    EXPECT_EQ(e.swaps, 1);
+    EXPECT_EQ(e.ruilen().swaps, 1);
     EXPECT_EQ(trades, 1);
     EXPECT_TRUE(gezegd(tekst(229, "Anna", "Bert", straat(15), straat(20))));
     EXPECT_TRUE(scherm.geluiden.contains(QStringLiteral("ruilen.wav")));
@@ -75,7 +75,7 @@ TEST_F(Eindebeurt, NoSearchWhenShortOfCashOrAfterDoubles) {
     e.volgendeknopClick();
     EXPECT_EQ(sp.eigenaar[15], 2);
     EXPECT_EQ(sp.beurt, 1);  // the same player rolls again
-    EXPECT_EQ(e.swaps, 0);
+    EXPECT_EQ(e.ruilen().swaps, 0);
 }
 
 TEST_F(Eindebeurt, NoTradeOffersSkipsThePerson) {

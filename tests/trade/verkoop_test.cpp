@@ -42,7 +42,7 @@ struct Verkopen : GeldnoodSpel {
             }
             v.knopClick(0);
         };
-        e.ruilWaarnemer = [this](bool begin) {
+        e.ruilen().waarnemer = [this](bool begin) {
             static double voor = 0;
             if (begin) {
                 voor = vermogen(g);

@@ -1,6 +1,6 @@
 #include "ui/bordview.h"
 
-#include "engine/bediening.h"
+#include "port/bediening.h"
 #include "state/bordgeometrie.h"
 #include "state/game.h"
 #include "support/bordspel.h"

@@ -1,4 +1,4 @@
-#include "engine/bediening.h"
+#include "port/bediening.h"
 
 void Bediening::zetVolgende(VolgendeRol rol, const TaalTabel& taal) {
     volgendeRol = rol;

@@ -1,0 +1,43 @@
+// The board clicks, the trade buttons and the buttons of a selection on the main window; the
+// flows are the trading and debt controllers'.
+
+#include "engine/engine.h"
+#include "property/ruilselectie.h"
+#include "state/bordgeometrie.h"
+
+void Engine::bordKlik(double x, double y) {
+    const int s = klikveld(x, y);
+    if (g_.spel.ruilstand[4] == ruilmodus::geen) return toonBewijsVan(s);
+    ruilen_.klik(s);
+}
+
+void Engine::koopknopClick() {
+    if (g_.spel.spelbezig != 1 || computerAanZet() || bezig() || lopend()) return;
+    if (g_.spel.ruilstand[4] != ruilmodus::geen) return annuleerruilknopClick();
+    ruilen_.beginVoorstel();
+}
+
+void Engine::ruilvoorstelknopClick() {
+    ruilen_.ruilvoorstel();
+}
+
+void Engine::volgenderuilknopClick() {
+    naSelectie(ruilen_.volgende());
+}
+
+void Engine::annuleerruilknopClick() {
+    naSelectie(ruilen_.annuleer());
+}
+
+void Engine::naSelectie(Ruilen::Vervolg vervolg) {
+    switch (vervolg) {
+        case Ruilen::Vervolg::niets:
+            return;
+        case Ruilen::Vervolg::annuleren:
+            return annuleerruilknopClick();
+        case Ruilen::Vervolg::overdracht:
+            return volgendeknopClick();
+        case Ruilen::Vervolg::weggeefVoorstel:
+            return naGeldnood(geldnood_.weggeefVoorstel());
+    }
+}
