@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     if (!map.fout.isEmpty())
         std::fprintf(stderr, "Kavelrij could not make its folder %s; settings will not be kept.\n",
                      qPrintable(map.fout));
+    g.prog.geinstalleerd = map.geinstalleerd;
     engine.main(map.pad);
 
     std::optional<SplashWindow> splashWindow;

@@ -148,6 +148,9 @@ struct FrmMain {
 // Program-wide values.
 struct Programma {
     QString programmapad;  // folder the program started in, with a trailing separator
+    // An installed game keeps its program folder in the user's data folder and its saved games
+    // in the user's documents; one started from its build keeps both where it was started.
+    bool geinstalleerd = false;
     QString versie = QStringLiteral("Kavelrij 4.2");
     int16_t helppagina = 0;
 };

@@ -32,9 +32,12 @@ ProgrammaMap kiesProgrammaMap(const QString& binaryMap, const QString& bouwMap,
     return {metScheiding(pad), true, fout};
 }
 
-QString spelbestandenMap(const ProgrammaMap& map) {
+QString spelbestandenMap(const ProgrammaMap& map, const QString& documenten) {
     if (!map.geinstalleerd) return map.pad;
-    const QString documenten =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documenten.isEmpty() ? map.pad : documenten;
+    QString keuze = documenten;
+    if (keuze.isEmpty())
+        keuze = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A dialog opened on a folder that is not there starts somewhere unrelated.
+    if (!keuze.isEmpty() && QFileInfo(keuze).isDir()) return keuze;
+    return QFileInfo(QDir::homePath()).isDir() ? QDir::homePath() : map.pad;
 }

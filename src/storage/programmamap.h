@@ -21,5 +21,6 @@ ProgrammaMap kiesProgrammaMap(const QString& binaryMap, const QString& bouwMap,
                               const QString& werkmap, const QString& gegevensmap = QString());
 
 // The folder a file dialog for saved games opens in: the user's documents folder for an
-// installed game, the program folder otherwise.
-QString spelbestandenMap(const ProgrammaMap& map);
+// installed game (their home when they have none), the program folder otherwise.
+// `documenten` is the documents folder (empty: the desktop's).
+QString spelbestandenMap(const ProgrammaMap& map, const QString& documenten = QString());

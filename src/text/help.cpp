@@ -4,7 +4,9 @@
 #include "state/game.h"
 #include "state/verzoeken.h"
 #include "text/boodschap.h"
+#include "text/tweetalig.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -243,4 +245,20 @@ Over::Over(const Game& g) {
                           "computer. Bedankt voor het spelen, geef het door aan je "
                           "vrienden, en veel geluk met de dobbelstenen!");
     cmdOK = QStringLiteral("OK");
+    const QString map = QDir::toNativeSeparators(g.prog.programmapad);
+    bestanden = g.prog.geinstalleerd
+                    ? tweetalig(g.inst,
+                                QStringLiteral("Je instellingen, eigen borden, taalbestanden en het "
+                                               "reservespel staan in je eigen map:\n%1"),
+                                QStringLiteral("Your settings, own boards, language files and the "
+                                               "reserve game are kept in your own folder:\n%1"))
+                          .arg(map)
+                    : tweetalig(g.inst,
+                                QStringLiteral("Gestart vanuit de bouwmap: instellingen, eigen "
+                                               "borden, taalbestanden en het reservespel staan in "
+                                               "de map waarin het spel startte:\n%1"),
+                                QStringLiteral("Started from the build: settings, own boards, "
+                                               "language files and the reserve game are kept in "
+                                               "the folder the game started in:\n%1"))
+                          .arg(map);
 }

@@ -62,7 +62,8 @@ class Help : public VensterModel {
 // language file is in force a notice in both languages is shown instead and false returned.
 bool toonHelp(Game& g, Scherm& scherm, int pagina);
 
-// The about window: the start-up picture with the version and a word to the player.
+// The about window: the start-up picture with the version, a word to the player and where the
+// game keeps its files.
 class Over : public VensterModel {
   public:
     explicit Over(const Game& g);
@@ -74,6 +75,7 @@ class Over : public VensterModel {
     QString label3;        // "voor Windows", framed
     QString label4;        // "Versie 4.2"
     QString label6;        // the note to the player
+    QString bestanden;     // where the game keeps its files, in the game's two languages
     QString cmdOK;
 
     void cmdOKClick() { gesloten = true; }

@@ -1,6 +1,7 @@
 #include "ui/qtscherm.h"
 
 #include "state/game.h"
+#include "storage/programmamap.h"
 #include "text/tweetalig.h"
 #include "ui/geldweergave.h"
 #include "ui/geluid/geluidbron.h"
@@ -162,8 +163,7 @@ class QtVertaling {
 
 QString QtScherm::kiesBestand(bool bewaren, const QString& titel, const QString& filter) {
     const QtVertaling vertaling(g_.inst.taal % 1000 == 1);
-    QFileDialog dialoog(parent_, titel, laatsteMap_.isEmpty() ? g_.prog.programmapad : laatsteMap_,
-                        filter);
+    QFileDialog dialoog(parent_, titel, beginMap(filter), filter);
     dialoog.setObjectName(QStringLiteral("bestandsdialoog"));
     // Qt's own dialog looks the same everywhere, and the game asks its own overwrite question.
     dialoog.setOption(QFileDialog::DontUseNativeDialog);
@@ -178,8 +178,18 @@ QString QtScherm::kiesBestand(bool bewaren, const QString& titel, const QString&
         lijst->header()->setStretchLastSection(true);
     if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty()) return {};
     const QString gekozen = dialoog.selectedFiles().constFirst();
-    laatsteMap_ = QFileInfo(gekozen).absolutePath();
+    laatsteMap_[filter] = QFileInfo(gekozen).absolutePath();
     return gekozen;
+}
+
+QString QtScherm::beginMap(const QString& filter) const {
+    const auto it = laatsteMap_.find(filter);
+    if (it != laatsteMap_.end()) return it->second;
+    // Saved games are the player's own documents; boards and language files belong with the
+    // game's other files in its program folder.
+    if (filter == QLatin1String("*.mp"))
+        return spelbestandenMap({g_.prog.programmapad, g_.prog.geinstalleerd, QString()});
+    return g_.prog.programmapad;
 }
 
 QString QtScherm::openBestand(const QString& titel, const QString& filter) {

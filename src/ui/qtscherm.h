@@ -48,6 +48,8 @@ class QtScherm : public QObject, public Scherm {
   private:
     void tick(Timer t);
     QString kiesBestand(bool bewaren, const QString& titel, const QString& filter);
+    // The folder a file dialog for this filter opens in.
+    QString beginMap(const QString& filter) const;
     QTimer* timer(Timer t);
 
     const Game& g_;
@@ -58,5 +60,6 @@ class QtScherm : public QObject, public Scherm {
     std::set<Timer> held_;
     int depth_ = 0;
     Geluidspeler* geluid_ = nullptr;
-    QString laatsteMap_;  // the file dialogs open where the last file was chosen
+    // Each kind of file (by its filter) opens where the last one of its kind was chosen.
+    std::map<QString, QString> laatsteMap_;
 };

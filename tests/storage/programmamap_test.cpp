@@ -51,6 +51,21 @@ TEST_F(ProgrammaMapTest, EenGeinstalleerdSpelGebruiktDeGegevensmapVanDeGebruiker
     }
 }
 
+TEST_F(ProgrammaMapTest, SpelbestandenStaanBijEenGeinstalleerdSpelInDeDocumenten) {
+    const ProgrammaMap geinstalleerd = kiesProgrammaMap(map("usr/bin"), map("build"), map("run"),
+                                                        map("data"));
+    EXPECT_EQ(spelbestandenMap(geinstalleerd, map("Documenten")), map("Documenten"));
+    // Without a documents folder the dialog opens in the home folder, never on a missing one;
+    // nothing is made for it.
+    const QString ontbreekt = tmp.filePath("Documents");
+    EXPECT_EQ(spelbestandenMap(geinstalleerd, ontbreekt), QDir::homePath());
+    EXPECT_FALSE(QFileInfo::exists(ontbreekt));
+    // Started from the build, saved games stay with the other files.
+    const QString bouw = map("build");
+    const ProgrammaMap ontwikkel = kiesProgrammaMap(bouw, bouw, map("run"), map("data"));
+    EXPECT_EQ(spelbestandenMap(ontwikkel, map("Documenten")), ontwikkel.pad);
+}
+
 TEST_F(ProgrammaMapTest, EenGegevensmapDieNietGemaaktKanWordenWordtGemeld) {
     // A file stands where the folder should go.
     QFile in_de_weg(tmp.filePath("data"));

@@ -175,4 +175,31 @@ TEST_F(HelpTest, AboutFollowsTheLanguage) {
     EXPECT_TRUE(en.gesloten);
 }
 
+TEST_F(HelpTest, AboutSaysWhereTheGameKeepsItsFiles) {
+    struct Geval {
+        int taal;
+        bool geinstalleerd;
+        const char* pad;
+        const char* begin;
+    } const gevallen[] = {
+        {1, true, "/home/anna/.local/share/kavelrij/", "Je instellingen"},
+        {1, false, "/src/kavelrij/run/", "Gestart vanuit de bouwmap"},
+        {2, true, "/home/anna/.local/share/kavelrij/", "Your settings"},
+        {2, false, "/src/kavelrij/run/", "Started from the build"},
+        // A language file's own language is unknown: English, as the other bilingual texts.
+        {3, true, "/home/anna/.local/share/kavelrij/", "Your settings"},
+    };
+    for (const Geval& c : gevallen) {
+        zet(c.taal == 1 ? 1 : 2, 1);
+        g.inst.taal = int16_t(c.taal);
+        g.prog.programmapad = QString::fromUtf8(c.pad);
+        g.prog.geinstalleerd = c.geinstalleerd;
+        const Over over(g);
+        EXPECT_TRUE(over.bestanden.startsWith(QString::fromUtf8(c.begin)))
+            << c.taal << over.bestanden.toStdString();
+        EXPECT_TRUE(over.bestanden.endsWith(QStringLiteral("\n") + QString::fromUtf8(c.pad)))
+            << over.bestanden.toStdString();
+    }
+}
+
 }  // namespace

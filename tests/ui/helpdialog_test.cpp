@@ -105,10 +105,18 @@ TEST_P(HelpVenster, HiddenKeyAndLink) {
 }
 
 TEST_P(HelpVenster, About) {
+    g.prog.programmapad = QStringLiteral("/home/anna/.local/share/kavelrij/");
+    g.prog.geinstalleerd = true;
     Over model(g);
     OverDialog d(model);
     d.show();
     EXPECT_EQ(d.windowTitle(), model.venstertitel);
+    // Where the files are is on the window, whole, and can be selected to copy it.
+    EXPECT_EQ(d.bestanden()->text(), model.bestanden);
+    EXPECT_FALSE(model.bestanden.isEmpty());
+    EXPECT_TRUE(d.bestanden()->isVisible());
+    EXPECT_TRUE(d.rect().contains(d.bestanden()->geometry()));
+    EXPECT_FALSE(d.bestanden()->geometry().intersects(d.cmdOK()->geometry()));
     afdruk(d, QStringLiteral("over-") + taalnaam());
     druk(&d, GetParam() == 1 ? Qt::Key_Return : Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());

@@ -97,8 +97,10 @@ bool HelpDialog::eventFilter(QObject* object, QEvent* event) {
 
 OverDialog::OverDialog(Over& model, QWidget* parent) : QDialog(parent), model_(model) {
     setWindowTitle(model.venstertitel);
-    setFixedSize(560, 400);
+    setFixedSize(560, 470);
     auto* layout = new QVBoxLayout(this);
+    // The start-up picture takes the top 300 pixels (paintEvent).
+    layout->addSpacing(300 - layout->contentsMargins().top());
     layout->addStretch(1);
     auto* label6 = new QLabel(model.label6, this);
     label6->setWordWrap(true);
@@ -107,6 +109,14 @@ OverDialog::OverDialog(Over& model, QWidget* parent) : QDialog(parent), model_(m
         QStringLiteral("QLabel { color: white; background: rgba(0, 0, 0, 110); padding: 8px; "
                        "border-radius: 6px; }"));
     layout->addWidget(label6);
+    bestanden_ = new QLabel(model.bestanden, this);
+    bestanden_->setObjectName(QStringLiteral("bestanden"));
+    bestanden_->setWordWrap(true);
+    bestanden_->setAlignment(Qt::AlignCenter);
+    // The folder can be selected and copied, to find it in a file manager.
+    bestanden_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bestanden_->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
+    layout->addWidget(bestanden_);
     auto* knoppen = new QHBoxLayout;
     cmdOK_ = new QPushButton(model.cmdOK, this);
     cmdOK_->setDefault(true);

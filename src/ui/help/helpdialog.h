@@ -35,18 +35,21 @@ class HelpDialog : public QDialog {
     QPushButton* command1_ = nullptr;
 };
 
-// The about window: the start-up picture with the version, a word to the player and OK.
+// The about window: the start-up picture with the version, a word to the player, where the game
+// keeps its files, and OK.
 class OverDialog : public QDialog {
     Q_OBJECT
   public:
     OverDialog(Over& model, QWidget* parent = nullptr);
     QPushButton* cmdOK() const { return cmdOK_; }
+    QLabel* bestanden() const { return bestanden_; }
 
   protected:
     void paintEvent(QPaintEvent*) override;
 
   private:
     Over& model_;
+    QLabel* bestanden_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
 };
 

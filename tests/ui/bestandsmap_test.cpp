@@ -1,0 +1,115 @@
+// Where the port's file dialogs open: saved games in the player's documents when the game is
+// installed, boards and language files in the program folder, and each kind where the last
+// file of that kind was chosen.
+
+#include "state/game.h"
+#include "ui/qtscherm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Sets an environment variable for the life of the object.
+class Omgeving {
+  public:
+    Omgeving(const char* naam, const QByteArray& waarde)
+        : naam_(naam), had_(qEnvironmentVariableIsSet(naam)), oud_(qgetenv(naam)) {
+        qputenv(naam, waarde);
+    }
+    ~Omgeving() {
+        if (had_)
+            qputenv(naam_, oud_);
+        else
+            qunsetenv(naam_);
+    }
+
+  private:
+    const char* naam_;
+    bool had_;
+    QByteArray oud_;
+};
+
+// Notes the folder the next file dialog opens in and answers it: picks `kies` when given,
+// cancels otherwise.
+class DialoogKijker {
+  public:
+    explicit DialoogKijker(const QString& kies = {}) : kies_(kies) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            if (map_.isEmpty()) map_ = QDir(d->directory()).absolutePath();
+            if (kies_.isEmpty()) {
+                d->reject();
+            } else {
+                // A dialog still reading its folder may not take the name yet: tried again.
+                d->selectFile(kies_);
+                QMetaObject::invokeMethod(d, "accept");
+            }
+        });
+        timer_.start(10);
+    }
+    QString map() const { return map_; }
+
+  private:
+    QString kies_;
+    QString map_;
+    QTimer timer_;
+};
+
+struct Bestandsmap : ::testing::Test {
+    QTemporaryDir tmp;
+    Game g;
+    QString map(const QString& naam) {
+        QDir().mkpath(tmp.filePath(naam));
+        return QDir(tmp.filePath(naam)).absolutePath();
+    }
+    QString opent(QtScherm& scherm, bool bewaren, const QString& filter,
+                  const QString& kies = {}) {
+        DialoogKijker kijker(kies);
+        const QString gekozen = bewaren ? scherm.bewaarBestand(QStringLiteral("Opslaan"), filter)
+                                        : scherm.openBestand(QStringLiteral("Open"), filter);
+        EXPECT_EQ(gekozen, kies);
+        return kijker.map();
+    }
+};
+
+TEST_F(Bestandsmap, AnInstalledGameKeepsSavedGamesInTheDocumentsFolder) {
+    const Omgeving home("HOME", map("home").toLocal8Bit());
+    const Omgeving config("XDG_CONFIG_HOME", map("home/.config").toLocal8Bit());
+    const QString documenten = map("home/Documents");
+    g.prog.programmapad = map("home/.local/share/kavelrij") + u'/';
+    g.prog.geinstalleerd = true;
+    QtScherm scherm(g);
+
+    EXPECT_EQ(opent(scherm, false, QStringLiteral("*.mp")), documenten);
+    EXPECT_EQ(opent(scherm, true, QStringLiteral("*.mp")), documenten);
+    // Own boards and language files live in the program folder.
+    const QString programma = QDir(g.prog.programmapad).absolutePath();
+    EXPECT_EQ(opent(scherm, false, QStringLiteral("*.mpv")), programma);
+    EXPECT_EQ(opent(scherm, false, QStringLiteral("*.mpt")), programma);
+
+    // A saved game kept elsewhere: the next saved-game dialog opens there, the others do not
+    // follow it.
+    const QString elders = map("elders");
+    opent(scherm, true, QStringLiteral("*.mp"), elders + QStringLiteral("/potje.mp"));
+    EXPECT_EQ(opent(scherm, false, QStringLiteral("*.mp")), elders);
+    EXPECT_EQ(opent(scherm, false, QStringLiteral("*.mpv")), programma);
+}
+
+TEST_F(Bestandsmap, AGameStartedFromItsBuildKeepsEverythingInItsFolder) {
+    const Omgeving home("HOME", map("home").toLocal8Bit());
+    map("home/Documents");
+    g.prog.programmapad = map("run") + u'/';
+    g.prog.geinstalleerd = false;
+    QtScherm scherm(g);
+    for (const char* filter : {"*.mp", "*.mpv", "*.mpt"})
+        EXPECT_EQ(opent(scherm, false, QString::fromLatin1(filter)), map("run")) << filter;
+}
+
+}  // namespace
