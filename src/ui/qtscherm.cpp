@@ -178,8 +178,12 @@ QString QtScherm::kiesBestand(bool bewaren, const QString& titel, const QString&
         lijst->header()->setStretchLastSection(true);
     if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty()) return {};
     const QString gekozen = dialoog.selectedFiles().constFirst();
-    laatsteMap_[filter] = QFileInfo(gekozen).absolutePath();
+    onthoudKeuze(filter, gekozen);
     return gekozen;
+}
+
+void QtScherm::onthoudKeuze(const QString& filter, const QString& gekozen) {
+    laatsteMap_[filter] = QFileInfo(gekozen).absolutePath();
 }
 
 QString QtScherm::beginMap(const QString& filter) const {

@@ -45,11 +45,13 @@ class QtScherm : public QObject, public Scherm {
     void openAdres(const QString& adres) override;
     void vernieuw() override;
 
+    // The folder a file dialog for this filter opens in, and the file last chosen with it.
+    QString beginMap(const QString& filter) const;
+    void onthoudKeuze(const QString& filter, const QString& gekozen);
+
   private:
     void tick(Timer t);
     QString kiesBestand(bool bewaren, const QString& titel, const QString& filter);
-    // The folder a file dialog for this filter opens in.
-    QString beginMap(const QString& filter) const;
     QTimer* timer(Timer t);
 
     const Game& g_;

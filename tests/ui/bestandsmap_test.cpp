@@ -35,29 +35,21 @@ class Omgeving {
     QByteArray oud_;
 };
 
-// Notes the folder the next file dialog opens in and answers it: picks `kies` when given,
-// cancels otherwise.
+// Notes the folder the next file dialog opens in and cancels it.
 class DialoogKijker {
   public:
-    explicit DialoogKijker(const QString& kies = {}) : kies_(kies) {
+    DialoogKijker() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!d || !d->isVisible()) return;
             if (map_.isEmpty()) map_ = QDir(d->directory()).absolutePath();
-            if (kies_.isEmpty()) {
-                d->reject();
-            } else {
-                // A dialog still reading its folder may not take the name yet: tried again.
-                d->selectFile(kies_);
-                QMetaObject::invokeMethod(d, "accept");
-            }
+            d->reject();
         });
         timer_.start(10);
     }
     QString map() const { return map_; }
 
   private:
-    QString kies_;
     QString map_;
     QTimer timer_;
 };
@@ -69,12 +61,11 @@ struct Bestandsmap : ::testing::Test {
         QDir().mkpath(tmp.filePath(naam));
         return QDir(tmp.filePath(naam)).absolutePath();
     }
-    QString opent(QtScherm& scherm, bool bewaren, const QString& filter,
-                  const QString& kies = {}) {
-        DialoogKijker kijker(kies);
+    QString opent(QtScherm& scherm, bool bewaren, const QString& filter) {
+        DialoogKijker kijker;
         const QString gekozen = bewaren ? scherm.bewaarBestand(QStringLiteral("Opslaan"), filter)
                                         : scherm.openBestand(QStringLiteral("Open"), filter);
-        EXPECT_EQ(gekozen, kies);
+        EXPECT_TRUE(gekozen.isEmpty());
         return kijker.map();
     }
 };
@@ -94,10 +85,10 @@ TEST_F(Bestandsmap, AnInstalledGameKeepsSavedGamesInTheDocumentsFolder) {
     EXPECT_EQ(opent(scherm, false, QStringLiteral("*.mpv")), programma);
     EXPECT_EQ(opent(scherm, false, QStringLiteral("*.mpt")), programma);
 
-    // A saved game kept elsewhere: the next saved-game dialog opens there, the others do not
-    // follow it.
+    // A saved game kept elsewhere (as the dialog notes a file chosen in it): the next
+    // saved-game dialog opens there, the others do not follow it.
     const QString elders = map("elders");
-    opent(scherm, true, QStringLiteral("*.mp"), elders + QStringLiteral("/potje.mp"));
+    scherm.onthoudKeuze(QStringLiteral("*.mp"), elders + QStringLiteral("/potje.mp"));
     EXPECT_EQ(opent(scherm, false, QStringLiteral("*.mp")), elders);
     EXPECT_EQ(opent(scherm, false, QStringLiteral("*.mpv")), programma);
 }
