@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/geschiedenis.h"
 #include "port/bediening.h"
 #include "port/kontext.h"
 #include "port/scherm.h"
@@ -34,6 +35,11 @@ class Engine {
     const Bediening& bediening() const { return bed_; }
     Random& random() { return random_; }
     Scherm& scherm() { return scherm_; }
+    // Every message of the game so far, the message line as it stands now included.
+    Geschiedenis& geschiedenis() {
+        verslag_.kijkNaarRegel();
+        return verslag_.geschiedenis();
+    }
 
     // The feature controllers. Their observers (`waarnemer`, the debt search's `klok`) are
     // where a test or a headless run listens in.
@@ -129,6 +135,8 @@ class Engine {
     // --- Choosing squares on the board (give-away, trades) -------------------------------
     // A click on the board at (x, y) in the board's logical pixels.
     void bordKlik(double x, double y);
+    // Square s chosen on the board, by a click on it or with the keyboard's board cursor.
+    void veldKlik(int s);
     void toonBewijsVan(int veld);  // the title deed of a clicked square
     void volgenderuilknopClick();
     void annuleerruilknopClick();
@@ -227,6 +235,9 @@ class Engine {
     void eindstand();
 
     Game& g_;
+    // The flow reaches the port through the history's reporter, so every message it shows is
+    // written down on the way.
+    Verslaggever verslag_;
     Scherm& scherm_;
     Random& random_;
     Bediening bed_;

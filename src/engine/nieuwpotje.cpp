@@ -69,6 +69,9 @@ void Engine::nieuwpotje() {
     Nieuwspel venster(g_, scherm_, [this] { return schrijfInstellingen(); });
     openVenster(venster);
 
+    // The history is this game's from here; the last game's line is not among its messages.
+    bed_.tekstveld1.clear();
+    verslag_.begin();
     schudStapels();
     sp.beurt = 0;
     sp.schuldstraat = 0;

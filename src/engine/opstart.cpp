@@ -12,7 +12,8 @@
 
 #include <QDir>
 
-Engine::Engine(Game& g, Scherm& scherm, Random& random) : g_(g), scherm_(scherm), random_(random) {
+Engine::Engine(Game& g, Scherm& scherm, Random& random)
+    : g_(g), verslag_(g, scherm, bed_), scherm_(verslag_), random_(random) {
     // The language-file entry stays hidden until the help window reveals it.
     bed_.menu(Menu::menutaalkies).zichtbaar = false;
     // Before any game the end-game button offers a new game; it is the one action button shown.

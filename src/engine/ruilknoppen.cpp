@@ -6,7 +6,11 @@
 #include "state/bordgeometrie.h"
 
 void Engine::bordKlik(double x, double y) {
-    const int s = klikveld(x, y);
+    veldKlik(klikveld(x, y));
+}
+
+void Engine::veldKlik(int s) {
+    if (s < 0 || s > kVelden) return;
     if (g_.spel.ruilstand[4] == ruilmodus::geen) return toonBewijsVan(s);
     ruilen_.klik(s);
 }

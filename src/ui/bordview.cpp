@@ -1,14 +1,18 @@
 #include "ui/bordview.h"
 
 #include "port/bediening.h"
+#include "state/bordcursor.h"
 #include "state/bordgeometrie.h"
 #include "state/bordregels.h"
 #include "state/game.h"
 #include "text/boodschap.h"
 #include "ui/bordschrift.h"
 #include "ui/bordtekening.h"
+#include "ui/bordtoegang.h"
 #include "ui/kleur.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -37,6 +41,81 @@ BordView::BordView(const Game* game, const Bediening* bediening, QWidget* parent
     QSizePolicy beleid(QSizePolicy::Expanding, QSizePolicy::Expanding);
     beleid.setHeightForWidth(true);
     setSizePolicy(beleid);
+    // Tab reaches the board, and the arrow keys walk it.
+    setFocusPolicy(Qt::StrongFocus);
+    installeerBordtoegang();
+}
+
+void BordView::zetCursor(int s) {
+    if (s < 1 || s > kVelden || s == cursor_) return;
+    cursor_ = s;
+    update();
+    if (hasFocus()) {
+        // A screen reader follows the cursor from square to square.
+        QAccessibleEvent e(this, QAccessible::Focus);
+        e.setChild(s - 1);
+        QAccessible::updateAccessibility(&e);
+    }
+    emit cursorBewogen(s);
+}
+
+void BordView::keyPressEvent(QKeyEvent* event) {
+    const auto stap = [&](Richting r) {
+        zetCursor(buurveld(cursor_, r));
+        event->accept();
+    };
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Left:
+            return stap(Richting::links);
+        case Qt::Key_Right:
+            return stap(Richting::rechts);
+        case Qt::Key_Up:
+            return stap(Richting::omhoog);
+        case Qt::Key_Down:
+            return stap(Richting::omlaag);
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (cursor_ == 0) zetCursor(1);
+            emit veldGekozen(cursor_);
+            event->accept();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void BordView::focusInEvent(QFocusEvent* event) {
+    // The cursor starts where the player on turn stands (in jail: on the jail square).
+    if (cursor_ == 0 && game_) {
+        const Spel& sp = game_->spel;
+        int s = 1;
+        if (sp.spelbezig == 1 && sp.beurt >= 1 && sp.beurt <= kMaxSpelers)
+            s = std::max<int>(sp.spelerplek[size_t(sp.beurt)], 0);
+        zetCursor(s == 0 ? 11 : s);
+    }
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void BordView::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void BordView::tekenCursor(QPainter& p) const {
+    if (!hasFocus() || cursor_ < 1 || cursor_ > kVelden) return;
+    // Black inside yellow: it stands out on every colour of square and of owner frame.
+    const QRectF r = QRectF(veldRect(cursor_)).adjusted(2, 2, -2, -2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 215, 0), 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(r);
+    p.setPen(QPen(Qt::black, 1.5, Qt::DashLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(r.adjusted(3, 3, -3, -3));
 }
 
 void BordView::setBordplaatje(const QString& pad) {
@@ -114,6 +193,7 @@ void BordView::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     if (!plaatje_.isNull()) tekenPlaatje(p);
     tekenMarkeringen(p);
+    tekenCursor(p);
     p.restore();
 }
 

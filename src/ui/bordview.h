@@ -14,6 +14,10 @@ struct Bediening;
 // out in the board's 523 x 523 pixel space and scaled to the widget, square and centred, with dark
 // green round it.
 //
+// The arrow keys walk a cursor over the squares (the next square in each direction is the core's
+// rule, buurveld) and Space or Enter chooses the square under it, as a click on it would. The
+// board tells screen readers about each of its squares (ui/bordtoegang.h).
+//
 // The widget only reads the game. Call update() after the game changed; the drawn board itself
 // is kept and redrawn only when the variant, language or money display changes.
 class BordView : public QWidget {
@@ -42,6 +46,13 @@ class BordView : public QWidget {
     // Widget pixels per board pixel.
     double schaal() const;
 
+    // The keyboard cursor: the square the arrow keys stand on, 0 before the board first had the
+    // keyboard. It is drawn while the board has the focus.
+    int cursor() const { return cursor_; }
+    const Game* game() const { return game_; }
+    const Bediening* bediening() const { return bediening_; }
+    void zetCursor(int s);
+
     QSize sizeHint() const override { return {640, 640}; }
     QSize minimumSizeHint() const override { return {262, 262}; }
     bool hasHeightForWidth() const override { return true; }
@@ -53,9 +64,15 @@ class BordView : public QWidget {
     // The left mouse button went down at (x, y) in board pixels; may lie off the board.
     void geklikt(double x, double y);
     void bordplaatjeNietGeladen(const QString& pad);
+    // The keyboard cursor moved to square s; Space or Enter chose square s.
+    void cursorBewogen(int s);
+    void veldGekozen(int s);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -64,6 +81,7 @@ class BordView : public QWidget {
     void tekenAchtergrond(QPainter& p, const QRect& bord, qreal dpr);
     void tekenPlaatje(QPainter& p) const;
     void tekenMarkeringen(QPainter& p) const;
+    void tekenCursor(QPainter& p) const;
 
     const Game* game_;
     const Bediening* bediening_;
@@ -72,4 +90,5 @@ class BordView : public QWidget {
     QSet<QString> gemeld_;
     QPixmap cache_;
     QString cacheSleutel_;
+    int cursor_ = 0;
 };

@@ -1,9 +1,12 @@
 #include "ui/mainwindow.h"
 
 #include "engine/engine.h"
+#include "engine/toegankelijkheid.h"
+#include "state/bordgeometrie.h"
 #include "text/tweetalig.h"
 #include "ui/bordview.h"
 #include "ui/dobbelview.h"
+#include "ui/geschiedenispaneel.h"
 #include "ui/geldweergave.h"
 #include "ui/qtscherm.h"
 #include "ui/schermpassing.h"
@@ -24,6 +27,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -61,6 +66,18 @@ MainWindow::MainWindow(Engine& engine, QtScherm& scherm)
             [this](double x, double y) { roep([=, this] { engine_.muisOverBord(x, y); }); });
     connect(bord_, &BordView::geklikt, this,
             [this](double x, double y) { roep([=, this] { engine_.bordKlik(x, y); }); });
+    // The keyboard's cursor names its square in the status bar as the mouse does, and Space or
+    // Enter chooses it as a click would.
+    connect(bord_, &BordView::cursorBewogen, this, [this](int s) {
+        const QPointF m = QRectF(veldRect(s)).center();
+        roep([=, this] { engine_.muisOverBord(m.x(), m.y()); });
+    });
+    connect(bord_, &BordView::veldGekozen, this,
+            [this](int s) { roep([=, this] { engine_.veldKlik(s); }); });
+    // Ctrl+B takes the keyboard to the board from anywhere in the window.
+    auto* naarBord = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
+    connect(naarBord, &QShortcut::activated, this,
+            [this] { bord_->setFocus(Qt::ShortcutFocusReason); });
     connect(bord_, &BordView::bordplaatjeNietGeladen, this, [this](const QString& pad) {
         roep([=, this] { engine_.bordplaatjeNietGeladen(pad); });
     });
@@ -96,6 +113,12 @@ MainWindow::MainWindow(Engine& engine, QtScherm& scherm)
     paneel_ = new ScorePaneel(&engine_.game(), kolom_);
     bouwKnoppen(kolom_);
     vlak_->zetKolom(kolom_, [this](int px) { zetKolomLetters(px); });
+    geschiedenis_ = new GeschiedenisPaneel(vlak_);
+    vlak_->voegZijpaneelToe(geschiedenis_, 0.42);
+    connect(geschiedenis_, &GeschiedenisPaneel::bewaren, this, [this] {
+        // Straight to the window's port: saving the history is not a message of the game.
+        roep([this] { bewaarGeschiedenis(engine_.game(), scherm_, engine_.geschiedenis()); });
+    });
     setCentralWidget(vlak_);
 
     balk_ = new QLabel(this);
@@ -223,6 +246,22 @@ void MainWindow::bouwMenus() {
     maak(
         Menu::menustatistiek, bekijken, [this] { engine_.menustatistiekClick(); },
         QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    bekijken->addSeparator();
+    // The history panel is the window's own: shown or hidden it changes nothing of the game, and
+    // the choice is kept with the window's place, apart from the game's settings file.
+    geschiedenisActie_ = bekijken->addAction(QString());
+    geschiedenisActie_->setObjectName(QStringLiteral("menugeschiedenis"));
+    geschiedenisActie_->setCheckable(true);
+    geschiedenisActie_->setShortcut(Qt::Key_F9);
+    geschiedenisActie_->setShortcutContext(Qt::ApplicationShortcut);
+    const bool tonen = vensterstand()->value(QStringLiteral("geschiedenis"), false).toBool();
+    geschiedenisActie_->setChecked(tonen);
+    geschiedenis_->setVisible(tonen);
+    connect(geschiedenisActie_, &QAction::toggled, this, [this](bool aan) {
+        geschiedenis_->setVisible(aan);
+        vensterstand()->setValue(QStringLiteral("geschiedenis"), aan);
+        if (aan) geschiedenis_->bij(engine_.geschiedenis(), tweetaligNederlands(engine_.game().inst));
+    });
 
     auto* taal = bar->addMenu(QString());
     menus_[size_t(Menu::menutaal)] = taal->menuAction();
@@ -448,17 +487,51 @@ void MainWindow::sync() {
     }
     paneel_->setVisible(b.scorepaneelZichtbaar);
     paneel_->vernieuw();
+    const GeschiedenisTeksten gt = geschiedenisTeksten(engine_.game());
+    geschiedenisActie_->setText(gt.menu);
+    geschiedenis_->zetTeksten(gt);
+    // Looking writes down the message line now drawn, whether the panel shows or not.
+    const Geschiedenis& verloop = engine_.geschiedenis();
+    if (geschiedenisActie_->isChecked())
+        geschiedenis_->bij(verloop, tweetaligNederlands(engine_.game().inst));
     plaatsOverlay();
 
     // The engine names the control that should take the keyboard next; it keeps that place
     // until the flow names another, whatever the player clicked in between.
     Bediening& mb = engine_.bediening();
-    if (mb.focus != Focus::geen) {
+    const bool nieuwBenoemd = mb.focus != Focus::geen;
+    if (nieuwBenoemd) {
         benoemd_ = mb.focus;
         mb.focus = Focus::geen;
     }
-    herstelFocus();
+    // A player walking the board with the keyboard stays there until the flow names a control
+    // anew.
+    if (nieuwBenoemd || !bord_->hasFocus()) herstelFocus();
+    zetToegankelijkeNamen();
     bord_->update();
+}
+
+void MainWindow::zetToegankelijkeNamen() {
+    const Game& g = engine_.game();
+    const Bediening& b = engine_.bediening();
+    const Toegankelijkheidsteksten t = toegankelijkheidsteksten(g);
+    const auto noem = [](QWidget* w, const QString& naam) {
+        // Setting the same name again would announce it again.
+        if (w->accessibleName() != naam) w->setAccessibleName(naam);
+    };
+    // The message line is named by its message, so a screen reader hears each new one.
+    noem(tekstveld1_, b.tekstveld1.isEmpty() ? t.bericht : tekstveld1_->text());
+    tekstveld1_->setAccessibleDescription(t.bericht);
+    // A label with words is named by them; an empty one by what it is for.
+    noem(balk_, balk_->text().isEmpty() ? t.balk : QString());
+    noem(dobbels_, b.dobbelZichtbaar ? dobbeltekst(g, b.dobbel[1], b.dobbel[2]) : t.dobbels);
+    noem(startpoen_, t.startpoen);
+    noem(ruiltekst_, t.ruiltekst);
+    noem(ruiltekst2_, t.ruiltekst2);
+    noem(paneel_, t.scorepaneel);
+    noem(kolom_, t.scorepaneel);
+    for (QSizeGrip* greep : statusBar()->findChildren<QSizeGrip*>())
+        noem(greep, t.greep);
 }
 
 QWidget* MainWindow::focusDoel(Focus f) const {

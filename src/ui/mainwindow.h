@@ -18,6 +18,7 @@ class QPushButton;
 class QWidget;
 class BordView;
 class DobbelView;
+class GeschiedenisPaneel;
 class ScorePaneel;
 class Speelvlak;
 class QSettings;
@@ -45,6 +46,8 @@ class MainWindow : public QMainWindow {
     ScorePaneel* scorepaneel() const { return paneel_; }
     Speelvlak* speelvlak() const { return vlak_; }
     QWidget* knoppenkolom() const { return kolom_; }
+    GeschiedenisPaneel* geschiedenis() const { return geschiedenis_; }
+    QAction* geschiedenisActie() const { return geschiedenisActie_; }
     QWidget* dobbels() const;
 
     // The window's first place on a screen with room `vlak`, for a frame `rand` round it and
@@ -68,6 +71,7 @@ class MainWindow : public QMainWindow {
     void bewaarVenster();
     void zetKolomLetters(int pixels);
     void herstelFocus();
+    void zetToegankelijkeNamen();
     void volgTaal();
     QWidget* focusDoel(Focus f) const;
 
@@ -89,6 +93,8 @@ class MainWindow : public QMainWindow {
     BordView* bord_ = nullptr;
     ScorePaneel* paneel_ = nullptr;
     DobbelView* dobbels_ = nullptr;
+    GeschiedenisPaneel* geschiedenis_ = nullptr;
+    QAction* geschiedenisActie_ = nullptr;
     QLabel* startpoen_ = nullptr;
     QString tekstveldStijl_;
     QString bordplaatje_;

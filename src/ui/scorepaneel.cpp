@@ -1,6 +1,7 @@
 #include "ui/scorepaneel.h"
 
 #include "engine/standrijen.h"
+#include "engine/toegankelijkheid.h"
 #include "state/game.h"
 #include "ui/kleur.h"
 
@@ -83,6 +84,7 @@ void ScorePaneel::changeEvent(QEvent* e) {
 
 void ScorePaneel::vernieuw() {
     const auto stand = standrijen(*game_);
+    const Toegankelijkheidsteksten t = toegankelijkheidsteksten(*game_);
     for (int p = 1; p <= 6; ++p) {
         const StandRij& s = stand[size_t(p)];
         Rij& r = rijen_[size_t(p)];
@@ -90,6 +92,13 @@ void ScorePaneel::vernieuw() {
         zetAchtergrond(r.kleur, kleurVan(s.kleur));
         r.naam->setText(s.naam);
         r.geld->setText(s.geld);
+        // What a screen reader calls the boxes that have no words, or none yet.
+        const QString kleurnaam = s.naam.isEmpty() ? t.leeg : t.kleur.arg(s.naam);
+        if (r.kleur->accessibleName() != kleurnaam) r.kleur->setAccessibleName(kleurnaam);
+        const QString naamnaam = s.naam.isEmpty() ? t.leeg : QString();
+        if (r.naam->accessibleName() != naamnaam) r.naam->setAccessibleName(naamnaam);
+        const QString geldnaam = s.naam.isEmpty() ? t.leeg : t.geld.arg(s.naam) + QStringLiteral(": ") + s.geld;
+        if (r.geld->accessibleName() != geldnaam) r.geld->setAccessibleName(geldnaam);
         zetAchtergrond(r.naam, s.aanDeBeurt ? kBeurtGrijs : QColor(Qt::white));
     }
 }
