@@ -41,8 +41,9 @@ BordView::BordView(const Game* game, const Bediening* bediening, QWidget* parent
     QSizePolicy beleid(QSizePolicy::Expanding, QSizePolicy::Expanding);
     beleid.setHeightForWidth(true);
     setSizePolicy(beleid);
-    // Tab reaches the board, and the arrow keys walk it.
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the board, and the arrow keys walk it; a mouse click leaves the keyboard
+    // where the game flow put it.
+    setFocusPolicy(Qt::TabFocus);
     installeerBordtoegang();
 }
 
