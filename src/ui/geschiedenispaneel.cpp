@@ -4,7 +4,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,9 +17,7 @@ GeschiedenisPaneel::GeschiedenisPaneel(QWidget* parent) : QWidget(parent) {
     v->setContentsMargins(0, 0, 0, 0);
     titel_ = new QLabel(this);
     titel_->setObjectName(QStringLiteral("geschiedenistitel"));
-    QFont vet = titel_->font();
-    vet.setBold(true);
-    titel_->setFont(vet);
+    titel_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
     QPalette wit = titel_->palette();
     wit.setColor(QPalette::WindowText, Qt::white);
     titel_->setPalette(wit);
@@ -38,7 +35,8 @@ GeschiedenisPaneel::GeschiedenisPaneel(QWidget* parent) : QWidget(parent) {
     titel_->setBuddy(lijst_);
     v->addWidget(lijst_, 1);
 
-    auto* knoppen = new QHBoxLayout;
+    // One above the other: the panel is narrow, and neither caption may be cut.
+    auto* knoppen = new QVBoxLayout;
     kopieer_ = new QPushButton(this);
     kopieer_->setObjectName(QStringLiteral("geschiedeniskopieer"));
     bewaar_ = new QPushButton(this);
@@ -50,6 +48,7 @@ GeschiedenisPaneel::GeschiedenisPaneel(QWidget* parent) : QWidget(parent) {
         // Nothing to copy or save before the first message.
         b->setEnabled(false);
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        b->setMinimumWidth(1);
     }
     connect(kopieer_, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(kopieerTekst()); });

@@ -114,6 +114,7 @@ MainWindow::MainWindow(Engine& engine, QtScherm& scherm)
     bouwKnoppen(kolom_);
     vlak_->zetKolom(kolom_, [this](int px) { zetKolomLetters(px); });
     geschiedenis_ = new GeschiedenisPaneel(vlak_);
+    geschiedenis_->setFont(kolom_->font());
     vlak_->voegZijpaneelToe(geschiedenis_, 0.42);
     connect(geschiedenis_, &GeschiedenisPaneel::bewaren, this, [this] {
         // Straight to the window's port: saving the history is not a message of the game.
@@ -391,6 +392,8 @@ void MainWindow::zetKolomLetters(int px) {
     QFont f = font();
     f.setPixelSize(px);
     kolom_->setFont(f);
+    // The history beside the column reads in the column's letters.
+    if (geschiedenis_) geschiedenis_->setFont(f);
     // The game's own buttons stand out: larger, bold, and taller than the rest.
     QFont groot = f;
     groot.setPixelSize(int(std::lround(px * 1.15)));

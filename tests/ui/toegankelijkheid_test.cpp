@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
@@ -182,6 +183,16 @@ TEST_P(Tafel, EveryControlAndEverySquareHasAName) {
     ASSERT_TRUE(focus);
     EXPECT_EQ(focus, bord->child(w->bord()->cursor() - 1));
     EXPECT_TRUE(focus->state().focused);
+
+    // With KAVELRIJ_SCHERMAFDRUK set to a folder, the window with its history panel and the
+    // board's cursor is left there as a picture.
+    const QString map = qEnvironmentVariable("KAVELRIJ_SCHERMAFDRUK");
+    if (!map.isEmpty()) {
+        QDir().mkpath(map);
+        w->grab().save(map + QStringLiteral("/geschiedenis-cursor-") +
+                       (nederlands() ? QStringLiteral("nl") : QStringLiteral("en")) +
+                       QStringLiteral(".png"));
+    }
 }
 
 TEST_P(Tafel, TheMessageLineIsNamedByItsMessage) {
