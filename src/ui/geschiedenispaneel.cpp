@@ -3,6 +3,7 @@
 #include "engine/geschiedenis.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,7 +18,6 @@ GeschiedenisPaneel::GeschiedenisPaneel(QWidget* parent) : QWidget(parent) {
     v->setContentsMargins(0, 0, 0, 0);
     titel_ = new QLabel(this);
     titel_->setObjectName(QStringLiteral("geschiedenistitel"));
-    titel_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
     QPalette wit = titel_->palette();
     wit.setColor(QPalette::WindowText, Qt::white);
     titel_->setPalette(wit);
@@ -57,6 +57,16 @@ GeschiedenisPaneel::GeschiedenisPaneel(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     lijst_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     lijst_->setMinimumSize(1, 1);
+}
+
+void GeschiedenisPaneel::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // The title is the panel's letters in bold, whatever size the window gives them.
+    if (e->type() == QEvent::FontChange) {
+        QFont vet = font();
+        vet.setBold(true);
+        titel_->setFont(vet);
+    }
 }
 
 void GeschiedenisPaneel::zetTeksten(const GeschiedenisTeksten& t) {

@@ -30,6 +30,9 @@ class GeschiedenisPaneel : public QWidget {
   signals:
     void bewaren();
 
+  protected:
+    void changeEvent(QEvent* e) override;
+
   private:
     QLabel* titel_ = nullptr;
     QPlainTextEdit* lijst_ = nullptr;
