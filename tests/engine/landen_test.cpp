@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -209,6 +210,53 @@ TEST(Landen, RentPersonCannotPayBecomesTheDebtOfThatSquare) {
     EXPECT_EQ(t.sp.schuld, 0);
     EXPECT_EQ(t.sp.schuldstraat, 0);
     EXPECT_EQ(t.sp.beurt, 2);
+}
+
+// A loaded game may start a square's visits and rent earned anywhere in their range: landing
+// there and paying the rent, now or later as a debt, counts on and stops at the end of the range
+// instead of running past it.
+TEST(Landen, VisitsAndRentEarnedStopAtTheEndOfTheirRange) {
+    constexpr int32_t hoog = std::numeric_limits<int32_t>::max();
+    constexpr int32_t laag = std::numeric_limits<int32_t>::min();
+    struct Geval {
+        int32_t bezoeken, opbrengst;
+        int32_t bezoekenNa, opbrengstNa;
+    };
+    // Bert's single street on square 4 rents for 4.
+    const Geval gevallen[] = {{hoog, hoog, hoog, hoog},
+                              {hoog - 1, hoog - 2, hoog, hoog},
+                              {0, laag, 1, laag + 4},
+                              {7, 10, 8, 14}};
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.opbrengst);
+        Tafel t(drieSpelers());
+        t.start();
+        t.sp.eigenaar[4] = 2;
+        t.sp.bezoeken[4] = c.bezoeken;
+        t.sp.opbrengst[4] = c.opbrengst;
+        landOp(t, 1, 4);
+        EXPECT_EQ(t.sp.bezoeken[4], c.bezoekenNa);
+        EXPECT_EQ(t.sp.opbrengst[4], c.opbrengstNa);
+        EXPECT_EQ(t.sp.spelergeld[1], 1496.0f);
+        EXPECT_EQ(t.sp.spelergeld[2], 1504.0f);
+    }
+
+    // Rent of 600 that Anna pays later as a debt.
+    Tafel t(drieSpelers());
+    t.start();
+    for (int s : {38, 40}) {
+        t.sp.eigenaar[size_t(s)] = 2;
+        t.sp.huizen[size_t(s)] = 2;
+    }
+    t.sp.opbrengst[40] = hoog - 100;
+    t.sp.spelergeld[1] = 500;
+    landOp(t, 1, 40);
+    ASSERT_EQ(t.sp.schuld, 600);
+    t.sp.spelergeld[1] = 700;
+    t.engine.volgendeknopClick();
+    EXPECT_EQ(t.sp.schuld, 0);
+    EXPECT_EQ(t.sp.opbrengst[40], hoog);
+    EXPECT_EQ(t.sp.spelergeld[2], 2100.0f);
 }
 
 struct Potgeval {
