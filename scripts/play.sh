@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-KAVELRIJ_TARGETS="kavelrij kavelrij-sim" bash scripts/build.sh
+KAVELRIJ_TARGETS="kavelrij kavelrij-sim" bash scripts/build.sh -DKAVELRIJ_WERROR=OFF
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   # No screen: show the game at work in the terminal instead. Two computer players play one
   # seeded game with the game's own engine, every message as it happens.

@@ -147,7 +147,9 @@ TEST_F(Bewaren, TheOverwriteQuestionWithEachAnswer) {
         }
         EXPECT_EQ(inhoud(oud), c.oudOverschreven ? nu : oudeInhoud);
         EXPECT_EQ(QFile::exists(pad("nieuw.mp")), c.nieuwBewaard);
-        if (c.nieuwBewaard) EXPECT_EQ(inhoud(pad("nieuw.mp")), nu);
+        if (c.nieuwBewaard) {
+            EXPECT_EQ(inhoud(pad("nieuw.mp")), nu);
+        }
     }
 }
 

@@ -136,7 +136,9 @@ TEST(Bordtekst, LongNamesWrapOrShrinkWordByWordAndStayInTheirSquare) {
             EXPECT_LE(fm.horizontalAdvance(r.tekst) / 16, 39.01) << r.tekst.toStdString();
             gelijk = gelijk && r.pixels == 8.5;
         }
-        if (c.allesGelijk) EXPECT_TRUE(gelijk);
+        if (c.allesGelijk) {
+            EXPECT_TRUE(gelijk);
+        }
         // Only a word too long for the line is set smaller; a short word beside it is not.
         QStringList samen;
         for (const Regel& r : regels)

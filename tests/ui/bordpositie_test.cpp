@@ -115,6 +115,6 @@ TEST_P(BordPositie, MarksAtTwoWindowSizes) {
 
 INSTANTIATE_TEST_SUITE_P(Boards, BordPositie,
                          ::testing::Values(Positie{1, 1, "nederland"}, Positie{2, 4, "uk"}),
-                         [](const auto& info) { return std::string(info.param.naam); });
+                         [](const auto& geval) { return std::string(geval.param.naam); });
 
 }  // namespace

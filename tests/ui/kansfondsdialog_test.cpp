@@ -33,13 +33,13 @@ class KansfondsDialogTest : public ::testing::Test {
         zetBord(g, taal == 1 ? 1 : 4);
         g.inst.geldfactor = 1;
         g.inst.valuta = taal == 1 ? QStringLiteral("f") : QStringLiteral("\u00A3");
-        Spel& s = g.spel;
-        s.aantalspelers = QStringLiteral("2");
-        s.spelernaam[1] = QStringLiteral("Anna");
-        s.beurt = 1;
+        Spel& sp = g.spel;
+        sp.aantalspelers = QStringLiteral("2");
+        sp.spelernaam[1] = QStringLiteral("Anna");
+        sp.beurt = 1;
         for (int d = 1; d <= 2; ++d) {
             for (int p = 1; p <= 16; ++p)
-                s.kaartvolgorde[p][d] = int16_t(p);
+                sp.kaartvolgorde[p][d] = int16_t(p);
         }
     }
 

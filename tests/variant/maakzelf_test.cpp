@@ -677,8 +677,8 @@ TEST_F(MaakzelfTest, HelpOpensTheHelpWindowOnTheEditorsPage) {
     Maakzelf& z = open();
     int pagina = -1;
     QString titel;
-    s.vensterActies[Venster::Help] = [&](VensterModel& m) {
-        auto& h = static_cast<Help&>(m);
+    s.vensterActies[Venster::Help] = [&](VensterModel& venster) {
+        auto& h = static_cast<Help&>(venster);
         pagina = h.pagina;
         titel = h.venstertitel;
         h.command1Click();
