@@ -10,6 +10,7 @@
 #include "ui/geldweergave.h"
 #include "ui/qtscherm.h"
 #include "ui/schermpassing.h"
+#include "ui/sneltoetsen.h"
 #include "ui/scorepaneel.h"
 #include "ui/speelvlak.h"
 
@@ -436,15 +437,28 @@ void MainWindow::sync() {
     volgTaal();
     setWindowTitle(b.venstertitel);
     balk_->setText(b.balk);
+    // The menus of the bar open with Alt and a letter; the letters follow the language, so each
+    // title gets one no title before it took. An entry takes the first letter of its caption.
+    const QList<QAction*> balk = menuBar()->actions();
+    std::vector<QAction*> titelacties;
+    QStringList titels;
     for (size_t i = 0; i < menus_.size(); ++i) {
         QAction* a = menus_[i];
         if (!a) continue;
         const MenuStand& m = b.menus[i];
-        a->setText(a->menu() ? m.caption : metSneltoets(m.caption));
+        if (balk.contains(a)) {
+            titelacties.push_back(a);
+            titels << m.caption;
+        } else {
+            a->setText(a->menu() ? m.caption : metSneltoets(m.caption));
+        }
         a->setVisible(m.zichtbaar);
         a->setEnabled(m.enabled);
         if (a->isCheckable()) a->setChecked(m.aangevinkt);
     }
+    const QStringList metLetter = metSneltoetsen(titels);
+    for (size_t i = 0; i < titelacties.size(); ++i)
+        titelacties[i]->setText(metLetter[qsizetype(i)]);
     for (size_t i = 0; i < knoppen_.size(); ++i) {
         QPushButton* knop = knoppen_[i];
         const KnopStand& k = b.knoppen[i];

@@ -1,5 +1,5 @@
-// Playing without a mouse: a person's turn and choosing streets for a trade, with nothing but
-// keys sent to whatever has the keyboard focus.
+// Playing without a mouse: a person's turn, choosing streets for a trade, and paying a debt with
+// property, with nothing but keys sent to whatever has the keyboard focus (message boxes too).
 
 #include "engine/engine.h"
 #include "engine/kansfonds.h"
@@ -9,6 +9,7 @@
 #include "state/random.h"
 #include "storage/instellingen.h"
 #include "storage/linefile.h"
+#include "text/help.h"
 #include "ui/bordview.h"
 #include "ui/mainwindow.h"
 #include "ui/qtscherm.h"
@@ -16,8 +17,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -69,7 +75,8 @@ struct Tafel {
         w->laad();
         w->show();
         w->activateWindow();
-        QApplication::processEvents();
+        // Under a window manager the window is only active once the manager says so.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     }
     QWidget* focus() const { return QApplication::focusWidget(); }
     QPushButton* knop(Knop k) const { return w->knop(k); }
@@ -84,6 +91,50 @@ struct Tafel {
         for (int i = 0; i < 60 && focus() != doel; ++i)
             druk(Qt::Key_Tab);
         return focus() == doel;
+    }
+    // The next message boxes are answered in turn with `toetsen`, each key sent to the button
+    // that has the box's focus, as a player would; their texts land in `teksten`.
+    void beantwoord(std::vector<Qt::Key> toetsen, QStringList* teksten) {
+        struct Stand {
+            std::vector<Qt::Key> toetsen;
+            size_t volgende = 0;
+            QPointer<QMessageBox> vorige;  // goes null once that box is gone
+        };
+        auto stand = std::make_shared<Stand>(Stand{std::move(toetsen), 0, nullptr});
+        auto* klok = new QTimer(w.get());
+        klok->setInterval(5);
+        QObject::connect(klok, &QTimer::timeout, w.get(), [klok, stand, teksten] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (stand->vorige || !box || !box->isVisible()) return;
+            stand->vorige = box;
+            if (teksten) teksten->append(box->text());
+            QWidget* knop = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(knop, stand->toetsen[stand->volgende]);
+            if (++stand->volgende == stand->toetsen.size()) {
+                klok->stop();
+                klok->deleteLater();
+            }
+        });
+        klok->start();
+    }
+    // Once a box is gone, the desktop gives the main window back its activation (a window
+    // manager does, and so does X without one; the offscreen platform does not). The window's
+    // own focus is what the game flow made of it.
+    bool boxDicht() {
+        if (!wachtTot([] { return QApplication::activeModalWidget() == nullptr; })) return false;
+        if (!QApplication::activeWindow()) w->activateWindow();
+        return QTest::qWaitForWindowActive(w.get());
+    }
+    // Walks the cursor to square s of the bottom row (1..11) with arrows: right and down until
+    // it stops, which is the Start corner, then left.
+    void cursorNaar(int s) {
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down})
+            for (int vorige = -1; vorige != w->bord()->cursor();) {
+                vorige = w->bord()->cursor();
+                druk(k);
+            }
+        for (int i = 1; i < s; ++i)
+            druk(Qt::Key_Left);
     }
     bool wachtTot(const std::function<bool()>& klaar, int ms = 8000) {
         QElapsedTimer klok;
@@ -147,6 +198,120 @@ TEST(Toetsenbord, APersonsTurnAndATradeSelectionWithKeysAlone) {
     // The keyboard is still somewhere the player can see.
     ASSERT_TRUE(t.focus());
     EXPECT_TRUE(t.focus()->isVisible());
+}
+
+TEST(Toetsenbord, APersonPaysADebtWithPropertyByKeysAlone) {
+    Tafel t;
+    t.start();
+    Spel& sp = t.g.spel;
+    t.druk(Qt::Key_F2);
+    ASSERT_EQ(sp.beurt, 1);
+
+    // Anna is broke but owns the second street; Bert owns the one she is about to land on.
+    sp.spelergeld[1] = 0;
+    sp.eigenaar[2] = 1;
+    sp.eigenaar[4] = 2;
+    t.random.queueDice({1, 2});
+
+    // Enter throws; the "cannot pay" box is closed with Enter, and the keyboard lands on a
+    // button of the debt, not nowhere.
+    QStringList melding;
+    t.beantwoord({Qt::Key_Return}, &melding);
+    t.druk(Qt::Key_Return);
+    ASSERT_TRUE(t.wachtTot([&] { return sp.schuldmodus == 1; }));
+    ASSERT_TRUE(t.boxDicht());
+    ASSERT_EQ(melding.size(), 1);
+    EXPECT_TRUE(melding[0].contains(QStringLiteral("Anna"))) << melding[0].toStdString();
+    EXPECT_EQ(sp.schuldeiser, 2);
+    ASSERT_TRUE(t.focus());
+    EXPECT_TRUE(t.focus()->isVisible());
+    EXPECT_EQ(t.focus(), t.knop(Knop::volgendeknop));
+    const int schuld = sp.schuld;
+    ASSERT_GT(schuld, 0);
+
+    // "Give property away" (the dice button in debt) by Tab and Space: the keyboard goes to the
+    // box for money added to the gift.
+    ASSERT_TRUE(t.tabNaar(t.knop(Knop::gooiknop)));
+    t.druk(Qt::Key_Space);
+    ASSERT_EQ(sp.ruilstand[4], ruilmodus::weggeven);
+    EXPECT_EQ(t.focus(), t.w->ruiltekst());
+
+    // Ctrl+B to the board; the arrows take the cursor to her street and Space marks it.
+    t.druk(Qt::Key_B, Qt::ControlModifier);
+    ASSERT_EQ(t.focus(), t.w->bord());
+    t.cursorNaar(2);
+    ASSERT_EQ(t.w->bord()->cursor(), 2);
+    t.druk(Qt::Key_Space);
+    EXPECT_NE(sp.ruilmerk[2], 0);
+
+    // Offer it: Bert, a person, is asked and says yes with Enter; Enter again closes the word
+    // that the debt is paid. The street is his and the debt is gone.
+    ASSERT_TRUE(t.tabNaar(t.knop(Knop::volgenderuilknop)));
+    QStringList vraag;
+    t.beantwoord({Qt::Key_Return, Qt::Key_Return}, &vraag);
+    t.druk(Qt::Key_Return);
+    ASSERT_TRUE(t.wachtTot([&] { return vraag.size() == 2; }));
+    ASSERT_TRUE(t.boxDicht());
+    EXPECT_TRUE(vraag[0].contains(QStringLiteral("Bert"))) << vraag[0].toStdString();
+    EXPECT_EQ(sp.eigenaar[2], 2);
+    EXPECT_EQ(sp.schuldmodus, 0);
+    EXPECT_EQ(sp.schuld, 0);
+    EXPECT_EQ(sp.ruilstand[4], ruilmodus::geen);
+
+    // The turn has gone on to Bert, and the keyboard with it: Enter throws his dice.
+    ASSERT_EQ(sp.beurt, 2);
+    EXPECT_EQ(t.focus(), t.knop(Knop::gooiknop));
+    t.random.queueDice({2, 3});
+    t.druk(Qt::Key_Return);
+    EXPECT_TRUE(t.wachtTot([&] { return sp.spelerplek[2] == 6; }));
+}
+
+// The menus the function keys do not reach (options, boards, language, leaving) open with Alt
+// and a letter of their own, in either language.
+TEST(Toetsenbord, EveryMenuOpensWithAltAndItsOwnLetter) {
+    Tafel t;
+    t.start();
+    for (int taal : {1, 2}) {
+        t.w->menuAction(taal == 1 ? Menu::menutaaltje1 : Menu::menutaaltje2)->trigger();
+        QApplication::processEvents();
+        QSet<int> letters;
+        for (QAction* a : t.w->menuBar()->actions()) {
+            if (!a->isVisible() || !a->menu()) continue;
+            const QKeySequence toets = QKeySequence::mnemonic(a->text());
+            ASSERT_FALSE(toets.isEmpty()) << a->text().toStdString();
+            const int letter = toets[0].key();
+            EXPECT_FALSE(letters.contains(letter)) << a->text().toStdString();
+            letters.insert(letter);
+            t.druk(Qt::Key(letter), Qt::AltModifier);
+            ASSERT_TRUE(t.wachtTot([&] { return QApplication::activePopupWidget() == a->menu(); }))
+                << a->text().toStdString();
+            QTest::keyClick(a->menu(), Qt::Key_Escape);
+            QApplication::processEvents();
+            // Escape may leave the menu bar itself holding the keys; a second one gives them back.
+            if (t.w->menuBar()->hasFocus()) t.druk(Qt::Key_Escape);
+        }
+        EXPECT_GE(letters.size(), 4);
+    }
+}
+
+// Every key the main window answers to is in the help's list of keys, in both languages.
+TEST(Toetsenbord, TheHelpNamesEveryKeyOfTheWindow) {
+    Tafel t;
+    t.start();
+    QStringList toetsen;
+    for (QAction* a : t.w->findChildren<QAction*>())
+        if (!a->shortcut().isEmpty()) toetsen << a->shortcut().toString(QKeySequence::PortableText);
+    for (QShortcut* s : t.w->findChildren<QShortcut*>())
+        toetsen << s->key().toString(QKeySequence::PortableText);
+    ASSERT_TRUE(toetsen.contains(QStringLiteral("F9")));
+    ASSERT_TRUE(toetsen.contains(QStringLiteral("Ctrl+B")));
+    for (int taal : {1, 2}) {
+        t.w->menuAction(taal == 1 ? Menu::menutaaltje1 : Menu::menutaaltje2)->trigger();
+        QApplication::processEvents();
+        const QString help = helptekst(t.g, Helppagina::algemeen);
+        for (const QString& toets : toetsen)
+            EXPECT_TRUE(help.contains(toets)) << taal << ' ' << toets.toStdString();
+    }
 }
 
 }  // namespace
