@@ -6,12 +6,12 @@
 #include "text/tweetalig.h"
 #include "ui/bordview.h"
 #include "ui/dobbelview.h"
-#include "ui/geschiedenispaneel.h"
 #include "ui/geldweergave.h"
+#include "ui/geschiedenispaneel.h"
 #include "ui/qtscherm.h"
 #include "ui/schermpassing.h"
-#include "ui/sneltoetsen.h"
 #include "ui/scorepaneel.h"
+#include "ui/sneltoetsen.h"
 #include "ui/speelvlak.h"
 
 #include <QAction>
@@ -262,7 +262,8 @@ void MainWindow::bouwMenus() {
     connect(geschiedenisActie_, &QAction::toggled, this, [this](bool aan) {
         geschiedenis_->setVisible(aan);
         vensterstand()->setValue(QStringLiteral("geschiedenis"), aan);
-        if (aan) geschiedenis_->bij(engine_.geschiedenis(), tweetaligNederlands(engine_.game().inst));
+        if (aan)
+            geschiedenis_->bij(engine_.geschiedenis(), tweetaligNederlands(engine_.game().inst));
     });
 
     auto* taal = bar->addMenu(QString());

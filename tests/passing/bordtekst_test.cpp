@@ -184,7 +184,7 @@ TEST(Bordtekst, ThePotLiesOnFreeParkingWhileThePotRuleIsOn) {
     sp.metpot = 1;
     t.w->sync();
     EXPECT_TRUE(heeft(getekendeTeksten(t.w->bord()), bedrag));
-    bewaarSchermafdruk(*t.w, QStringLiteral("pot.png"));
+    bewaarSchermafdrukVoorScherm(*t.w, QStringLiteral("pot.png"));
 }
 
 }  // namespace

@@ -81,9 +81,6 @@ QString schermNaam() {
     return s.isEmpty() ? QStringLiteral("1280x720@1") : QString::fromLatin1(s);
 }
 
-void bewaarSchermafdruk(QWidget& w, const QString& naam) {
-    const QByteArray dir = qgetenv("KAVELRIJ_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    w.grab().save(QString::fromLocal8Bit(dir) + u'/' + schermNaam() + u'-' + naam);
+void bewaarSchermafdrukVoorScherm(QWidget& w, const QString& naam) {
+    bewaarSchermafdruk(w, schermNaam() + u'-' + naam);
 }

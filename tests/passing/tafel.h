@@ -6,6 +6,7 @@
 #include "state/random.h"
 #include "ui/mainwindow.h"
 #include "ui/qtscherm.h"
+#include "uisupport/venstertafel.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -45,7 +46,6 @@ struct Tafel {
     void enter();
 };
 
-// Where the screenshots go, when KAVELRIJ_SCREENSHOTS names a folder; the file name carries the
-// screen this run is for.
-void bewaarSchermafdruk(QWidget& w, const QString& naam);
+// A screenshot as bewaarSchermafdruk takes it, its file name carrying the screen this run is for.
+void bewaarSchermafdrukVoorScherm(QWidget& w, const QString& naam);
 QString schermNaam();

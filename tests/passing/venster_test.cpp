@@ -107,7 +107,7 @@ TEST(Venster, OpensLargeButInsideTheScreenAndCanBeMadeSmallEnough) {
     EXPECT_LE(minst.height() + 34, 360);
     EXPECT_LE(minst.width() + 8, vlak().width());
     EXPECT_LE(minst.height() + 34, vlak().height());
-    bewaarSchermafdruk(*t.w, QStringLiteral("leeg.png"));
+    bewaarSchermafdrukVoorScherm(*t.w, QStringLiteral("leeg.png"));
 }
 
 TEST(Venster, PlaysATurnWithEveryControlInViewAndNeverGrows) {
@@ -125,7 +125,7 @@ TEST(Venster, PlaysATurnWithEveryControlInViewAndNeverGrows) {
     ASSERT_TRUE(t.knop(Knop::koopja)->isVisible());
     EXPECT_EQ(t.w->size(), maat);
     verwachtKolomHeel(*t.w);
-    bewaarSchermafdruk(*t.w, QStringLiteral("beurt.png"));
+    bewaarSchermafdrukVoorScherm(*t.w, QStringLiteral("beurt.png"));
     t.enter();  // buys
     EXPECT_EQ(t.g.spel.eigenaar[4], 1);
     t.enter();  // next: Bert
@@ -137,12 +137,12 @@ TEST(Venster, PlaysATurnWithEveryControlInViewAndNeverGrows) {
     toonAlles(t);
     EXPECT_EQ(t.w->size(), maat);
     verwachtKolomHeel(*t.w);
-    bewaarSchermafdruk(*t.w, QStringLiteral("alles.png"));
+    bewaarSchermafdrukVoorScherm(*t.w, QStringLiteral("alles.png"));
     t.w->resize(t.w->minimumSizeHint());
     QApplication::processEvents();
     EXPECT_EQ(t.w->size(), t.w->minimumSizeHint());
     verwachtKolomHeel(*t.w);
-    bewaarSchermafdruk(*t.w, QStringLiteral("kleinst.png"));
+    bewaarSchermafdrukVoorScherm(*t.w, QStringLiteral("kleinst.png"));
 }
 
 TEST(Venster, ButtonsKeepTheirPlacesWhenOthersComeAndGo) {
@@ -255,7 +255,7 @@ TEST(Dialogen, FitTheScreenWithTheirButtonsInView) {
             // Buttons in a scrolling body are reached by scrolling; the others are in view.
             if (!rolt) verwachtHeel(b, d->rect());
         }
-        bewaarSchermafdruk(*d, naam + QStringLiteral(".png"));
+        bewaarSchermafdrukVoorScherm(*d, naam + QStringLiteral(".png"));
     };
     FakeScherm stil;
 

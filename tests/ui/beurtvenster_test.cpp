@@ -1,22 +1,14 @@
-#include "engine/engine.h"
-#include "engine/nieuwspel.h"
-#include "state/game.h"
+// A turn in the real window: a person by mouse and Enter, the computers by their timers.
+
 #include "state/invarianten.h"
-#include "state/random.h"
-#include "storage/instellingen.h"
-#include "storage/linefile.h"
 #include "text/boodschap.h"
-#include "ui/mainwindow.h"
-#include "ui/qtscherm.h"
+#include "uisupport/venstertafel.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -26,89 +18,21 @@
 
 namespace {
 
-// The real port, except that the new-game window is filled in through its model: Anna, a
-// person, against Robo and perhaps more computer players.
-class TafelScherm : public QtScherm {
-  public:
-    using QtScherm::QtScherm;
-    int computers = 1;
-    void toon(VensterModel& model) override {
-        if (model.soort() != Venster::Nieuwspel) {
-            QtScherm::toon(model);
-            return;
-        }
-        auto& n = static_cast<Nieuwspel&>(model);
-        for (int i = 1; i <= Nieuwspel::kStoelen; ++i)
-            n.check1Click(i, i <= 1 + computers);
-        n.naampjeChange(1, QStringLiteral("Anna"));
-        n.mensClick(1);
-        n.naampjeChange(2, QStringLiteral("Robo"));
-        for (int i = 2; i <= 1 + computers; ++i)
-            n.compuClick(i);
-        n.command1Click();
-    }
-};
-
-bool wachtTot(const std::function<bool()>& klaar, int ms = 5000) {
-    QElapsedTimer klok;
-    klok.start();
-    while (!klaar()) {
-        if (klok.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-void bewaarSchermafdruk(QWidget& w, const QString& naam) {
-    const QByteArray dir = qgetenv("KAVELRIJ_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    w.grab().save(QString::fromLocal8Bit(dir) + u'/' + naam);
-}
-
-struct Speeltafel {
-    QTemporaryDir dir;
-    Game g;
-    Random random{11};
-    std::unique_ptr<TafelScherm> scherm;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<MainWindow> w;
-
+// Anna, a person, against Robo and perhaps more computer players.
+struct Beurttafel : Speeltafel {
     void start(int computers = 1, int loopinterval = 15, int computerinterval = 40) {
-        Instellingen inst;
-        zetStandaardInstellingen(inst, 1);
-        inst.loopinterval = int16_t(loopinterval);
-        inst.computerinterval = int16_t(computerinterval);
-        inst.geluid = 0;
-        ASSERT_TRUE(writeLineFile(dir.filePath("kavelrij.ini"),
-                                  instellingenRegels(inst, QStringLiteral("Kavelrij 4.2"))));
-        scherm = std::make_unique<TafelScherm>(g);
-        scherm->computers = computers;
-        engine = std::make_unique<Engine>(g, *scherm, random);
-        engine->main(dir.path());
-        w = std::make_unique<MainWindow>(*engine, *scherm);
-        w->laad();
-        w->show();
-        w->activateWindow();
-        QApplication::processEvents();
+        std::vector<Stoel> stoelen = annaEnRobo();
+        for (int i = 2; i <= computers; ++i)
+            stoelen.push_back({QString(), true});
+        ASSERT_TRUE(
+            Speeltafel::start(testinstellingen(1, loopinterval, computerinterval), stoelen));
     }
-
-    QPushButton* knop(Knop k) const { return w->knop(k); }
-
     // Enter on whatever has the keyboard focus in the window.
-    void enter() {
-        QWidget* doel = w->focusWidget();
-        ASSERT_NE(doel, nullptr);
-        QKeyEvent druk(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(doel, &druk);
-        QKeyEvent los(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(doel, &los);
-    }
+    void enter() { druk(w->focusWidget(), Qt::Key_Return); }
 };
 
 TEST(Beurtvenster, PersonRollsBuysAndHandsOverAndTheComputerPlaysByItsTimers) {
-    Speeltafel t;
+    Beurttafel t;
     t.start();
     ASSERT_TRUE(t.knop(Knop::afsluitknop)->isVisible());
     t.knop(Knop::afsluitknop)->click();
@@ -163,7 +87,7 @@ TEST(Beurtvenster, EnterHeldDownPlaysOnWithoutTangles) {
     // A player who keeps pressing Enter, also while the computers play and while pawns walk:
     // keys on buttons that are not offered must change nothing, so one turn never runs into the
     // next.
-    Speeltafel t;
+    Beurttafel t;
     t.random.seed(5);
     t.start(2, 5, 10);
     t.knop(Knop::afsluitknop)->click();

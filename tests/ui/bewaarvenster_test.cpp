@@ -2,30 +2,19 @@
 // language, the overwrite and leave-the-game questions, and a game that comes back field for
 // field.
 
-#include "engine/engine.h"
-#include "engine/kansfonds.h"
-#include "engine/nieuwspel.h"
-#include "state/game.h"
-#include "state/random.h"
-#include "storage/instellingen.h"
-#include "storage/linefile.h"
 #include "storage/spelbestand.h"
-#include "ui/mainwindow.h"
-#include "ui/qtscherm.h"
+#include "uisupport/venstertafel.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -35,49 +24,6 @@
 #include <memory>
 
 namespace {
-
-// The real port with the new-game window filled in through its model (Anna against Robo), and
-// the card window closed at once.
-class TweeSpelers : public QtScherm {
-  public:
-    using QtScherm::QtScherm;
-    void toon(VensterModel& model) override {
-        if (model.soort() == Venster::Kansfonds) {
-            static_cast<Kansfonds&>(model).okClick();  // a card is read and put away
-            return;
-        }
-        if (model.soort() != Venster::Nieuwspel) {
-            QtScherm::toon(model);
-            return;
-        }
-        auto& n = static_cast<Nieuwspel&>(model);
-        for (int i = 1; i <= Nieuwspel::kStoelen; ++i)
-            n.check1Click(i, i <= 2);
-        n.naampjeChange(1, QStringLiteral("Anna"));
-        n.mensClick(1);
-        n.naampjeChange(2, QStringLiteral("Robo"));
-        n.compuClick(2);
-        n.command1Click();
-    }
-};
-
-bool wachtTot(const std::function<bool()>& klaar, int ms = 8000) {
-    QElapsedTimer klok;
-    klok.start();
-    while (!klaar()) {
-        if (klok.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-void bewaarSchermafdruk(QWidget& w, const QString& naam) {
-    const QByteArray dir = qgetenv("KAVELRIJ_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    w.grab().save(QString::fromLocal8Bit(dir) + u'/' + naam);
-}
 
 // Answers the modal windows that open, one action each, in order. An action that does not fit
 // the window returns false and is tried again on the next one. A window left unanswered for long
@@ -162,32 +108,12 @@ Beantwoorder::Actie klik(const QString& knop, QString* tekst = nullptr) {
     };
 }
 
-struct Speeltafel {
-    QTemporaryDir dir;
-    Game g;
-    Random random{11};
-    std::unique_ptr<TweeSpelers> scherm;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<MainWindow> w;
-
+// Anna against Robo, a card window read and put away at once.
+struct Bewaartafel : Speeltafel {
     void start(int taal) {
-        Instellingen inst;
-        zetStandaardInstellingen(inst, taal);
-        inst.loopinterval = 5;
-        inst.computerinterval = 10;
-        inst.geluid = 0;
-        ASSERT_TRUE(writeLineFile(dir.filePath("kavelrij.ini"),
-                                  instellingenRegels(inst, QStringLiteral("Kavelrij 4.2"))));
-        scherm = std::make_unique<TweeSpelers>(g);
-        engine = std::make_unique<Engine>(g, *scherm, random);
-        engine->main(dir.path());
-        w = std::make_unique<MainWindow>(*engine, *scherm);
-        w->laad();
-        w->show();
-        QApplication::processEvents();
+        ASSERT_TRUE(Speeltafel::start(testinstellingen(taal, 5, 10), annaEnRobo()));
+        scherm->kaartenWeg = true;
     }
-    QPushButton* knop(Knop k) const { return w->knop(k); }
-    void menu(Menu m) { w->menuAction(m)->trigger(); }
     bool annasBeurt() const {
         return g.spel.beurt == 1 && g.frm.beurtbegin == 1 && knop(Knop::gooiknop)->isVisible();
     }
@@ -208,7 +134,7 @@ struct Speeltafel {
 };
 
 TEST(Bewaarvenster, AGameSavedThroughTheMenuComesBackFieldForField) {
-    Speeltafel t;
+    Bewaartafel t;
     t.start(1);
     t.knop(Knop::afsluitknop)->click();
     ASSERT_EQ(t.g.spel.spelbezig, 1);
@@ -264,7 +190,7 @@ TEST(Bewaarvenster, AGameSavedThroughTheMenuComesBackFieldForField) {
 }
 
 TEST(Bewaarvenster, TheFileDialogsSpeakEnglishInAnEnglishGame) {
-    Speeltafel t;
+    Bewaartafel t;
     t.start(2);
     t.knop(Knop::afsluitknop)->click();
     ASSERT_EQ(t.g.spel.spelbezig, 1);

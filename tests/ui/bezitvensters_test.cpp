@@ -1,15 +1,9 @@
 // A person's houses and mortgages through the real main window and dialogs, the deed card's
 // drawing, and the pictures of the deeds and the house dialog.
 
-#include "engine/engine.h"
-#include "engine/nieuwspel.h"
 #include "property/huiskoop.h"
 #include "property/kaartjes.h"
 #include "state/bordgeometrie.h"
-#include "state/game.h"
-#include "state/random.h"
-#include "storage/instellingen.h"
-#include "storage/linefile.h"
 #include "support/bordspel.h"
 #include "support/fake_scherm.h"
 #include "text/boodschap.h"
@@ -17,17 +11,13 @@
 #include "ui/huiskoop/huiskoopdialog.h"
 #include "ui/kaartjes/eigendomsbewijsview.h"
 #include "ui/kaartjes/kaartjesdialog.h"
-#include "ui/mainwindow.h"
-#include "ui/qtscherm.h"
+#include "uisupport/venstertafel.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -36,42 +26,6 @@
 #include <memory>
 
 namespace {
-
-// The real port, with the new-game window filled in through its model: Anna, a person,
-// against Robo, a computer.
-class TafelScherm : public QtScherm {
-  public:
-    using QtScherm::QtScherm;
-    void toon(VensterModel& model) override {
-        if (model.soort() != Venster::Nieuwspel) {
-            QtScherm::toon(model);
-            return;
-        }
-        auto& n = static_cast<Nieuwspel&>(model);
-        for (int i = 1; i <= Nieuwspel::kStoelen; ++i)
-            n.check1Click(i, i <= 2);
-        n.naampjeChange(1, QStringLiteral("Anna"));
-        n.mensClick(1);
-        n.naampjeChange(2, QStringLiteral("Robo"));
-        n.compuClick(2);
-        n.command1Click();
-    }
-};
-
-void bewaarSchermafdruk(QWidget& w, const QString& naam) {
-    const QByteArray dir = qgetenv("KAVELRIJ_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    w.grab().save(QString::fromLocal8Bit(dir) + u'/' + naam);
-}
-
-void toets(QWidget* doel, int key) {
-    ASSERT_NE(doel, nullptr);
-    QKeyEvent druk(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(doel, &druk);
-    QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(doel, &los);
-}
 
 // Runs `wat` on the modal dialog of type D as soon as it is open.
 template <typename D>
@@ -93,21 +47,10 @@ bool isGroen(const QColor& c) {
 }
 
 TEST(Bezitvensters, APersonBuildsSellsMortgagesAndRedeemsThroughTheWindows) {
-    QTemporaryDir dir;
-    Game g;
-    Random random{3};
-    Instellingen inst;
-    zetStandaardInstellingen(inst, 1);
-    inst.geluid = 0;
-    ASSERT_TRUE(writeLineFile(dir.filePath("kavelrij.ini"),
-                              instellingenRegels(inst, QStringLiteral("Kavelrij 4.2"))));
-    TafelScherm scherm(g);
-    Engine engine(g, scherm, random);
-    engine.main(dir.path());
-    MainWindow w(engine, scherm);
-    w.laad();
-    w.show();
-    QApplication::processEvents();
+    Speeltafel t(3);
+    ASSERT_TRUE(t.start(testinstellingen(1), annaEnRobo()));
+    Game& g = t.g;
+    MainWindow& w = *t.w;
     w.knop(Knop::afsluitknop)->click();
     Spel& sp = g.spel;
     ASSERT_EQ(sp.spelbezig, 1);
@@ -136,7 +79,7 @@ TEST(Bezitvensters, APersonBuildsSellsMortgagesAndRedeemsThroughTheWindows) {
         d.koop(0)->click();
         EXPECT_EQ(d.huisje(0)->text(), "2 huizen");
         EXPECT_EQ(d.focusWidget(), d.command1());
-        toets(d.command1(), Qt::Key_Return);
+        druk(d.command1(), Qt::Key_Return);
     });
     w.knop(Knop::huiskoopknop)->click();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -149,7 +92,7 @@ TEST(Bezitvensters, APersonBuildsSellsMortgagesAndRedeemsThroughTheWindows) {
         EXPECT_TRUE(d.koop(0)->isEnabled());
         EXPECT_FALSE(d.koop(1)->isEnabled());
         d.koop(0)->click();
-        toets(d.command1(), Qt::Key_Escape);
+        druk(d.command1(), Qt::Key_Escape);
     });
     w.knop(Knop::huisverkoopknop)->click();
     EXPECT_EQ(sp.huizen[2], 1);
@@ -172,7 +115,7 @@ TEST(Bezitvensters, APersonBuildsSellsMortgagesAndRedeemsThroughTheWindows) {
         EXPECT_EQ(d.focusWidget(), d.list1());
         EXPECT_EQ(d.kaart()->kaart().veld, 6);
         EXPECT_TRUE(d.command2()->isVisible());
-        toets(d.list1(), Qt::Key_Return);
+        druk(d.list1(), Qt::Key_Return);
     });
     w.knop(Knop::hypoknop)->click();
     EXPECT_EQ(sp.hypotheek[6], 1);
@@ -180,7 +123,7 @@ TEST(Bezitvensters, APersonBuildsSellsMortgagesAndRedeemsThroughTheWindows) {
     EXPECT_EQ(g.prog.helppagina, 0);  // the sound request was taken up on return
 
     // Escape in the redeem window cancels; OK redeems at 55 % of the price.
-    zodraOpen<KaartjesDialog>([](KaartjesDialog& d) { toets(d.list1(), Qt::Key_Escape); });
+    zodraOpen<KaartjesDialog>([](KaartjesDialog& d) { druk(d.list1(), Qt::Key_Escape); });
     w.knop(Knop::aflosknop)->click();
     EXPECT_EQ(sp.hypotheek[6], 1);
     zodraOpen<KaartjesDialog>([](KaartjesDialog& d) {
@@ -195,9 +138,9 @@ TEST(Bezitvensters, APersonBuildsSellsMortgagesAndRedeemsThroughTheWindows) {
     zodraOpen<KaartjesDialog>([](KaartjesDialog& d) {
         EXPECT_EQ(d.kaart()->kaart().veld, 2);
         EXPECT_FALSE(d.command2()->isVisible());
-        toets(d.list1(), Qt::Key_Down);
+        druk(d.list1(), Qt::Key_Down);
         EXPECT_EQ(d.kaart()->kaart().veld, 4);
-        toets(d.list1(), Qt::Key_Escape);
+        druk(d.list1(), Qt::Key_Escape);
     });
     w.menuAction(Menu::menubewijzen)->trigger();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -1,6 +1,6 @@
 // The main window with a game position on the board, drawn at two window sizes: pawns, houses,
 // a hotel, owner frames and a mortgage mark must land where the board geometry puts them.
-// With KAVELRIJ_SCREENS set the pictures are also written there for looking at.
+// With KAVELRIJ_SCREENSHOTS set the pictures are also written there for looking at.
 
 #include "engine/engine.h"
 #include "state/bordgeometrie.h"
@@ -102,7 +102,7 @@ TEST_P(BordPositie, MarksAtTwoWindowSizes) {
         const int32_t k = standaardKleur(2);
         EXPECT_EQ(pixel(img, QPointF(pion) + QPointF(6, 6)),
                   QColor(k & 0xFF, (k >> 8) & 0xFF, (k >> 16) & 0xFF));
-        const QString map = qEnvironmentVariable("KAVELRIJ_SCREENS");
+        const QString map = qEnvironmentVariable("KAVELRIJ_SCREENSHOTS");
         if (!map.isEmpty()) {
             QDir().mkpath(map);
             img.save(QStringLiteral("%1/%2-%3x%4.png")

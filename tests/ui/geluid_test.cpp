@@ -4,10 +4,10 @@
 
 #include "ui/geluid/geluidbron.h"
 #include "ui/geluid/geluidspeler.h"
+#include "uisupport/venstertafel.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -28,16 +28,6 @@ const QStringList kGeluiden = {
     "Huizenbouw.wav",   "Huizenweg.wav",    "ruilen.wav",         "weggeven.wav",
     "Geld tekort.mp3",  "failliet.mp3",     "winnen.wav",         "menswint.mp3",
 };
-
-bool wachtTot(const std::function<bool()>& klaar, int ms = 10000) {
-    QElapsedTimer t;
-    t.start();
-    while (!klaar()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 void schrijf(const QString& pad, const QByteArray& inhoud) {
     QFile f(pad);
@@ -123,7 +113,7 @@ TEST(Geluidspeler, EveryShippedSoundPlaysToItsEndWithoutAnError) {
         const int tot = std::min<int>(i + Geluidspeler::kMaxSpelers, bronnen.size());
         for (int j = i; j < tot; ++j)
             speler.speel(":/geluiden/" + bronnen[j], 10);
-        ASSERT_TRUE(wachtTot([&] { return m.klaar.size() == tot || !m.mislukt.isEmpty(); }))
+        ASSERT_TRUE(wachtTot([&] { return m.klaar.size() == tot || !m.mislukt.isEmpty(); }, 10000))
             << "sounds " << i << ".." << tot - 1 << " did not finish";
         ASSERT_TRUE(m.mislukt.isEmpty()) << m.mislukt.join(", ").toStdString();
     }
@@ -142,14 +132,14 @@ TEST(Geluidspeler, ABrokenFileIsReportedOnceAndTheNextSoundStillPlays) {
     // The game looks the broken file up before its own sound: the player's file comes first.
     ASSERT_EQ(geluidBron(map.path() + "/", "kans.wav"), kapot);
     speler.speel(kapot, 10);
-    ASSERT_TRUE(wachtTot([&] { return !m.mislukt.isEmpty(); }));
+    ASSERT_TRUE(wachtTot([&] { return !m.mislukt.isEmpty(); }, 10000));
     speler.speel(kapot, 10);
     speler.speel(leeg, 10);
     speler.speel(leeg, 10);
     speler.speel({}, 10, "Bestaat niet.wav");
     speler.speel({}, 10, "Bestaat niet.wav");
     speler.speel(":/geluiden/Kopen.wav", 10);
-    ASSERT_TRUE(wachtTot([&] { return m.klaar.size() == 1; }));
+    ASSERT_TRUE(wachtTot([&] { return m.klaar.size() == 1; }, 10000));
     EXPECT_EQ(m.klaar, QStringList{":/geluiden/Kopen.wav"});
     EXPECT_EQ(m.mislukt, (QStringList{kapot, leeg, "Bestaat niet.wav"}));
 }
@@ -159,12 +149,12 @@ TEST(Geluidspeler, MoreSoundsAtOnceThanPlayersLeavesTheRestOut) {
     Meldingen m(speler);
     for (int i = 0; i < Geluidspeler::kMaxSpelers + 3; ++i)
         speler.speel(":/geluiden/Ga naar.wav", 10);
-    ASSERT_TRUE(wachtTot([&] { return m.klaar.size() == Geluidspeler::kMaxSpelers; }));
+    ASSERT_TRUE(wachtTot([&] { return m.klaar.size() == Geluidspeler::kMaxSpelers; }, 10000));
     // Nothing more arrives: the extra requests were left out, not queued.
     wachtTot([] { return false; }, 700);
     EXPECT_EQ(m.klaar.size(), Geluidspeler::kMaxSpelers);
     EXPECT_TRUE(m.mislukt.isEmpty());
     // Once they are done, the players take new sounds again.
     speler.speel(":/geluiden/Kans.wav", 10);
-    ASSERT_TRUE(wachtTot([&] { return m.klaar.size() == Geluidspeler::kMaxSpelers + 1; }));
+    ASSERT_TRUE(wachtTot([&] { return m.klaar.size() == Geluidspeler::kMaxSpelers + 1; }, 10000));
 }

@@ -1,5 +1,5 @@
 // The help and about windows: drawn from their models, searchable, closed by keyboard. With
-// KAVELRIJ_SCHERMAFDRUK set to a folder, each test leaves pictures there.
+// KAVELRIJ_SCREENSHOTS set to a folder, each test leaves pictures there.
 
 #include "ui/help/helpdialog.h"
 #include "state/game.h"
@@ -8,9 +8,9 @@
 #include "support/fake_scherm.h"
 #include "text/boodschap.h"
 #include "text/help.h"
+#include "uisupport/venstertafel.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,33 +21,10 @@
 
 namespace {
 
-void druk(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, mod);
-    QApplication::sendEvent(w, &press);
-}
-
-void afdruk(QWidget& w, const QString& naam) {
-    const QString map = qEnvironmentVariable("KAVELRIJ_SCHERMAFDRUK");
-    if (map.isEmpty()) return;
-    QDir().mkpath(map);
-    w.grab().save(map + QStringLiteral("/") + naam + QStringLiteral(".png"));
-}
-
 struct HelpVenster : ::testing::TestWithParam<int> {
     Game g;
     FakeScherm scherm;
-    void SetUp() override {
-        const int taal = GetParam();
-        zetTaal(g, taal);
-        zetBord(g, taal == 1 ? 1 : 6);
-        g.inst.valuta = taal == 1 ? QStringLiteral("f") : QStringLiteral("$");
-        g.inst.geldfactor = taal == 1 ? 100 : 1;
-        g.bord.titel =
-            taal == 1 ? QStringLiteral("Kavelrij (Nederland)") : QStringLiteral("Kavelrij (USA)");
-        for (int i = 0; i <= 5; ++i)
-            g.bord.bouwtekst[size_t(i)] =
-                boodschap(g, 70 + i, {}, {}, {}, {}, QStringLiteral("geenhoofd"));
-    }
+    void SetUp() override { zetSpelInTaal(g, GetParam()); }
     QString taalnaam() const {
         return GetParam() == 1 ? QStringLiteral("nl") : QStringLiteral("en");
     }
@@ -69,7 +46,7 @@ TEST_P(HelpVenster, EveryPageOpensAndCloses) {
         EXPECT_FALSE(d.text1()->toPlainText().isEmpty());
         EXPECT_TRUE(d.text1()->isReadOnly());
         EXPECT_TRUE(d.command1()->isDefault());
-        afdruk(d, QString::fromLatin1(naam) + QStringLiteral("-") + taalnaam());
+        bewaarSchermafdruk(d, QString::fromLatin1(naam) + QStringLiteral("-") + taalnaam());
         druk(&d, pagina == Helppagina::spelregels ? Qt::Key_Escape : Qt::Key_Return);
         EXPECT_FALSE(d.isVisible());
     }
@@ -117,7 +94,7 @@ TEST_P(HelpVenster, About) {
     EXPECT_TRUE(d.bestanden()->isVisible());
     EXPECT_TRUE(d.rect().contains(d.bestanden()->geometry()));
     EXPECT_FALSE(d.bestanden()->geometry().intersects(d.cmdOK()->geometry()));
-    afdruk(d, QStringLiteral("over-") + taalnaam());
+    bewaarSchermafdruk(d, QStringLiteral("over-") + taalnaam());
     druk(&d, GetParam() == 1 ? Qt::Key_Return : Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
 }

@@ -1,21 +1,21 @@
 // The score, statistics and property windows drawn from their models, opened and closed by
-// keyboard. With KAVELRIJ_SCHERMAFDRUK set to a folder, each test also leaves a picture there.
+// keyboard. With KAVELRIJ_SCREENSHOTS set to a folder, each test also leaves a picture there.
 
-#include "sim/simulatie.h"
 #include "property/eigendomzie.h"
 #include "property/standform.h"
 #include "property/statistiek.h"
+#include "sim/simulatie.h"
 #include "state/game.h"
 #include "support/bordspel.h"
 #include "text/boodschap.h"
 #include "ui/eigendomzie/eigendomziedialog.h"
 #include "ui/standform/standformdialog.h"
 #include "ui/statistiek/statistiekdialog.h"
+#include "uisupport/venstertafel.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -24,32 +24,11 @@
 
 namespace {
 
-void druk(QWidget* w, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-}
-
-void afdruk(QWidget& w, const QString& naam) {
-    const QString map = qEnvironmentVariable("KAVELRIJ_SCHERMAFDRUK");
-    if (map.isEmpty()) return;
-    QDir().mkpath(map);
-    w.grab().save(map + QStringLiteral("/") + naam + QStringLiteral(".png"));
-}
-
 // A game of four on the Dutch board (or the American one in English) in the middle of play.
 struct InfoVensters : ::testing::TestWithParam<int> {
     Game g;
     void SetUp() override {
-        const int taal = GetParam();
-        zetTaal(g, taal);
-        zetBord(g, taal == 1 ? 1 : 6);
-        g.inst.valuta = taal == 1 ? QStringLiteral("f") : QStringLiteral("$");
-        g.inst.geldfactor = taal == 1 ? 100 : 1;
-        g.bord.titel =
-            taal == 1 ? QStringLiteral("Kavelrij (Nederland)") : QStringLiteral("Kavelrij (USA)");
-        for (int i = 0; i <= 5; ++i)
-            g.bord.bouwtekst[size_t(i)] =
-                boodschap(g, 70 + i, {}, {}, {}, {}, QStringLiteral("geenhoofd"));
+        zetSpelInTaal(g, GetParam());
         Spel& sp = g.spel;
         const char* namen[] = {"", "Anna", "Bert", "Carla", "Dirk"};
         const int32_t kleuren[] = {0, 0xFF8080, 0x8080FF, 0x80FFFF, 0x80FF80};
@@ -112,7 +91,7 @@ TEST_P(InfoVensters, ScoreWindow) {
     d.regel(1)->click();
     EXPECT_FALSE(d.regel(1)->isChecked());
     EXPECT_TRUE(d.command1()->isDefault());
-    afdruk(d, QStringLiteral("stand-") + taalnaam());
+    bewaarSchermafdruk(d, QStringLiteral("stand-") + taalnaam());
     druk(&d, Qt::Key_Return);
     EXPECT_TRUE(model.gesloten);
     EXPECT_FALSE(d.isVisible());
@@ -141,13 +120,13 @@ TEST_P(InfoVensters, PropertyOverview) {
     EXPECT_FALSE(d.huis(38)->text().isEmpty());
     EXPECT_EQ(d.naam(12)->palette().color(QPalette::WindowText), QColor(220, 0, 0));
     EXPECT_EQ(d.naam(2)->palette().color(QPalette::WindowText), QColor(224, 224, 224));
-    afdruk(d, QStringLiteral("eigendommen-") + taalnaam());
+    bewaarSchermafdruk(d, QStringLiteral("eigendommen-") + taalnaam());
     d.combo1()->setCurrentIndex(0);
     EXPECT_EQ(model.keuze(), 0);
     EXPECT_FALSE(d.huis(40)->isVisible());
     EXPECT_EQ(d.naam(2)->palette().color(QPalette::WindowText), QColor(224, 224, 224));
     EXPECT_EQ(d.naam(9)->palette().color(QPalette::WindowText), QColor(Qt::black));
-    afdruk(d, QStringLiteral("eigendommen-bank-") + taalnaam());
+    bewaarSchermafdruk(d, QStringLiteral("eigendommen-bank-") + taalnaam());
     EXPECT_TRUE(d.command1()->hasFocus() || QApplication::focusWidget() == nullptr);
     druk(&d, Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
@@ -159,11 +138,11 @@ TEST_P(InfoVensters, Statistics) {
     d.resize(860, 640);
     d.show();
     EXPECT_EQ(d.windowTitle(), model.venstertitel);
-    afdruk(d, QStringLiteral("statistiek-") + taalnaam());
+    bewaarSchermafdruk(d, QStringLiteral("statistiek-") + taalnaam());
     // The charts follow the window.
     d.resize(600, 460);
     EXPECT_LT(d.grafiek()->width(), 600);
-    afdruk(d, QStringLiteral("statistiek-klein-") + taalnaam());
+    bewaarSchermafdruk(d, QStringLiteral("statistiek-klein-") + taalnaam());
     druk(&d, Qt::Key_Return);
     EXPECT_TRUE(model.gesloten);
     EXPECT_FALSE(d.isVisible());
@@ -196,16 +175,16 @@ TEST_P(InfoVensters, AfterTwoHundredRoundsOfComputerPlay) {
     StatistiekDialog d(st);
     d.resize(900, 660);
     d.show();
-    afdruk(d, QStringLiteral("statistiek-200-rondes-") + taalnaam());
+    bewaarSchermafdruk(d, QStringLiteral("statistiek-200-rondes-") + taalnaam());
 
     Standform stand(spel);
     StandformDialog ds(stand);
     ds.show();
-    afdruk(ds, QStringLiteral("stand-200-rondes-") + taalnaam());
+    bewaarSchermafdruk(ds, QStringLiteral("stand-200-rondes-") + taalnaam());
     Eigendomzie zie(spel);
     EigendomzieDialog dz(zie);
     dz.show();
-    afdruk(dz, QStringLiteral("eigendommen-200-rondes-") + taalnaam());
+    bewaarSchermafdruk(dz, QStringLiteral("eigendommen-200-rondes-") + taalnaam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Talen, InfoVensters, ::testing::Values(1, 2));

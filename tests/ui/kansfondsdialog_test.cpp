@@ -4,9 +4,9 @@
 #include "state/game.h"
 #include "support/bordspel.h"
 #include "support/fake_scherm.h"
+#include "uisupport/venstertafel.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,13 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void bewaarSchermafdruk(QWidget& w, const QString& naam) {
-    const QByteArray dir = qgetenv("KAVELRIJ_SCREENS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    w.grab().save(QString::fromLocal8Bit(dir) + u'/' + naam);
-}
 
 class KansfondsDialogTest : public ::testing::Test {
   protected:

@@ -182,11 +182,11 @@ TEST_F(MaakzelfDialogTest, FitsASmallScreen) {
     }
 }
 
-// With KAVELRIJ_SCHERMAFDRUKKEN set to a folder, every page is saved there as a picture in both
+// With KAVELRIJ_SCREENSHOTS set to a folder, every page is saved there as a picture in both
 // languages, to be looked at.
 TEST_F(MaakzelfDialogTest, Screenshots) {
-    const QString map = qEnvironmentVariable("KAVELRIJ_SCHERMAFDRUKKEN");
-    if (map.isEmpty()) GTEST_SKIP() << "KAVELRIJ_SCHERMAFDRUKKEN not set";
+    const QString map = qEnvironmentVariable("KAVELRIJ_SCREENSHOTS");
+    if (map.isEmpty()) GTEST_SKIP() << "KAVELRIJ_SCREENSHOTS not set";
     QDir().mkpath(map);
     for (int taal : {1, 2}) {
         open(taal == 1 ? 2 : 6, taal);

@@ -7,11 +7,11 @@
 #include "storage/linefile.h"
 #include "ui/bordview.h"
 #include "ui/qtscherm.h"
+#include "uisupport/venstertafel.h"
 #include "variant/variantbestand.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,13 +87,6 @@ const MenuCaption kCaptions[] = {
     {Menu::menuoverditspel, "Over dit spel", "About this game"},
     {Menu::menuspiekbriefje, "Spiekbriefje", "Sneak peek"},
 };
-
-void bewaarSchermafdruk(QWidget& w, const QString& naam) {
-    const QByteArray dir = qgetenv("KAVELRIJ_SCREENS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    w.grab().save(QString::fromLocal8Bit(dir) + u'/' + naam);
-}
 
 TEST(MainWindow, MenuCaptionsFollowTheLanguage) {
     Venster v;

@@ -5,10 +5,10 @@
 #include "support/bordspel.h"
 #include "support/fake_scherm.h"
 #include "ui/kleur.h"
+#include "uisupport/venstertafel.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,13 +22,6 @@
 namespace {
 
 using R = Nieuwspel::Regel;
-
-void bewaarSchermafdruk(QWidget& w, const QString& naam) {
-    const QByteArray dir = qgetenv("KAVELRIJ_SCREENS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    w.grab().save(QString::fromLocal8Bit(dir) + u'/' + naam);
-}
 
 class NieuwspelDialogTest : public ::testing::Test {
   protected:

@@ -16,10 +16,10 @@
 #include "ui/qtscherm.h"
 #include "ui/schermpassing.h"
 #include "ui/sneltoetsen.h"
+#include "uisupport/venstertafel.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,13 +54,6 @@ TEST(Sneltoetsen, EachCaptionGetsItsOwnLetter) {
     };
     for (const Geval& geval : gevallen)
         EXPECT_EQ(metSneltoetsen(geval.in), geval.uit) << geval.in.join('|').toStdString();
-}
-
-void bewaarSchermafdruk(QWidget& w, const QString& naam) {
-    const QByteArray dir = qgetenv("KAVELRIJ_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    w.grab().save(QString::fromLocal8Bit(dir) + u'/' + naam);
 }
 
 struct OptiesVenster : ::testing::Test {

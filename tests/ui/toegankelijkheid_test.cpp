@@ -2,47 +2,21 @@
 // language, the 40 squares of the board with what lies on them, and a message line whose name
 // follows the message.
 
-#include "engine/engine.h"
-#include "engine/nieuwspel.h"
-#include "state/game.h"
-#include "state/random.h"
-#include "storage/instellingen.h"
-#include "storage/linefile.h"
 #include "ui/bordview.h"
-#include "ui/mainwindow.h"
-#include "ui/qtscherm.h"
+#include "uisupport/venstertafel.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-class TweeSpelers : public QtScherm {
-  public:
-    using QtScherm::QtScherm;
-    void toon(VensterModel& model) override {
-        if (model.soort() != Venster::Nieuwspel) return QtScherm::toon(model);
-        auto& n = static_cast<Nieuwspel&>(model);
-        for (int i = 1; i <= Nieuwspel::kStoelen; ++i)
-            n.check1Click(i, i <= 2);
-        n.naampjeChange(1, QStringLiteral("Anna"));
-        n.mensClick(1);
-        n.naampjeChange(2, QStringLiteral("Bert"));
-        n.mensClick(2);
-        n.command1Click();
-    }
-};
 
 // Roles that only hold other things; they need no name of their own.
 bool houder(QAccessible::Role r) {
@@ -80,29 +54,10 @@ void loop(QAccessibleInterface* i, std::vector<std::pair<QString, QString>>& gev
         loop(i->child(k), gevonden, diepte + 1);
 }
 
-struct Tafel : ::testing::TestWithParam<int> {
-    QTemporaryDir dir;
-    Game g;
-    Random random{3};
-    std::unique_ptr<TweeSpelers> scherm;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<MainWindow> w;
-
-    void SetUp() override {
-        Instellingen inst;
-        zetStandaardInstellingen(inst, GetParam());
-        inst.geluid = 0;
-        inst.loopinterval = 1;
-        ASSERT_TRUE(writeLineFile(dir.filePath("kavelrij.ini"),
-                                  instellingenRegels(inst, QStringLiteral("Kavelrij 4.2"))));
-        scherm = std::make_unique<TweeSpelers>(g);
-        engine = std::make_unique<Engine>(g, *scherm, random);
-        engine->main(dir.path());
-        w = std::make_unique<MainWindow>(*engine, *scherm);
-        w->laad();
-        w->show();
-        QApplication::processEvents();
-    }
+// Anna and Bert, both persons, in the language of the parameter.
+struct Tafel : ::testing::TestWithParam<int>, Speeltafel {
+    Tafel() : Speeltafel(3) {}
+    void SetUp() override { ASSERT_TRUE(start(testinstellingen(GetParam()), annaEnBert())); }
     bool nederlands() const { return GetParam() == 1; }
     void roep(const std::function<void()>& f) {
         scherm->roep(f);
@@ -112,11 +67,7 @@ struct Tafel : ::testing::TestWithParam<int> {
     void gooi(int a, int b) {
         random.queueDice({a, b});
         roep([&] { engine->gooiknopClick(); });
-        QElapsedTimer klok;
-        klok.start();
-        while (!w->knop(Knop::koopja)->isVisible() && klok.elapsed() < 8000)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_TRUE(w->knop(Knop::koopja)->isVisible());
+        ASSERT_TRUE(wachtTot([&] { return w->knop(Knop::koopja)->isVisible(); }));
     }
 };
 
@@ -157,7 +108,8 @@ TEST_P(Tafel, EveryControlAndEverySquareHasAName) {
     }
     // Square 4: Anna owns it and stands on it; Bert stands on Start.
     const QString vier = bord->child(3)->text(QAccessible::Description);
-    EXPECT_EQ(vier, nederlands() ? "van Anna; pionnen hier: Anna" : "owned by Anna; pawns here: Anna");
+    EXPECT_EQ(vier,
+              nederlands() ? "van Anna; pionnen hier: Anna" : "owned by Anna; pawns here: Anna");
     EXPECT_EQ(bord->child(0)->text(QAccessible::Description),
               nederlands() ? "pionnen hier: Bert" : "pawns here: Bert");
     // A street nobody owns yet, with a house of a player drawn from the state.
@@ -184,15 +136,9 @@ TEST_P(Tafel, EveryControlAndEverySquareHasAName) {
     EXPECT_EQ(focus, bord->child(w->bord()->cursor() - 1));
     EXPECT_TRUE(focus->state().focused);
 
-    // With KAVELRIJ_SCHERMAFDRUK set to a folder, the window with its history panel and the
-    // board's cursor is left there as a picture.
-    const QString map = qEnvironmentVariable("KAVELRIJ_SCHERMAFDRUK");
-    if (!map.isEmpty()) {
-        QDir().mkpath(map);
-        w->grab().save(map + QStringLiteral("/geschiedenis-cursor-") +
-                       (nederlands() ? QStringLiteral("nl") : QStringLiteral("en")) +
-                       QStringLiteral(".png"));
-    }
+    // The window with its history panel and the board's cursor, for a human eye.
+    bewaarSchermafdruk(*w, QStringLiteral("geschiedenis-cursor-") +
+                               (nederlands() ? QStringLiteral("nl") : QStringLiteral("en")));
 }
 
 TEST_P(Tafel, TheMessageLineIsNamedByItsMessage) {

@@ -1,21 +1,12 @@
 // Playing without a mouse: a person's turn, choosing streets for a trade, and paying a debt with
 // property, with nothing but keys sent to whatever has the keyboard focus (message boxes too).
 
-#include "engine/engine.h"
-#include "engine/kansfonds.h"
-#include "engine/nieuwspel.h"
 #include "property/ruilselectie.h"
-#include "state/game.h"
-#include "state/random.h"
-#include "storage/instellingen.h"
-#include "storage/linefile.h"
 #include "text/help.h"
 #include "ui/bordview.h"
-#include "ui/mainwindow.h"
-#include "ui/qtscherm.h"
+#include "uisupport/venstertafel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,64 +15,24 @@
 #include <QPushButton>
 #include <QSet>
 #include <QShortcut>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
-// The real port; the new-game window is filled in through its model (Anna and Bert, both
-// persons), the one window this test does not play by keys.
-class TweePersonen : public QtScherm {
-  public:
-    using QtScherm::QtScherm;
-    void toon(VensterModel& model) override {
-        if (model.soort() != Venster::Nieuwspel) return QtScherm::toon(model);
-        auto& n = static_cast<Nieuwspel&>(model);
-        for (int i = 1; i <= Nieuwspel::kStoelen; ++i)
-            n.check1Click(i, i <= 2);
-        n.naampjeChange(1, QStringLiteral("Anna"));
-        n.mensClick(1);
-        n.naampjeChange(2, QStringLiteral("Bert"));
-        n.mensClick(2);
-        n.command1Click();
-    }
-};
-
-struct Tafel {
-    QTemporaryDir dir;
-    Game g;
-    Random random{5};
-    std::unique_ptr<TweePersonen> scherm;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<MainWindow> w;
-
-    void start() {
-        Instellingen inst;
-        zetStandaardInstellingen(inst, 1);
-        inst.loopinterval = 1;
-        inst.geluid = 0;
-        ASSERT_TRUE(writeLineFile(dir.filePath("kavelrij.ini"),
-                                  instellingenRegels(inst, QStringLiteral("Kavelrij 4.2"))));
-        scherm = std::make_unique<TweePersonen>(g);
-        engine = std::make_unique<Engine>(g, *scherm, random);
-        engine->main(dir.path());
-        w = std::make_unique<MainWindow>(*engine, *scherm);
-        w->laad();
-        w->show();
-        w->activateWindow();
-        // Under a window manager the window is only active once the manager says so.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    }
+// Anna and Bert, both persons; the new-game window is filled in through its model, the one
+// window this test does not play by keys.
+struct Tafel : Speeltafel {
+    Tafel() : Speeltafel(5) {}
+    void start() { ASSERT_TRUE(Speeltafel::start(testinstellingen(1), annaEnBert())); }
     QWidget* focus() const { return QApplication::focusWidget(); }
-    QPushButton* knop(Knop k) const { return w->knop(k); }
     // A key to whatever has the focus, then the window catches up.
-    void druk(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    void toets(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
         QWidget* doel = focus() ? focus() : w.get();
         QTest::keyClick(doel, k, mod);
         QApplication::processEvents();
@@ -89,7 +40,7 @@ struct Tafel {
     // Tab until `doel` has the focus; false when the Tab chain never reaches it.
     bool tabNaar(QWidget* doel) {
         for (int i = 0; i < 60 && focus() != doel; ++i)
-            druk(Qt::Key_Tab);
+            toets(Qt::Key_Tab);
         return focus() == doel;
     }
     // The next message boxes are answered in turn with `toetsen`, each key sent to the button
@@ -131,19 +82,10 @@ struct Tafel {
         for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down})
             for (int vorige = -1; vorige != w->bord()->cursor();) {
                 vorige = w->bord()->cursor();
-                druk(k);
+                toets(k);
             }
         for (int i = 1; i < s; ++i)
-            druk(Qt::Key_Left);
-    }
-    bool wachtTot(const std::function<bool()>& klaar, int ms = 8000) {
-        QElapsedTimer klok;
-        klok.start();
-        while (!klaar()) {
-            if (klok.elapsed() > ms) return false;
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
+            toets(Qt::Key_Left);
     }
 };
 
@@ -153,45 +95,45 @@ TEST(Toetsenbord, APersonsTurnAndATradeSelectionWithKeysAlone) {
     Spel& sp = t.g.spel;
 
     // F2 starts a new game; the dice go to Anna, and so does the keyboard.
-    t.druk(Qt::Key_F2);
+    t.toets(Qt::Key_F2);
     ASSERT_EQ(sp.spelbezig, 1);
     ASSERT_EQ(sp.beurt, 1);
     EXPECT_EQ(t.focus(), t.knop(Knop::gooiknop));
 
     // Anna's turn: Enter throws, Enter buys the street she lands on, Enter hands over.
     t.random.queueDice({1, 2});
-    t.druk(Qt::Key_Return);
-    ASSERT_TRUE(t.wachtTot([&] { return t.knop(Knop::koopja)->isVisible(); }));
+    t.toets(Qt::Key_Return);
+    ASSERT_TRUE(wachtTot([&] { return t.knop(Knop::koopja)->isVisible(); }));
     EXPECT_EQ(sp.spelerplek[1], 4);
     EXPECT_EQ(t.focus(), t.knop(Knop::koopja));
-    t.druk(Qt::Key_Return);
+    t.toets(Qt::Key_Return);
     EXPECT_EQ(sp.eigenaar[4], 1);
-    ASSERT_TRUE(t.wachtTot([&] { return t.knop(Knop::volgendeknop)->isVisible(); }));
+    ASSERT_TRUE(wachtTot([&] { return t.knop(Knop::volgendeknop)->isVisible(); }));
     EXPECT_EQ(t.focus(), t.knop(Knop::volgendeknop));
-    t.druk(Qt::Key_Return);
+    t.toets(Qt::Key_Return);
     ASSERT_EQ(sp.beurt, 2);
     EXPECT_EQ(t.focus(), t.knop(Knop::gooiknop));
 
     // Bert asks for Anna's street: Tab to "buy or trade streets", Space; Ctrl+B takes the
     // keyboard to the board, where the cursor starts on Bert's square (Start).
     ASSERT_TRUE(t.tabNaar(t.knop(Knop::koopknop)));
-    t.druk(Qt::Key_Space);
+    t.toets(Qt::Key_Space);
     ASSERT_EQ(sp.ruilstand[4], ruilmodus::gewenst);
-    t.druk(Qt::Key_B, Qt::ControlModifier);
+    t.toets(Qt::Key_B, Qt::ControlModifier);
     ASSERT_EQ(t.focus(), t.w->bord());
     EXPECT_EQ(t.w->bord()->cursor(), 1);
     for (int i = 0; i < 3; ++i)
-        t.druk(Qt::Key_Left);
+        t.toets(Qt::Key_Left);
     EXPECT_EQ(t.w->bord()->cursor(), 4);
-    t.druk(Qt::Key_Space);
+    t.toets(Qt::Key_Space);
     EXPECT_EQ(sp.ruilmerk[4], 2);
     EXPECT_EQ(t.engine->bediening().ruilblok[4], 2);
     // On to what Bert gives in return; then he thinks better of it.
     ASSERT_TRUE(t.tabNaar(t.knop(Knop::volgenderuilknop)));
-    t.druk(Qt::Key_Return);
+    t.toets(Qt::Key_Return);
     EXPECT_EQ(sp.ruilstand[4], ruilmodus::geven);
     ASSERT_TRUE(t.tabNaar(t.knop(Knop::annuleerruilknop)));
-    t.druk(Qt::Key_Space);
+    t.toets(Qt::Key_Space);
     EXPECT_EQ(sp.ruilstand[4], ruilmodus::geen);
     EXPECT_EQ(sp.ruilmerk[4], 0);
 
@@ -204,7 +146,7 @@ TEST(Toetsenbord, APersonPaysADebtWithPropertyByKeysAlone) {
     Tafel t;
     t.start();
     Spel& sp = t.g.spel;
-    t.druk(Qt::Key_F2);
+    t.toets(Qt::Key_F2);
     ASSERT_EQ(sp.beurt, 1);
 
     // Anna is broke but owns the second street; Bert owns the one she is about to land on.
@@ -217,8 +159,8 @@ TEST(Toetsenbord, APersonPaysADebtWithPropertyByKeysAlone) {
     // button of the debt, not nowhere.
     QStringList melding;
     t.beantwoord({Qt::Key_Return}, &melding);
-    t.druk(Qt::Key_Return);
-    ASSERT_TRUE(t.wachtTot([&] { return sp.schuldmodus == 1; }));
+    t.toets(Qt::Key_Return);
+    ASSERT_TRUE(wachtTot([&] { return sp.schuldmodus == 1; }));
     ASSERT_TRUE(t.boxDicht());
     ASSERT_EQ(melding.size(), 1);
     EXPECT_TRUE(melding[0].contains(QStringLiteral("Anna"))) << melding[0].toStdString();
@@ -232,16 +174,16 @@ TEST(Toetsenbord, APersonPaysADebtWithPropertyByKeysAlone) {
     // "Give property away" (the dice button in debt) by Tab and Space: the keyboard goes to the
     // box for money added to the gift.
     ASSERT_TRUE(t.tabNaar(t.knop(Knop::gooiknop)));
-    t.druk(Qt::Key_Space);
+    t.toets(Qt::Key_Space);
     ASSERT_EQ(sp.ruilstand[4], ruilmodus::weggeven);
     EXPECT_EQ(t.focus(), t.w->ruiltekst());
 
     // Ctrl+B to the board; the arrows take the cursor to her street and Space marks it.
-    t.druk(Qt::Key_B, Qt::ControlModifier);
+    t.toets(Qt::Key_B, Qt::ControlModifier);
     ASSERT_EQ(t.focus(), t.w->bord());
     t.cursorNaar(2);
     ASSERT_EQ(t.w->bord()->cursor(), 2);
-    t.druk(Qt::Key_Space);
+    t.toets(Qt::Key_Space);
     EXPECT_NE(sp.ruilmerk[2], 0);
 
     // Offer it: Bert, a person, is asked and says yes with Enter; Enter again closes the word
@@ -249,8 +191,8 @@ TEST(Toetsenbord, APersonPaysADebtWithPropertyByKeysAlone) {
     ASSERT_TRUE(t.tabNaar(t.knop(Knop::volgenderuilknop)));
     QStringList vraag;
     t.beantwoord({Qt::Key_Return, Qt::Key_Return}, &vraag);
-    t.druk(Qt::Key_Return);
-    ASSERT_TRUE(t.wachtTot([&] { return vraag.size() == 2; }));
+    t.toets(Qt::Key_Return);
+    ASSERT_TRUE(wachtTot([&] { return vraag.size() == 2; }));
     ASSERT_TRUE(t.boxDicht());
     EXPECT_TRUE(vraag[0].contains(QStringLiteral("Bert"))) << vraag[0].toStdString();
     EXPECT_EQ(sp.eigenaar[2], 2);
@@ -262,8 +204,8 @@ TEST(Toetsenbord, APersonPaysADebtWithPropertyByKeysAlone) {
     ASSERT_EQ(sp.beurt, 2);
     EXPECT_EQ(t.focus(), t.knop(Knop::gooiknop));
     t.random.queueDice({2, 3});
-    t.druk(Qt::Key_Return);
-    EXPECT_TRUE(t.wachtTot([&] { return sp.spelerplek[2] == 6; }));
+    t.toets(Qt::Key_Return);
+    EXPECT_TRUE(wachtTot([&] { return sp.spelerplek[2] == 6; }));
 }
 
 // The menus the function keys do not reach (options, boards, language, leaving) open with Alt
@@ -282,13 +224,13 @@ TEST(Toetsenbord, EveryMenuOpensWithAltAndItsOwnLetter) {
             const int letter = toets[0].key();
             EXPECT_FALSE(letters.contains(letter)) << a->text().toStdString();
             letters.insert(letter);
-            t.druk(Qt::Key(letter), Qt::AltModifier);
-            ASSERT_TRUE(t.wachtTot([&] { return QApplication::activePopupWidget() == a->menu(); }))
+            t.toets(Qt::Key(letter), Qt::AltModifier);
+            ASSERT_TRUE(wachtTot([&] { return QApplication::activePopupWidget() == a->menu(); }))
                 << a->text().toStdString();
             QTest::keyClick(a->menu(), Qt::Key_Escape);
             QApplication::processEvents();
             // Escape may leave the menu bar itself holding the keys; a second one gives them back.
-            if (t.w->menuBar()->hasFocus()) t.druk(Qt::Key_Escape);
+            if (t.w->menuBar()->hasFocus()) t.toets(Qt::Key_Escape);
         }
         EXPECT_GE(letters.size(), 4);
     }

@@ -1,0 +1,129 @@
+#include "uisupport/venstertafel.h"
+
+#include "engine/kansfonds.h"
+#include "engine/nieuwspel.h"
+#include "storage/linefile.h"
+#include "support/bordspel.h"
+#include "text/boodschap.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+bool wachtTot(const std::function<bool()>& klaar, int ms) {
+    QElapsedTimer klok;
+    klok.start();
+    while (!klaar()) {
+        if (klok.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void druk(QWidget* doel, int key, Qt::KeyboardModifiers mod) {
+    if (!doel) {
+        ADD_FAILURE() << "a key for no widget";
+        return;
+    }
+    QKeyEvent neer(QEvent::KeyPress, key, mod);
+    QApplication::sendEvent(doel, &neer);
+    QKeyEvent los(QEvent::KeyRelease, key, mod);
+    QApplication::sendEvent(doel, &los);
+}
+
+void bewaarSchermafdruk(QWidget& w, const QString& naam) {
+    const QString map = qEnvironmentVariable("KAVELRIJ_SCREENSHOTS");
+    if (map.isEmpty()) return;
+    QDir().mkpath(map);
+    const QString bestand =
+        QFileInfo(naam).suffix().isEmpty() ? naam + QStringLiteral(".png") : naam;
+    if (!w.grab().save(map + u'/' + bestand))
+        ADD_FAILURE() << "cannot save " << bestand.toStdString();
+}
+
+void zetSpelInTaal(Game& g, int taal) {
+    zetTaal(g, taal);
+    zetBord(g, taal == 1 ? 1 : 6);
+    g.inst.valuta = taal == 1 ? QStringLiteral("f") : QStringLiteral("$");
+    g.inst.geldfactor = taal == 1 ? 100 : 1;
+    g.bord.titel =
+        taal == 1 ? QStringLiteral("Kavelrij (Nederland)") : QStringLiteral("Kavelrij (USA)");
+    for (int i = 0; i <= 5; ++i)
+        g.bord.bouwtekst[size_t(i)] =
+            boodschap(g, 70 + i, {}, {}, {}, {}, QStringLiteral("geenhoofd"));
+}
+
+std::vector<Stoel> annaEnBert() {
+    return {{QStringLiteral("Anna"), false}, {QStringLiteral("Bert"), false}};
+}
+
+std::vector<Stoel> annaEnRobo() {
+    return {{QStringLiteral("Anna"), false}, {QStringLiteral("Robo"), true}};
+}
+
+void Stoelenscherm::toon(VensterModel& model) {
+    if (kaartenWeg && model.soort() == Venster::Kansfonds) {
+        static_cast<Kansfonds&>(model).okClick();
+        return;
+    }
+    if (model.soort() != Venster::Nieuwspel) {
+        QtScherm::toon(model);
+        return;
+    }
+    auto& n = static_cast<Nieuwspel&>(model);
+    const int aantal = int(stoelen.size());
+    for (int i = 1; i <= Nieuwspel::kStoelen; ++i)
+        n.check1Click(i, i <= aantal);
+    for (int i = 1; i <= aantal; ++i) {
+        const Stoel& s = stoelen[size_t(i - 1)];
+        if (!s.naam.isEmpty()) n.naampjeChange(i, s.naam);
+        if (s.computer)
+            n.compuClick(i);
+        else
+            n.mensClick(i);
+    }
+    n.command1Click();
+}
+
+Instellingen testinstellingen(int taal, int loopinterval, int computerinterval) {
+    Instellingen inst;
+    zetStandaardInstellingen(inst, taal);
+    inst.geluid = 0;
+    inst.loopinterval = int16_t(loopinterval);
+    inst.computerinterval = int16_t(computerinterval);
+    return inst;
+}
+
+bool Speeltafel::start(const Instellingen& inst, std::vector<Stoel> stoelen) {
+    if (!dir.isValid() ||
+        !writeLineFile(dir.filePath("kavelrij.ini"),
+                       instellingenRegels(inst, QStringLiteral("Kavelrij 4.2")))) {
+        ADD_FAILURE() << "cannot write the settings file";
+        return false;
+    }
+    scherm = std::make_unique<Stoelenscherm>(g, std::move(stoelen));
+    engine = std::make_unique<Engine>(g, *scherm, random);
+    engine->main(dir.path());
+    w = std::make_unique<MainWindow>(*engine, *scherm);
+    w->laad();
+    w->show();
+    w->activateWindow();
+    // Under a window manager the window is only active once the manager says so.
+    if (!QTest::qWaitForWindowActive(w.get())) {
+        ADD_FAILURE() << "the main window did not become active";
+        return false;
+    }
+    return true;
+}
+
+void Speeltafel::menu(Menu m) const {
+    w->menuAction(m)->trigger();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// What the window tests share: the real main window on the real port in a scratch folder,
+// waiting on the event loop, keys, and pictures for a human eye.
+
+#include "engine/engine.h"
+#include "port/bediening.h"
+#include "state/game.h"
+#include "state/random.h"
+#include "storage/instellingen.h"
+#include "ui/mainwindow.h"
+#include "ui/qtscherm.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPushButton;
+class QWidget;
+
+// Runs the event loop until `klaar` holds; false when `ms` milliseconds pass first.
+bool wachtTot(const std::function<bool()>& klaar, int ms = 8000);
+
+// A key pressed and let go on `doel`, delivered straight to it.
+void druk(QWidget* doel, int key, Qt::KeyboardModifiers mod = Qt::NoModifier);
+
+// With KAVELRIJ_SCREENSHOTS naming a folder, saves a picture of `w` there as `naam` (".png" is
+// added when the name has no suffix); otherwise does nothing.
+void bewaarSchermafdruk(QWidget& w, const QString& naam);
+
+// Built-in language 1 (Dutch, on the Dutch board with guilders) or 2 (English, on the American
+// board with dollars), with the board's title and building words as start-up leaves them.
+void zetSpelInTaal(Game& g, int taal);
+
+// One seat of the new-game window; an empty name keeps the one the window offers.
+struct Stoel {
+    QString naam;
+    bool computer = false;
+};
+
+// The two persons most tests play with, and a person against a computer.
+std::vector<Stoel> annaEnBert();
+std::vector<Stoel> annaEnRobo();
+
+// The real port, except that the new-game window is filled in through its model with `stoelen`
+// and, with `kaartenWeg`, a card window is read and put away at once.
+class Stoelenscherm : public QtScherm {
+  public:
+    Stoelenscherm(Game& g, std::vector<Stoel> stoelen_)
+        : QtScherm(g), stoelen(std::move(stoelen_)) {}
+    void toon(VensterModel& model) override;
+
+    std::vector<Stoel> stoelen;
+    bool kaartenWeg = false;
+};
+
+// Settings for a window test: the defaults of language `taal`, without sound, pawns that walk
+// a square a millisecond, and the computer at the given pace.
+Instellingen testinstellingen(int taal, int loopinterval = 1, int computerinterval = 10);
+
+// The real main window in a folder of its own, started as the program starts it.
+struct Speeltafel {
+    explicit Speeltafel(uint64_t zaad = 11) : random(zaad) {}
+
+    // Writes `inst` as the settings file, starts the program on the folder with `stoelen` for
+    // the new-game window, and shows the window, active. False (with the reason reported) when
+    // any of it fails.
+    [[nodiscard]] bool start(const Instellingen& inst, std::vector<Stoel> stoelen = annaEnBert());
+
+    QPushButton* knop(Knop k) const { return w->knop(k); }
+    void menu(Menu m) const;
+
+    QTemporaryDir dir;
+    Game g;
+    Random random;
+    std::unique_ptr<Stoelenscherm> scherm;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<MainWindow> w;
+};
