@@ -2,6 +2,7 @@
 
 #include "property/eigendomzie.h"
 #include "ui/kleur.h"
+#include "ui/sluitknop.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -85,20 +86,11 @@ EigendomzieDialog::EigendomzieDialog(Eigendomzie& model, QWidget* parent)
     layout->addWidget(vlak);
     layout->addStretch(1);
 
-    auto* knoppen = new QHBoxLayout;
-    command1_ = new QPushButton(model.command1, this);
-    command1_->setDefault(true);
-    knoppen->addStretch(1);
-    knoppen->addWidget(command1_);
-    layout->addLayout(knoppen);
+    command1_ = voegSluitknopToe(this, layout, model.command1, [this] { model_.command1Click(); });
 
     connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int i) {
         model_.combo1Click(i);
         teken();
-    });
-    connect(command1_, &QPushButton::clicked, this, [this] {
-        model_.command1Click();
-        accept();
     });
     teken();
     command1_->setFocus();

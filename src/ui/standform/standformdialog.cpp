@@ -2,6 +2,7 @@
 
 #include "property/standform.h"
 #include "ui/kleur.h"
+#include "ui/sluitknop.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -107,17 +108,7 @@ StandformDialog::StandformDialog(Standform& model, QWidget* parent)
     layout->addWidget(regelvak);
     zetRegels();
 
-    auto* knoppen = new QHBoxLayout;
-    command1_ = new QPushButton(model.command1, this);
-    command1_->setDefault(true);
-    knoppen->addStretch(1);
-    knoppen->addWidget(command1_);
-    layout->addLayout(knoppen);
-    connect(command1_, &QPushButton::clicked, this, [this] {
-        model_.command1Click();
-        accept();
-    });
-    command1_->setFocus();
+    command1_ = voegSluitknopToe(this, layout, model.command1, [this] { model_.command1Click(); });
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -2,9 +2,9 @@
 
 #include "property/statistiek.h"
 #include "ui/kleur.h"
+#include "ui/sluitknop.h"
 
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -147,17 +147,7 @@ StatistiekDialog::StatistiekDialog(Statistiek& model, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     grafiek_ = new StatistiekGrafiek(model, this);
     layout->addWidget(grafiek_, 1);
-    auto* knoppen = new QHBoxLayout;
-    command1_ = new QPushButton(model.command1, this);
-    command1_->setDefault(true);
-    knoppen->addStretch(1);
-    knoppen->addWidget(command1_);
-    layout->addLayout(knoppen);
-    connect(command1_, &QPushButton::clicked, this, [this] {
-        model_.command1Click();
-        accept();
-    });
-    command1_->setFocus();
+    command1_ = voegSluitknopToe(this, layout, model.command1, [this] { model_.command1Click(); });
 }
 
 void toonStatistiek(VensterModel& model, QWidget* parent) {
