@@ -1,10 +1,7 @@
 #include "passing/tafel.h"
 
 #include "storage/instellingen.h"
-#include "storage/linefile.h"
 
-#include <QDir>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -47,17 +44,10 @@ void Tafel::start(int personen, int computers, bool bewaard) {
     inst.computerinterval = 10;
     inst.geluid = 0;
     inst.pionlopen = 0;
-    writeLineFile(dir.filePath("kavelrij.ini"),
-                  instellingenRegels(inst, QStringLiteral("Kavelrij 4.2")));
     scherm = std::make_unique<TafelScherm>(g);
     scherm->personen = personen;
     scherm->computers = computers;
-    engine = std::make_unique<Engine>(g, *scherm, random);
-    engine->main(dir.path());
-    w = std::make_unique<MainWindow>(*engine, *scherm);
-    w->laad();
-    w->show();
-    w->activateWindow();
+    if (!startProgramma(dir.path(), inst, g, *scherm, random, engine, w)) return;
     QApplication::processEvents();
 }
 
@@ -67,12 +57,7 @@ void Tafel::nieuwSpel() {
 }
 
 void Tafel::enter() {
-    QWidget* doel = w->focusWidget();
-    if (!doel) return;
-    QKeyEvent druk(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(doel, &druk);
-    QKeyEvent los(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(doel, &los);
+    if (QWidget* doel = w->focusWidget()) druk(doel, Qt::Key_Return);
     QApplication::processEvents();
 }
 

@@ -102,17 +102,17 @@ Instellingen testinstellingen(int taal, int loopinterval, int computerinterval) 
     return inst;
 }
 
-bool Speeltafel::start(const Instellingen& inst, std::vector<Stoel> stoelen) {
-    if (!dir.isValid() ||
-        !writeLineFile(dir.filePath("kavelrij.ini"),
+bool startProgramma(const QString& map, const Instellingen& inst, Game& g, QtScherm& scherm,
+                    Random& random, std::unique_ptr<Engine>& engine,
+                    std::unique_ptr<MainWindow>& w) {
+    if (!writeLineFile(QDir(map).filePath(QStringLiteral("kavelrij.ini")),
                        instellingenRegels(inst, QStringLiteral("Kavelrij 4.2")))) {
         ADD_FAILURE() << "cannot write the settings file";
         return false;
     }
-    scherm = std::make_unique<Stoelenscherm>(g, std::move(stoelen));
-    engine = std::make_unique<Engine>(g, *scherm, random);
-    engine->main(dir.path());
-    w = std::make_unique<MainWindow>(*engine, *scherm);
+    engine = std::make_unique<Engine>(g, scherm, random);
+    engine->main(map);
+    w = std::make_unique<MainWindow>(*engine, scherm);
     w->laad();
     w->show();
     w->activateWindow();
@@ -122,6 +122,15 @@ bool Speeltafel::start(const Instellingen& inst, std::vector<Stoel> stoelen) {
         return false;
     }
     return true;
+}
+
+bool Speeltafel::start(const Instellingen& inst, std::vector<Stoel> stoelen) {
+    if (!dir.isValid()) {
+        ADD_FAILURE() << "no scratch folder";
+        return false;
+    }
+    scherm = std::make_unique<Stoelenscherm>(g, std::move(stoelen));
+    return startProgramma(dir.path(), inst, g, *scherm, random, engine, w);
 }
 
 void Speeltafel::menu(Menu m) const {

@@ -61,6 +61,12 @@ class Stoelenscherm : public QtScherm {
 // a square a millisecond, and the computer at the given pace.
 Instellingen testinstellingen(int taal, int loopinterval = 1, int computerinterval = 10);
 
+// Writes `inst` as the settings file in `map`, starts the program there on `scherm` and shows
+// its main window, active. False (with the reason reported) when any of it fails.
+[[nodiscard]] bool startProgramma(const QString& map, const Instellingen& inst, Game& g,
+                                  QtScherm& scherm, Random& random, std::unique_ptr<Engine>& engine,
+                                  std::unique_ptr<MainWindow>& w);
+
 // The real main window in a folder of its own, started as the program starts it.
 struct Speeltafel {
     explicit Speeltafel(uint64_t zaad = 11) : random(zaad) {}
