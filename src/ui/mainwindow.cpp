@@ -439,7 +439,8 @@ void MainWindow::sync() {
     setWindowTitle(b.venstertitel);
     balk_->setText(b.balk);
     // The menus of the bar open with Alt and a letter; the letters follow the language, so each
-    // title gets one no title before it took. An entry takes the first letter of its caption.
+    // title gets one no title before it took. An entry takes the first letter of its caption. A
+    // caption that brings its own letter ('&', from a language file) keeps it.
     const QList<QAction*> balk = menuBar()->actions();
     std::vector<QAction*> titelacties;
     QStringList titels;
@@ -459,7 +460,8 @@ void MainWindow::sync() {
     }
     const QStringList metLetter = metSneltoetsen(titels);
     for (size_t i = 0; i < titelacties.size(); ++i)
-        titelacties[i]->setText(metLetter[qsizetype(i)]);
+        titelacties[i]->setText(titels[qsizetype(i)].contains(u'&') ? titels[qsizetype(i)]
+                                                                    : metLetter[qsizetype(i)]);
     for (size_t i = 0; i < knoppen_.size(); ++i) {
         QPushButton* knop = knoppen_[i];
         const KnopStand& k = b.knoppen[i];

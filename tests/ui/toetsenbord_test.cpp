@@ -234,6 +234,13 @@ TEST(Toetsenbord, EveryMenuOpensWithAltAndItsOwnLetter) {
         }
         EXPECT_GE(letters.size(), 4);
     }
+    // A title from a language file that names its own letter keeps it.
+    t.engine->bediening().menus[size_t(Menu::menuspel)].caption = QStringLiteral("Sp&el");
+    t.w->sync();
+    QAction* spel = t.w->menuAction(Menu::menuspel);
+    EXPECT_EQ(spel->text(), "Sp&el");
+    t.toets(Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(wachtTot([&] { return QApplication::activePopupWidget() == spel->menu(); }));
 }
 
 // Every key the main window answers to is in the help's list of keys, in both languages.
