@@ -1,5 +1,5 @@
-#include "port/bediening.h"
 #include "engine/geschiedenis.h"
+#include "port/bediening.h"
 #include "sim/stilscherm.h"
 #include "state/game.h"
 

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev qt6-translations-l10n
   gstreamer1.0-plugins-good
   libgtest-dev libbenchmark-dev
+  clang-format
   xvfb xauth fonts-dejavu-core
   qt6-translations-l10n
 )

@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh -DKAVELRIJ_TESTS=ON -DKAVELRIJ_BENCH=ON -DKAVELRIJ_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc 2>/dev/null || echo 2)"
+ctest --test-dir build --output-on-failure --timeout 300 -j"$(nproc 2>/dev/null || echo 2)"

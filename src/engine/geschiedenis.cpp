@@ -54,13 +54,13 @@ QString schrijfGeschiedenis(const QString& pad, const QString& tekst) {
 
 GeschiedenisTeksten geschiedenisTeksten(const Game& g) {
     const Instellingen& i = g.inst;
-    return {tweetalig(i, QStringLiteral("&Spelverloop"), QStringLiteral("Game &history")),
-            tweetalig(i, QStringLiteral("Spelverloop"), QStringLiteral("Game history")),
-            tweetalig(i, QStringLiteral("&Kopiëren"), QStringLiteral("&Copy")),
-            tweetalig(i, QStringLiteral("&Opslaan als tekst..."),
-                      QStringLiteral("&Save as text...")),
-            tweetalig(i, QStringLiteral("Alle meldingen van dit spel"),
-                      QStringLiteral("Every message of this game"))};
+    return {
+        tweetalig(i, QStringLiteral("&Spelverloop"), QStringLiteral("Game &history")),
+        tweetalig(i, QStringLiteral("Spelverloop"), QStringLiteral("Game history")),
+        tweetalig(i, QStringLiteral("&Kopiëren"), QStringLiteral("&Copy")),
+        tweetalig(i, QStringLiteral("&Opslaan als tekst..."), QStringLiteral("&Save as text...")),
+        tweetalig(i, QStringLiteral("Alle meldingen van dit spel"),
+                  QStringLiteral("Every message of this game"))};
 }
 
 void bewaarGeschiedenis(const Game& g, Scherm& scherm, const Geschiedenis& h) {
@@ -72,11 +72,11 @@ void bewaarGeschiedenis(const Game& g, Scherm& scherm, const Geschiedenis& h) {
         if (pad.isEmpty()) return;
         if (QFileInfo(pad).suffix().isEmpty()) pad += QStringLiteral(".txt");
         if (QFileInfo::exists(pad)) {
-            const Antwoord a = scherm.bericht(
-                tweetalig(i, QStringLiteral("%1 bestaat al. Overschrijven?"),
-                          QStringLiteral("%1 already exists. Overwrite it?"))
-                    .arg(QFileInfo(pad).fileName()),
-                titel, Knoppen::JaNeeAnnuleer, Icoon::Vraag);
+            const Antwoord a =
+                scherm.bericht(tweetalig(i, QStringLiteral("%1 bestaat al. Overschrijven?"),
+                                         QStringLiteral("%1 already exists. Overwrite it?"))
+                                   .arg(QFileInfo(pad).fileName()),
+                               titel, Knoppen::JaNeeAnnuleer, Icoon::Vraag);
             if (a == Antwoord::Nee) continue;
             if (a != Antwoord::Ja) return;
         }

@@ -86,9 +86,7 @@ class Verslaggever : public Scherm {
     Antwoord bericht(const QString& tekst, const QString& titel, Knoppen knoppen,
                      Icoon icoon) override;
     void toon(VensterModel& model) override;
-    void speelaf(const QString& bestand, int volume) override {
-        binnen_.speelaf(bestand, volume);
-    }
+    void speelaf(const QString& bestand, int volume) override { binnen_.speelaf(bestand, volume); }
     void startTimer(Timer timer, int milliseconden) override {
         binnen_.startTimer(timer, milliseconden);
     }

@@ -3,8 +3,8 @@
 #include "engine/engine.h"
 #include "engine/kansfonds.h"
 #include "state/bordregels.h"
-#include "text/boodschap.h"
 #include "state/tellers.h"
+#include "text/boodschap.h"
 
 namespace {
 

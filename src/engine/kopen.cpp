@@ -2,8 +2,8 @@
 // In debt it declares bankruptcy, which belongs to debt resolution.
 
 #include "engine/engine.h"
-#include "text/boodschap.h"
 #include "state/tellers.h"
+#include "text/boodschap.h"
 
 void Engine::koopjaClick() {
     Spel& sp = g_.spel;

@@ -3,9 +3,9 @@
 
 #include "engine/engine.h"
 #include "state/bordregels.h"
+#include "state/tellers.h"
 #include "storage/linefile.h"
 #include "text/boodschap.h"
-#include "state/tellers.h"
 
 namespace {
 

@@ -75,9 +75,11 @@ QString veldbeschrijving(const Game& g, const Bediening* bed, int s) {
             if (plek == 0 && s == 11) cel << naam(p);
         }
         if (!hier.isEmpty())
-            delen << tw(g, "pionnen hier: %1", "pawns here: %1").arg(hier.join(QStringLiteral(", ")));
+            delen
+                << tw(g, "pionnen hier: %1", "pawns here: %1").arg(hier.join(QStringLiteral(", ")));
         if (!cel.isEmpty())
-            delen << tw(g, "in de gevangenis: %1", "in jail: %1").arg(cel.join(QStringLiteral(", ")));
+            delen
+                << tw(g, "in de gevangenis: %1", "in jail: %1").arg(cel.join(QStringLiteral(", ")));
     }
     return delen.join(QStringLiteral("; "));
 }

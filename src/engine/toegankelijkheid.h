@@ -9,9 +9,9 @@ struct Game;
 // square of the board told in words (its name, owner, buildings, mortgage, a trade mark and
 // the pawns on it), in the game's language.
 struct Toegankelijkheidsteksten {
-    QString bord;        // the board as a whole
-    QString dobbels;     // the dice, without their pips
-    QString startpoen;   // the salary mark near Start
+    QString bord;       // the board as a whole
+    QString dobbels;    // the dice, without their pips
+    QString startpoen;  // the salary mark near Start
     QString scorepaneel;
     QString balk;        // the status bar
     QString bericht;     // the message line over the board

@@ -42,9 +42,9 @@ inline constexpr Menu kWerkendeMenus[] = {
 };
 
 inline constexpr Knop kWerkendeKnoppen[] = {
-    Knop::gooiknop, Knop::koopja,           Knop::volgendeknop,     Knop::afsluitknop,
-    Knop::hypoknop, Knop::aflosknop,        Knop::huiskoopknop,     Knop::huisverkoopknop,
-    Knop::koopknop, Knop::volgenderuilknop, Knop::annuleerruilknop, Knop::ruilvoorstelknop,
+    Knop::gooiknop,    Knop::koopja,           Knop::volgendeknop,     Knop::afsluitknop,
+    Knop::hypoknop,    Knop::aflosknop,        Knop::huiskoopknop,     Knop::huisverkoopknop,
+    Knop::koopknop,    Knop::volgenderuilknop, Knop::annuleerruilknop, Knop::ruilvoorstelknop,
     Knop::verkoopknop,
 };
 

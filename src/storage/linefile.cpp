@@ -87,9 +87,9 @@ std::optional<QStringList> readLineFile(const QString& path, ReadFailure* failur
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
-        return fail(err == ENOENT || err == ENOTDIR ? ReadProblem::Missing
-                                                    : ReadProblem::Unreadable,
-                    qt_error_string(err));
+        return fail(
+            err == ENOENT || err == ENOTDIR ? ReadProblem::Missing : ReadProblem::Unreadable,
+            qt_error_string(err));
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
@@ -131,10 +131,11 @@ QString readFailureText(const ReadFailure& failure, bool nederlands) {
         case ReadProblem::Missing:
             return t("Dit bestand bestaat niet.", "This file does not exist.");
         case ReadProblem::NotAFile:
-            return t("Dit is geen gewoon bestand (maar een map, apparaat of pijp); het is niet "
-                     "gelezen.",
-                     "This is not an ordinary file (but a folder, device or pipe); it has not "
-                     "been read.");
+            return t(
+                "Dit is geen gewoon bestand (maar een map, apparaat of pijp); het is niet "
+                "gelezen.",
+                "This is not an ordinary file (but a folder, device or pipe); it has not "
+                "been read.");
         case ReadProblem::TooLarge:
             return t("Dit bestand is met %1 bytes veel te groot voor een bestand van Kavelrij; "
                      "het is niet gelezen.",
@@ -142,8 +143,7 @@ QString readFailureText(const ReadFailure& failure, bool nederlands) {
                      "been read.")
                 .arg(failure.size);
         case ReadProblem::Unreadable:
-            return t("Dit bestand kan niet gelezen worden (%1).",
-                     "This file cannot be read (%1).")
+            return t("Dit bestand kan niet gelezen worden (%1).", "This file cannot be read (%1).")
                 .arg(failure.reason);
     }
     return {};

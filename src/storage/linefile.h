@@ -33,8 +33,8 @@ enum class ReadProblem {
 
 struct ReadFailure {
     ReadProblem problem = ReadProblem::None;
-    QString reason;    // the system's own words, for Unreadable
-    qint64 size = 0;   // bytes found, for TooLarge
+    QString reason;   // the system's own words, for Unreadable
+    qint64 size = 0;  // bytes found, for TooLarge
 };
 
 // Reads a whole file; nullopt when it cannot be opened or read, is not a regular file, or is

@@ -9,9 +9,9 @@
 // always has. An installed game never writes beside its binary: it keeps them in the user's
 // data folder of the desktop ($XDG_DATA_HOME/kavelrij, usually ~/.local/share/kavelrij).
 struct ProgrammaMap {
-    QString pad;            // the folder, with a trailing separator
-    bool geinstalleerd;     // true: the per-user data folder of an installed game
-    QString fout;           // set when the folder could not be made; the game still starts
+    QString pad;         // the folder, with a trailing separator
+    bool geinstalleerd;  // true: the per-user data folder of an installed game
+    QString fout;        // set when the folder could not be made; the game still starts
 };
 
 // `programmaMap` decides from the folder of the running binary and the build folder the

@@ -246,19 +246,20 @@ Over::Over(const Game& g) {
                           "vrienden, en veel geluk met de dobbelstenen!");
     cmdOK = QStringLiteral("OK");
     const QString map = QDir::toNativeSeparators(g.prog.programmapad);
-    bestanden = g.prog.geinstalleerd
-                    ? tweetalig(g.inst,
-                                QStringLiteral("Je instellingen, eigen borden, taalbestanden en het "
-                                               "reservespel staan in je eigen map:\n%1"),
-                                QStringLiteral("Your settings, own boards, language files and the "
-                                               "reserve game are kept in your own folder:\n%1"))
-                          .arg(map)
-                    : tweetalig(g.inst,
-                                QStringLiteral("Gestart vanuit de bouwmap: instellingen, eigen "
-                                               "borden, taalbestanden en het reservespel staan in "
-                                               "de map waarin het spel startte:\n%1"),
-                                QStringLiteral("Started from the build: settings, own boards, "
-                                               "language files and the reserve game are kept in "
-                                               "the folder the game started in:\n%1"))
-                          .arg(map);
+    bestanden =
+        g.prog.geinstalleerd
+            ? tweetalig(g.inst,
+                        QStringLiteral("Je instellingen, eigen borden, taalbestanden en het "
+                                       "reservespel staan in je eigen map:\n%1"),
+                        QStringLiteral("Your settings, own boards, language files and the "
+                                       "reserve game are kept in your own folder:\n%1"))
+                  .arg(map)
+            : tweetalig(g.inst,
+                        QStringLiteral("Gestart vanuit de bouwmap: instellingen, eigen "
+                                       "borden, taalbestanden en het reservespel staan in "
+                                       "de map waarin het spel startte:\n%1"),
+                        QStringLiteral("Started from the build: settings, own boards, "
+                                       "language files and the reserve game are kept in "
+                                       "the folder the game started in:\n%1"))
+                  .arg(map);
 }

@@ -77,8 +77,7 @@ class BordToegang : public QAccessibleWidget {
   public:
     explicit BordToegang(BordView* bord) : QAccessibleWidget(bord, QAccessible::List) {
         for (int s = 1; s <= kVelden; ++s)
-            velden_[size_t(s)] =
-                QAccessible::registerAccessibleInterface(new VeldToegang(bord, s));
+            velden_[size_t(s)] = QAccessible::registerAccessibleInterface(new VeldToegang(bord, s));
     }
     ~BordToegang() override {
         for (int s = 1; s <= kVelden; ++s)

@@ -97,7 +97,8 @@ void ScorePaneel::vernieuw() {
         if (r.kleur->accessibleName() != kleurnaam) r.kleur->setAccessibleName(kleurnaam);
         const QString naamnaam = s.naam.isEmpty() ? t.leeg : QString();
         if (r.naam->accessibleName() != naamnaam) r.naam->setAccessibleName(naamnaam);
-        const QString geldnaam = s.naam.isEmpty() ? t.leeg : t.geld.arg(s.naam) + QStringLiteral(": ") + s.geld;
+        const QString geldnaam =
+            s.naam.isEmpty() ? t.leeg : t.geld.arg(s.naam) + QStringLiteral(": ") + s.geld;
         if (r.geld->accessibleName() != geldnaam) r.geld->setAccessibleName(geldnaam);
         zetAchtergrond(r.naam, s.aanDeBeurt ? kBeurtGrijs : QColor(Qt::white));
     }

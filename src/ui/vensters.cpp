@@ -1,10 +1,10 @@
 #include "ui/vensters.h"
 
 #include "port/venster.h"
-#include "ui/huiskoop/huiskoopdialog.h"
-#include "ui/kaartjes/kaartjesdialog.h"
 #include "ui/eigendomzie/eigendomziedialog.h"
 #include "ui/help/helpdialog.h"
+#include "ui/huiskoop/huiskoopdialog.h"
+#include "ui/kaartjes/kaartjesdialog.h"
 #include "ui/kansfonds/kansfondsdialog.h"
 #include "ui/maakzelf/maakzelfdialog.h"
 #include "ui/nieuwspel/nieuwspeldialog.h"

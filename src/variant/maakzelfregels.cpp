@@ -190,4 +190,3 @@ QString schrijfFoutTekst(const Game& g, const QString& reden) {
 QString vakAanduiding(const Game& g, int vak) {
     return tekst(g, "Vak %1 van 40", "Square %1 of 40").arg(vak);
 }
-

@@ -272,8 +272,7 @@ TEST_F(Bewaren, ARefusedFileLeavesTheRunningGameAsItWas) {
          "kort.mp\n\nDit opgeslagen spel is beschadigd (regel 121: ", Icoon::Fout},
         {"wrong header", schrijf("kop.mp", kop), t.tekst(195), Icoon::Geen},
         {"wrong extension", schrijf("goed.txt", regels), t.tekst(195), Icoon::Geen},
-        {"not there", pad("weg.mp"),
-         "weg.mp\n\nDit bestand bestaat niet.", Icoon::Fout},
+        {"not there", pad("weg.mp"), "weg.mp\n\nDit bestand bestaat niet.", Icoon::Fout},
     };
     t.g.frm.spelstoppen = 1;
     const auto beeld = [&] {

@@ -34,8 +34,8 @@ struct Toeschouwer {
     void kijk() {
         t.engine.geschiedenis();
         for (; berichten < t.scherm.berichten.size(); ++berichten)
-            gezien.push_back({t.sp.ronde, t.sp.beurt, Soort::bericht,
-                              t.scherm.berichten[berichten].tekst});
+            gezien.push_back(
+                {t.sp.ronde, t.sp.beurt, Soort::bericht, t.scherm.berichten[berichten].tekst});
         if (t.bed().tekstveld1 != regel && !t.bed().tekstveld1.isEmpty())
             gezien.push_back({t.sp.ronde, t.sp.beurt, Soort::regel, t.bed().tekstveld1});
         regel = t.bed().tekstveld1;

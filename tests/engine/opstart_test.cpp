@@ -167,8 +167,7 @@ TEST_F(Opstart, RefusedBoardPictureNameIsReportedOnce) {
         zetStandaardInstellingen(inst, 2);
         inst.variantnummer = 0;
         inst.variantpad = pad;
-        ASSERT_TRUE(
-            writeLineFile(ini(), instellingenRegels(inst, QStringLiteral("Kavelrij 4.2"))));
+        ASSERT_TRUE(writeLineFile(ini(), instellingenRegels(inst, QStringLiteral("Kavelrij 4.2"))));
 
         Game spel;
         FakeScherm stil;

@@ -11,8 +11,8 @@
 #include <cstdlib>
 
 QStringList invoerRegels(const uint8_t* data, size_t size) {
-    return splitLines(
-        decodeCp1252(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size))));
+    return splitLines(decodeCp1252(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size))));
 }
 
 QString invoerBestand(const uint8_t* data, size_t size) {

@@ -40,13 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
 
-    if (const auto fout = schendingVan(g)) gebroken("an accepted saved game keeps the state rules", *fout);
+    if (const auto fout = schendingVan(g))
+        gebroken("an accepted saved game keeps the state rules", *fout);
     // What we write of it is read back as the very same game.
     const QStringList regels = spelRegels(g);
     Game weer = lopend();
     const SpelLezing tweede = leesSpelRegels(regels, weer);
-    eis(tweede.gelukt(), "a saved game we wrote is accepted",
-        leesfoutTekst(tweede.fout, 2));
+    eis(tweede.gelukt(), "a saved game we wrote is accepted", leesfoutTekst(tweede.fout, 2));
     pasSpelToe(weer, *tweede.stand);
     eis(spelRegels(weer) == regels, "a saved game we wrote loads back unchanged");
 

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString pad = invoerBestand(data, size);
     Game g = basis();
     eis(leesTaalbestand(g.taal, pad), "a language file is read");
-    const QString args[5] = {QStringLiteral("Anna"), QStringLiteral(" 12"), QStringLiteral("f 1.500"),
-                             QString(), QStringLiteral("geenhoofd")};
+    const QString args[5] = {QStringLiteral("Anna"), QStringLiteral(" 12"),
+                             QStringLiteral("f 1.500"), QString(), QStringLiteral("geenhoofd")};
     for (int n = 0; n <= kTaalRegels + 1; ++n) {
         boodschap(g, n);
         boodschap(g, n, args[0], args[1], args[2], args[3], args[4]);

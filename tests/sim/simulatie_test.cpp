@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -218,10 +218,10 @@ TEST(Simulatie, TheMoneyAuditAllowsForRoundingAndABankruptsDebtOnly) {
     const auto basis = basisSpel(1, 1);
     const struct {
         const char* naam;
-        float geld2;      // cash of player 2 when debt resolution starts
-        float geld3;      // cash of player 3 when debt resolution starts
-        float erbij;      // cash that appears for player 1 while it runs
-        bool failliet3;   // player 3 leaves the game
+        float geld2;     // cash of player 2 when debt resolution starts
+        float geld3;     // cash of player 3 when debt resolution starts
+        float erbij;     // cash that appears for player 1 while it runs
+        bool failliet3;  // player 3 leaves the game
         bool fout;
     } gevallen[] = {
         {"nothing changes", 1500, 1500, 0, false, false},

@@ -13,8 +13,8 @@
 
 #include <bit>
 #include <cerrno>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <random>
 
@@ -204,8 +204,7 @@ TEST(LineFile, RefusedWriteKeepsTheOldFileAndSaysWhy) {
         EXPECT_FALSE(written) << c.what;
         EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG))) << c.what;
         EXPECT_EQ(fileBytes(path), before) << c.what;
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kavelrij.ini"})
-            << c.what;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kavelrij.ini"}) << c.what;
     }
 }
 
@@ -269,8 +268,7 @@ TEST(LineFile, RefusesWhatIsNoOrdinaryFileBeforeReading) {
         {fifo, ReadProblem::NotAFile},        // would block for ever
         {zeroLink, ReadProblem::NotAFile},    // would never end
         {dir.path(), ReadProblem::NotAFile},  // a folder
-        {bigFile, ReadProblem::TooLarge},
-        {dir.filePath("weg.mp"), ReadProblem::Missing},
+        {bigFile, ReadProblem::TooLarge},    {dir.filePath("weg.mp"), ReadProblem::Missing},
         {justFits, ReadProblem::None},
     };
     for (const auto& c : cases) {

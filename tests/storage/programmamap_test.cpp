@@ -52,8 +52,8 @@ TEST_F(ProgrammaMapTest, EenGeinstalleerdSpelGebruiktDeGegevensmapVanDeGebruiker
 }
 
 TEST_F(ProgrammaMapTest, SpelbestandenStaanBijEenGeinstalleerdSpelInDeDocumenten) {
-    const ProgrammaMap geinstalleerd = kiesProgrammaMap(map("usr/bin"), map("build"), map("run"),
-                                                        map("data"));
+    const ProgrammaMap geinstalleerd =
+        kiesProgrammaMap(map("usr/bin"), map("build"), map("run"), map("data"));
     EXPECT_EQ(spelbestandenMap(geinstalleerd, map("Documenten")), map("Documenten"));
     // Without a documents folder the dialog opens in the home folder, never on a missing one;
     // nothing is made for it.
@@ -71,8 +71,8 @@ TEST_F(ProgrammaMapTest, EenGegevensmapDieNietGemaaktKanWordenWordtGemeld) {
     QFile in_de_weg(tmp.filePath("data"));
     ASSERT_TRUE(in_de_weg.open(QIODevice::WriteOnly));
     in_de_weg.close();
-    const ProgrammaMap m = kiesProgrammaMap(map("usr/bin"), map("build"), map("run"),
-                                            tmp.filePath("data"));
+    const ProgrammaMap m =
+        kiesProgrammaMap(map("usr/bin"), map("build"), map("run"), tmp.filePath("data"));
     EXPECT_TRUE(m.geinstalleerd);
     EXPECT_FALSE(m.fout.isEmpty());
 }

@@ -62,8 +62,7 @@ const Schade kSchades[] = {
     {"pot te groot", 55, " 99999999999 ", kAlles, Leesreden::BuitenBereik, 55, SpelVeld::Potgeld},
     // Sums of these would overflow or lose whole units during play.
     {"pot boven 2^23", 55, " 8388609 ", kAlles, Leesreden::BuitenBereik, 55, SpelVeld::Potgeld},
-    {"pot onder -2^23", 55, "-2147483647 ", kAlles, Leesreden::BuitenBereik, 55,
-     SpelVeld::Potgeld},
+    {"pot onder -2^23", 55, "-2147483647 ", kAlles, Leesreden::BuitenBereik, 55, SpelVeld::Potgeld},
     {"geld boven 2^23", 6, " 16777217 ", kAlles, Leesreden::BuitenBereik, 6, SpelVeld::Spelergeld},
     {"geld onder -2^23", 14, "-8388609 ", kAlles, Leesreden::BuitenBereik, 14,
      SpelVeld::Spelergeld},

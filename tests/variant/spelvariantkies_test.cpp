@@ -131,7 +131,7 @@ TEST_F(SpelvariantkiesTest, LookingForAFile) {
         {pijp, 0, false},
         {dir.filePath("map.mpv"), 0, false},
         {groot, 0, false},
-        {"", std::nullopt, false},                               // cancelled
+        {"", std::nullopt, false},  // cancelled
         {"   ", std::nullopt, false},
     };
     for (const auto& c : cases) {
