@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the .deb, installs it on this machine with apt, and checks the installed game:
-# it starts offscreen, keeps its files in the user's data folder (never beside the binary),
+# Builds the .deb, checks it with lintian (no error, no warning), installs it on this machine
+# with apt, and checks the installed game: the manual pages open, it starts offscreen, keeps its files in the user's data folder (never beside the binary),
 # finds its built-in boards, and the installed kavelrij-sim plays a seeded game. The package
 # is removed again afterwards unless --keep is given. Needs root (or sudo) for apt.
 set -euo pipefail
@@ -15,6 +15,16 @@ deb=$(bash scripts/package.sh | tail -n 1)
 echo "Package: $deb"
 dpkg-deb --field "$deb" Package Version Depends
 
+# Debian's package checker: informational tags may stay, errors and warnings may not.
+command -v lintian >/dev/null || "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq lintian >/dev/null
+lintian_uit=$(lintian --info "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+[ -n "$lintian_uit" ] && printf '%s\n' "$lintian_uit"
+if printf '%s\n' "$lintian_uit" | grep -qE '^[EW]: '; then
+  echo "FAILED: lintian reports errors or warnings" >&2
+  exit 1
+fi
+echo "lintian: no errors, no warnings"
+
 "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
 cleanup() {
   if [ "$keep" -eq 0 ]; then
@@ -27,7 +37,12 @@ trap cleanup EXIT
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-for f in /usr/bin/kavelrij /usr/bin/kavelrij-sim \
+# Debian keeps games in /usr/games, which is on every user's PATH (root's PATH lacks it).
+export PATH="$PATH:/usr/games"
+for f in /usr/games/kavelrij /usr/games/kavelrij-sim \
+         /usr/share/man/man6/kavelrij.6.gz /usr/share/man/man6/kavelrij-sim.6.gz \
+         /usr/share/doc/kavelrij/copyright /usr/share/doc/kavelrij/changelog.gz \
+         /usr/share/kavelrij/screenshots/kavelrij.png \
          /usr/share/applications/nl.kavelrij.Kavelrij.desktop \
          /usr/share/icons/hicolor/scalable/apps/nl.kavelrij.Kavelrij.svg \
          /usr/share/metainfo/nl.kavelrij.Kavelrij.metainfo.xml; do
@@ -39,6 +54,14 @@ fi
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net /usr/share/metainfo/nl.kavelrij.Kavelrij.metainfo.xml >/dev/null
 fi
+
+# The manual pages are found by name and render without a complaint.
+for page in kavelrij kavelrij-sim; do
+  man -w "$page" >/dev/null || fail "man $page finds no page"
+  warnings=$(MANWIDTH=80 man --warnings "$page" 2>&1 >/dev/null || true)
+  [ -z "$warnings" ] || fail "man $page: $warnings"
+done
+echo "man: kavelrij(6) and kavelrij-sim(6) are installed"
 
 # The installed kavelrij-sim plays seeded games on every built-in board, the same way twice.
 (cd "$scratch" && for v in 1 2 4 6; do kavelrij-sim --games 3 --seed 7 --variant "$v" --quiet 2>/dev/null; done) \
@@ -53,12 +76,12 @@ echo "kavelrij-sim: $(grep -c . "$scratch/sim1.txt") summary lines on four board
 # beside the binary or in the folder it was started from.
 home="$scratch/home"
 mkdir -p "$home" "$scratch/cwd"
-before=$(ls -A /usr/bin | wc -l)
+before=$(ls -A /usr/games | wc -l)
 (cd "$scratch/cwd" && HOME="$home" XDG_DATA_HOME="$home/.local/share" QT_QPA_PLATFORM=offscreen \
   timeout 5 kavelrij --no-splash --seed 1 > "$scratch/game.log" 2>&1) && rc=0 || rc=$?
 [ "$rc" -eq 124 ] || { cat "$scratch/game.log"; fail "the installed game stopped by itself (exit $rc)"; }
 [ -d "$home/.local/share/kavelrij" ] || fail "no folder in the user's data home"
 [ -z "$(ls -A "$scratch/cwd")" ] || fail "the game wrote into the folder it was started from"
-[ "$(ls -A /usr/bin | wc -l)" -eq "$before" ] || fail "something was written beside the binary"
+[ "$(ls -A /usr/games | wc -l)" -eq "$before" ] || fail "something was written beside the binary"
 echo "kavelrij: started offscreen, keeps its files in \$XDG_DATA_HOME/kavelrij"
 echo "Package check passed."
