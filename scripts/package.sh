@@ -18,4 +18,22 @@ cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREF
 cmake --build build-deb -j"$jobs" --target kavelrij kavelrij-sim kavelrij_docs
 rm -f build-deb/kavelrij_*.deb build-deb/kavelrij-dbgsym_*.ddeb
 (cd build-deb && cpack -G DEB >/dev/null)
+
+# CPack's symbols package lists its files by absolute paths and has no copyright or changelog;
+# build it again from the same files the way Debian's own dbgsym packages are made: relative
+# md5sums and the documentation folder a link to the game's.
+dbg_bron=$(ls -d build-deb/_CPack_Packages/Linux/DEB/kavelrij-*-dbgsym 2>/dev/null || true)
+if [ -n "$dbg_bron" ]; then
+  dbg=build-deb/dbgsym
+  rm -rf "$dbg"
+  mkdir -p "$dbg/DEBIAN" "$dbg/usr/share/doc"
+  cp -a "$dbg_bron/usr/lib" "$dbg/usr/"
+  cp "$dbg_bron/control" "$dbg/DEBIAN/control"
+  ln -s kavelrij "$dbg/usr/share/doc/kavelrij-dbgsym"
+  (cd "$dbg" && find usr -type f -print0 | sort -z | xargs -0 md5sum > DEBIAN/md5sums)
+  ddeb=$(ls build-deb/kavelrij-dbgsym_*.ddeb)
+  rm -f "$ddeb"
+  dpkg-deb --root-owner-group -Zxz --build "$dbg" "$ddeb" >/dev/null
+  rm -rf "$dbg"
+fi
 ls build-deb/kavelrij_*.deb

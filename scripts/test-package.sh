@@ -17,7 +17,8 @@ dpkg-deb --field "$deb" Package Version Depends
 
 # Debian's package checker: informational tags may stay, errors and warnings may not.
 command -v lintian >/dev/null || "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq lintian >/dev/null
-lintian_uit=$(lintian --info "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+ddeb=$(ls build-deb/kavelrij-dbgsym_*.ddeb 2>/dev/null || true)
+lintian_uit=$(lintian --info "$deb" $ddeb 2>&1 | grep -v 'running with root privileges' || true)
 [ -n "$lintian_uit" ] && printf '%s\n' "$lintian_uit"
 if printf '%s\n' "$lintian_uit" | grep -qE '^[EW]: '; then
   echo "FAILED: lintian reports errors or warnings" >&2
