@@ -83,9 +83,10 @@ if(KAVELRIJ_DEBUGINFO)
 else()
   set(CPACK_STRIP_FILES ON)
 endif()
-# The libraries come from the programs themselves; the sound back end and the platform
-# plugins are loaded at run time, so they are named here.
+# The libraries come from the programs themselves (among them libmpg123 for a player's own MP3
+# sounds and the sound server's client that Qt Multimedia plays through); the platform plugins
+# are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

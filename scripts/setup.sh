@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what building and testing Kavelrij needs on Debian, when it is missing.
+# Installs what building and testing Kavelrij needs on Debian, when it is missing. pulseaudio is
+# only for the tests: they start a server of their own with a null sink on a local socket.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev qt6-translations-l10n
-  gstreamer1.0-plugins-good
+  libmpg123-dev
+  pulseaudio
   libgtest-dev libbenchmark-dev
   clang-format
   xvfb xauth fonts-dejavu-core

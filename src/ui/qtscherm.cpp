@@ -135,7 +135,17 @@ void QtScherm::toon(VensterModel& model) {
 
 void QtScherm::speelaf(const QString& bestand, int volume) {
     if (!geluid_) geluid_ = new Geluidspeler(this);
-    geluid_->speel(geluidBron(g_.prog.programmapad, bestand), volume, bestand);
+    // Where a sound comes from is looked up once per name: the lookup lists folders, and the
+    // game plays sounds in bursts. A file put in the program folder later counts from the next
+    // start, as a changed file does.
+    if (bronMap_ != g_.prog.programmapad) {
+        bronnen_.clear();
+        bronMap_ = g_.prog.programmapad;
+    }
+    auto bron = bronnen_.constFind(bestand);
+    if (bron == bronnen_.constEnd())
+        bron = bronnen_.insert(bestand, geluidBron(g_.prog.programmapad, bestand));
+    geluid_->speel(*bron, volume, bestand);
 }
 
 namespace {

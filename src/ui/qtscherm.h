@@ -2,6 +2,7 @@
 
 #include "port/scherm.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -62,6 +63,8 @@ class QtScherm : public QObject, public Scherm {
     std::set<Timer> held_;
     int depth_ = 0;
     Geluidspeler* geluid_ = nullptr;
+    QHash<QString, QString> bronnen_;  // sound name -> the file it plays, for bronMap_
+    QString bronMap_;
     // Each kind of file (by its filter) opens where the last one of its kind was chosen.
     std::map<QString, QString> laatsteMap_;
 };

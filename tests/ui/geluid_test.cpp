@@ -1,9 +1,10 @@
-// The game's own sounds, where a sound is looked up, and playing through Qt Multimedia: a sound
-// the machine can play plays to its end without an error; a broken, empty or missing one is
-// reported once and skipped.
+// The game's own sounds, where a sound is looked up, and the player on an output the test
+// drives itself: a sound plays to its end, a broken, empty or missing one is reported once and
+// skipped, a few play at once, and nothing that failed holds a place or spoils a later play.
 
 #include "ui/geluid/geluidbron.h"
 #include "ui/geluid/geluidspeler.h"
+#include "ui/geluid/menger.h"
 #include "uisupport/venstertafel.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -38,12 +41,72 @@ void schrijf(const QString& pad, const QByteArray& inhoud) {
 struct Meldingen {
     QStringList mislukt;
     QStringList klaar;
+    QStringList stil;
     explicit Meldingen(Geluidspeler& s) {
         QObject::connect(&s, &Geluidspeler::mislukt,
                          [this](const QString& bron, const QString&) { mislukt << bron; });
         QObject::connect(&s, &Geluidspeler::klaar, [this](const QString& bron) { klaar << bron; });
+        QObject::connect(&s, &Geluidspeler::stil, [this](const QString& reden) { stil << reden; });
     }
 };
+
+// An output that plays when the test asks: `pomp` pulls samples as the audio stream would.
+// While `werkt` is false it behaves as a machine without sound: every wake-up drops what waits
+// and says so.
+class ProefUitgang : public Uitgang {
+  public:
+    ProefUitgang(std::shared_ptr<Menger> menger, QObject* parent)
+        : Uitgang(parent), menger_(std::move(menger)) {}
+
+    void wek() override {
+        ++gewekt;
+        if (!werkt) valWeg();
+    }
+    // What the real output does when its stream breaks off.
+    void valWeg() {
+        menger_->leeg();
+        emit stil(QStringLiteral("the test's output is off"));
+    }
+
+    // The next `frames` frames of the stream.
+    std::vector<int16_t> pomp(int64_t frames) {
+        std::vector<int16_t> uit(size_t(frames) * kMengkanalen);
+        std::vector<QString> af;
+        menger_->meng(uit.data(), frames, &af);
+        for (const QString& naam : af)
+            emit klaar(naam);
+        return uit;
+    }
+    // Pulls until nothing plays.
+    void speelUit() {
+        for (int i = 0; i < 1000 && menger_->bezig() > 0; ++i)
+            pomp(kMengfrequentie / 10);
+    }
+    int bezig() const { return menger_->bezig(); }
+
+    bool werkt = true;
+    int gewekt = 0;
+
+  private:
+    std::shared_ptr<Menger> menger_;
+};
+
+// A player on a ProefUitgang.
+struct Proef {
+    ProefUitgang* uitgang = nullptr;
+    Geluidspeler speler{nullptr, [this](std::shared_ptr<Menger> menger, QObject* ouder) {
+                            uitgang = new ProefUitgang(std::move(menger), ouder);
+                            return uitgang;
+                        }};
+    Meldingen m{speler};
+};
+
+int hoogste(const std::vector<int16_t>& monsters) {
+    int h = 0;
+    for (int16_t v : monsters)
+        h = std::max(h, std::abs(int(v)));
+    return h;
+}
 
 }  // namespace
 
@@ -102,22 +165,17 @@ TEST(Geluidspeler, VolumeFollowsTheSliderInDecibels) {
     EXPECT_EQ(Geluidspeler::versterking(99), Geluidspeler::versterking(10));
 }
 
-// Plays every shipped sound to its end, a few at a time, on whatever audio output the machine
-// has (GStreamer plays into a null sink where there is no device).
 TEST(Geluidspeler, EveryShippedSoundPlaysToItsEndWithoutAnError) {
     const QStringList bronnen = QDir(":/geluiden").entryList(QDir::Files);
     ASSERT_EQ(bronnen.size(), 23);
-    Geluidspeler speler;
-    Meldingen m(speler);
-    for (int i = 0; i < bronnen.size(); i += Geluidspeler::kMaxSpelers) {
-        const int tot = std::min<int>(i + Geluidspeler::kMaxSpelers, bronnen.size());
-        for (int j = i; j < tot; ++j)
-            speler.speel(":/geluiden/" + bronnen[j], 10);
-        ASSERT_TRUE(wachtTot([&] { return m.klaar.size() == tot || !m.mislukt.isEmpty(); }, 10000))
-            << "sounds " << i << ".." << tot - 1 << " did not finish";
-        ASSERT_TRUE(m.mislukt.isEmpty()) << m.mislukt.join(", ").toStdString();
+    Proef p;
+    for (const QString& naam : bronnen) {
+        p.speler.speel(":/geluiden/" + naam, 10);
+        p.uitgang->speelUit();
     }
-    EXPECT_EQ(m.klaar.size(), 23);
+    EXPECT_EQ(p.m.klaar.size(), 23);
+    EXPECT_TRUE(p.m.mislukt.isEmpty()) << p.m.mislukt.join(", ").toStdString();
+    EXPECT_TRUE(p.m.stil.isEmpty());
 }
 
 TEST(Geluidspeler, ABrokenFileIsReportedOnceAndTheNextSoundStillPlays) {
@@ -127,34 +185,115 @@ TEST(Geluidspeler, ABrokenFileIsReportedOnceAndTheNextSoundStillPlays) {
     const QString leeg = map.path() + "/Pot.wav";
     schrijf(leeg, "");
 
-    Geluidspeler speler;
-    Meldingen m(speler);
+    Proef p;
     // The game looks the broken file up before its own sound: the player's file comes first.
     ASSERT_EQ(geluidBron(map.path() + "/", "kans.wav"), kapot);
-    speler.speel(kapot, 10);
-    ASSERT_TRUE(wachtTot([&] { return !m.mislukt.isEmpty(); }, 10000));
-    speler.speel(kapot, 10);
-    speler.speel(leeg, 10);
-    speler.speel(leeg, 10);
-    speler.speel({}, 10, "Bestaat niet.wav");
-    speler.speel({}, 10, "Bestaat niet.wav");
-    speler.speel(":/geluiden/Kopen.wav", 10);
-    ASSERT_TRUE(wachtTot([&] { return m.klaar.size() == 1; }, 10000));
-    EXPECT_EQ(m.klaar, QStringList{":/geluiden/Kopen.wav"});
-    EXPECT_EQ(m.mislukt, (QStringList{kapot, leeg, "Bestaat niet.wav"}));
+    for (int i = 0; i < 3; ++i) {
+        p.speler.speel(kapot, 10);
+        p.speler.speel(leeg, 10);
+        p.speler.speel({}, 10, "Bestaat niet.wav");
+        p.speler.speel(map.path() + "/Weg.wav", 10);
+    }
+    p.speler.speel(":/geluiden/Kopen.wav", 10);
+    p.uitgang->speelUit();
+    EXPECT_EQ(p.m.klaar, QStringList{":/geluiden/Kopen.wav"});
+    EXPECT_EQ(p.m.mislukt, (QStringList{kapot, leeg, "Bestaat niet.wav", map.path() + "/Weg.wav"}));
 }
 
 TEST(Geluidspeler, MoreSoundsAtOnceThanPlayersLeavesTheRestOut) {
-    Geluidspeler speler;
-    Meldingen m(speler);
+    Proef p;
     for (int i = 0; i < Geluidspeler::kMaxSpelers + 3; ++i)
-        speler.speel(":/geluiden/Ga naar.wav", 10);
-    ASSERT_TRUE(wachtTot([&] { return m.klaar.size() == Geluidspeler::kMaxSpelers; }, 10000));
+        p.speler.speel(":/geluiden/Ga naar.wav", 10);
+    p.uitgang->speelUit();
+    EXPECT_EQ(p.m.klaar.size(), Geluidspeler::kMaxSpelers);
     // Nothing more arrives: the extra requests were left out, not queued.
-    wachtTot([] { return false; }, 700);
-    EXPECT_EQ(m.klaar.size(), Geluidspeler::kMaxSpelers);
-    EXPECT_TRUE(m.mislukt.isEmpty());
-    // Once they are done, the players take new sounds again.
-    speler.speel(":/geluiden/Kans.wav", 10);
-    ASSERT_TRUE(wachtTot([&] { return m.klaar.size() == Geluidspeler::kMaxSpelers + 1; }, 10000));
+    p.uitgang->pomp(kMengfrequentie);
+    EXPECT_EQ(p.m.klaar.size(), Geluidspeler::kMaxSpelers);
+    // Once they are done, new sounds take their places again.
+    p.speler.speel(":/geluiden/Kans.wav", 10);
+    p.uitgang->speelUit();
+    EXPECT_EQ(p.m.klaar.size(), Geluidspeler::kMaxSpelers + 1);
+    EXPECT_TRUE(p.m.mislukt.isEmpty());
+}
+
+// A sound that fails, in any way, must not keep a place among the few that play at once:
+// neither a file that cannot be read nor sounds that were waiting or playing when the output
+// went away.
+TEST(Geluidspeler, ASoundThatFailedNeverHoldsAPlace) {
+    QTemporaryDir map;
+    schrijf(map.path() + "/kapot.wav", "RIFF, but nothing after it");
+    schrijf(map.path() + "/leeg.wav", "");
+    Proef p;
+    for (int i = 0; i < 2 * Geluidspeler::kMaxSpelers; ++i) {
+        p.speler.speel(map.path() + "/kapot.wav", 10);
+        p.speler.speel(map.path() + "/leeg.wav", 10);
+        p.speler.speel(map.path() + "/weg.wav", 10);
+        p.speler.speel({}, 10, "Bestaat niet.wav");
+    }
+    EXPECT_EQ(p.uitgang->bezig(), 0);
+
+    // Every place taken, half played, and then the output is lost.
+    for (int i = 0; i < Geluidspeler::kMaxSpelers; ++i)
+        p.speler.speel(":/geluiden/failliet.wav", 10);
+    p.uitgang->pomp(1000);
+    ASSERT_EQ(p.uitgang->bezig(), Geluidspeler::kMaxSpelers);
+    p.uitgang->valWeg();
+    EXPECT_EQ(p.uitgang->bezig(), 0);
+
+    // Back again: as many sounds as ever play at once.
+    for (int i = 0; i < Geluidspeler::kMaxSpelers + 1; ++i)
+        p.speler.speel(":/geluiden/Kopen.wav", 10);
+    p.uitgang->speelUit();
+    EXPECT_EQ(p.m.klaar.count(":/geluiden/Kopen.wav"), Geluidspeler::kMaxSpelers);
+}
+
+// A busy or missing sound server at the first play says nothing about the sound: once the
+// output works, the same sound plays.
+TEST(Geluidspeler, ASoundWhoseFirstPlayMetNoOutputPlaysWhenTheOutputIsBack) {
+    Proef p;
+    p.uitgang->werkt = false;
+    for (int i = 0; i < 50; ++i)
+        p.speler.speel(":/geluiden/Dobbelsteen.wav", 10);
+    p.uitgang->speelUit();
+    EXPECT_TRUE(p.m.klaar.isEmpty());
+    EXPECT_TRUE(p.m.mislukt.isEmpty());
+    EXPECT_EQ(p.m.stil.size(), 1);  // named once, however often it happens
+
+    p.uitgang->werkt = true;
+    p.speler.speel(":/geluiden/Dobbelsteen.wav", 10);
+    p.uitgang->speelUit();
+    EXPECT_EQ(p.m.klaar, QStringList{":/geluiden/Dobbelsteen.wav"});
+    EXPECT_EQ(p.m.stil.size(), 1);
+}
+
+TEST(Geluidspeler, TheVolumeIsAGainOnTheSoundAndFullLoudnessWithoutOne) {
+    const auto gelezen = leesGeluidbestand(":/geluiden/Pot.wav");
+    ASSERT_TRUE(gelezen.klank);
+    const int vol = hoogste(gelezen.klank->monsters);
+    struct Geval {
+        int volume;
+        double decibel;
+    };
+    for (const Geval g : {Geval{10, -0.4}, Geval{5, -5.4}, Geval{0, -10.4}, Geval{-1, 0.0}}) {
+        Proef p;
+        p.speler.speel(":/geluiden/Pot.wav", g.volume);
+        const int h = hoogste(p.uitgang->pomp(gelezen.klank->frames()));
+        EXPECT_NEAR(h, vol * std::pow(10.0, g.decibel / 20), 2) << "volume " << g.volume;
+    }
+}
+
+TEST(Geluidspeler, EachFileIsReadOnceAndWakesTheOutputForEveryPlay) {
+    QTemporaryDir map;
+    const QString pad = map.path() + "/Kans.wav";
+    QFile::copy(":/geluiden/Kans.wav", pad);
+    Proef p;
+    p.speler.speel(pad, 10);
+    p.uitgang->speelUit();
+    // The file changes on disk: the sound read at its first play stays.
+    schrijf(pad, "no longer a sound");
+    p.speler.speel(pad, 10);
+    p.uitgang->speelUit();
+    EXPECT_EQ(p.m.klaar, (QStringList{pad, pad}));
+    EXPECT_TRUE(p.m.mislukt.isEmpty());
+    EXPECT_EQ(p.uitgang->gewekt, 2);
 }

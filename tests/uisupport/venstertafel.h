@@ -52,9 +52,14 @@ class Stoelenscherm : public QtScherm {
     Stoelenscherm(Game& g, std::vector<Stoel> stoelen_)
         : QtScherm(g), stoelen(std::move(stoelen_)) {}
     void toon(VensterModel& model) override;
+    void speelaf(const QString& bestand, int volume) override {
+        ++geluiden;
+        QtScherm::speelaf(bestand, volume);
+    }
 
     std::vector<Stoel> stoelen;
     bool kaartenWeg = false;
+    int geluiden = 0;  // sounds asked for
 };
 
 // Settings for a window test: the defaults of language `taal`, without sound, pawns that walk
