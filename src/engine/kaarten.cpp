@@ -5,6 +5,7 @@
 #include "state/bordregels.h"
 #include "state/tellers.h"
 #include "text/boodschap.h"
+#include "text/tweetalig.h"
 
 namespace {
 
@@ -67,9 +68,11 @@ bool Engine::kaartUitvoeren(int code, int argument, QString& tekst) {
     const int n = sp.aantal();
     const int plek = sp.spelerplek[b];
     const auto verkeerdDoel = [&] {
-        scherm_.bericht(QStringLiteral("Verkeerd argument opgegeven bij kanskaart (") +
-                            QString::number(argument) + QLatin1Char(')'),
-                        QString(), Knoppen::Ok, Icoon::Geen);
+        scherm_.bericht(
+            tweetalig(g_.inst, QStringLiteral("Verkeerd argument opgegeven bij kanskaart ("),
+                      QStringLiteral("Wrong argument given for chance card (")) +
+                QString::number(argument) + QLatin1Char(')'),
+            QString(), Knoppen::Ok, Icoon::Geen);
         return true;
     };
     const auto schuldBijBank = [&](int bedrag, int eiser) {

@@ -64,7 +64,8 @@ enum class Focus {
     afsluitknop,
     volgenderuilknop,
     annuleerruilknop,
-    ruiltekst
+    ruiltekst,
+    ruiltekst2
 };
 
 // What the handover button volgendeknop does when pressed. The flow decides by this, never by the

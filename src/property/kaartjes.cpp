@@ -238,6 +238,7 @@ void Kaartjes::command1Click() {
         case 5:
             sp.verkoopdata[2] = int16_t(s);
             verborgen = true;
+            if (verberg) verberg();
             if (straatVerkopen) straatVerkopen();
             break;
         default:

@@ -73,6 +73,9 @@ class Kaartjes : public VensterModel {
     bool lijstFocus = false;  // the list takes the keyboard
     bool gesloten = false;
     bool verborgen = false;  // hidden while the sale's price window is open
+    // Set by the dialog while it shows this window: hides it for the sale's price window. Hiding
+    // ends the dialog's modal loop, so a hidden window never comes back; it closes afterwards.
+    std::function<void()> verberg;
 
     // The property overview, opened by Command3 (and F4 in the window) when the game has it.
     std::function<void()> eigendommenZien;

@@ -91,27 +91,3 @@ int eindigSelectie(Game& g, Bediening& bed) {
     sp.ruilstand[4] = ruilmodus::geen;
     return modus;
 }
-
-double bedragUitVak(const Game& g, const QString& tekst) {
-    // Read the way the game always read typed numbers: leading blanks skipped, blanks inside the
-    // number ignored, the first character that cannot continue the number ends it.
-    QString getal;
-    bool punt = false;
-    for (const QChar ch : tekst) {
-        if (ch == u' ' || ch == u'\t') continue;
-        if (getal.isEmpty() && (ch == u'-' || ch == u'+')) {
-            getal += ch;
-        } else if (ch.isDigit() && ch.unicode() < 128) {
-            getal += ch;
-        } else if (ch == u'.' && !punt) {
-            punt = true;
-            getal += ch;
-        } else {
-            break;
-        }
-    }
-    bool ok = false;
-    const double waarde = getal.toDouble(&ok);
-    const int factor = g.inst.geldfactor == 0 ? 1 : g.inst.geldfactor;
-    return ok ? waarde / factor : 0;
-}

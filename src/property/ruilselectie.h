@@ -41,6 +41,5 @@ void wisMarkeringen(Game& g, Bediening& bed);
 // goes on from it.
 int eindigSelectie(Game& g, Bediening& bed);
 
-// An amount typed in a money box, in the board's units: the number the text starts with
-// (blanks ignored, an empty or wordy box counts as 0), divided by the money factor.
-double bedragUitVak(const Game& g, const QString& tekst);
+// The most money one box of a selection can give, in units of the board.
+inline constexpr double kGrootsteGeefbedrag = 10000;

@@ -7,6 +7,8 @@
 #include "property/weggeefzoek.h"
 #include "state/bordregels.h"
 #include "text/boodschap.h"
+#include "text/geldlezen.h"
+#include "text/tweetalig.h"
 
 #include <chrono>
 #include <cmath>
@@ -70,7 +72,9 @@ GeldnoodUitkomst Geldnood::computerGeeftWeg(int reserve) {
     };
     WeggeefUitkomst uit = zoekWeggeefSet(g, d, c, reserve, geduld);
     if (uit.einde == WeggeefUitkomst::Einde::teVaak)
-        vergeefsGezocht(k_.scherm, QStringLiteral("Er is een programmeerfoutje opgetreden."));
+        vergeefsGezocht(k_.scherm,
+                        tweetalig(g.inst, QStringLiteral("Er is een programmeerfoutje opgetreden."),
+                                  QStringLiteral("A small programming error has occurred.")));
     if (uit.einde != WeggeefUitkomst::Einde::gevonden) return computerFaillissement();
 
     // What the creditor gets in property counts at its worth to him; the rest is paid in cash.
@@ -148,9 +152,11 @@ GeldnoodUitkomst Geldnood::weggeefVoorstel() {
     Bediening& bed = k_.bed;
     const int d = sp.beurt;
     const int c = sp.schuldeiser;
-    const double bedrag = bedragUitVak(g, bed.ruiltekst);
-    // Money is only ever added to the gift; a negative amount is as meaningless as a huge one.
-    if (bedrag > 10000 || bedrag < 0) return GeldnoodUitkomst::selectieDicht;
+    // The box was read when the offer was made ("Volgende >"), which said what was wrong with
+    // it; an amount it refused changes nothing here either.
+    const Geldinvoer invoer = leesBedrag(g, bed.ruiltekst);
+    const double bedrag = invoer.bedrag;
+    if (!invoer.goed() || bedrag > kGrootsteGeefbedrag) return GeldnoodUitkomst::niets;
     if (bedrag > sp.spelergeld[size_t(d)]) {
         k_.scherm.bericht(boodschap(g, 236), QString(), Knoppen::Ok, Icoon::Geen);
         return GeldnoodUitkomst::niets;

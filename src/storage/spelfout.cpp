@@ -190,7 +190,7 @@ QString leesfoutTekst(const Leesfout& fout, int taal) {
 }
 
 QString schrijffoutTekst(const QString& bestand, const QString& reden, int taal) {
-    const Taal t{taal % 1000 == 1};
+    const Taal t{zonderVerzoek(taal) == 1};
     QString tekst = t("Het spel is niet opgeslagen: ", "The game has not been saved: ") + bestand +
                     t(" kon niet geschreven worden.", " could not be written.");
     if (!reden.isEmpty()) tekst += QStringLiteral("\n\n") + reden;

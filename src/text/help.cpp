@@ -16,7 +16,7 @@
 namespace {
 
 bool engels(const Game& g) {
-    return g.inst.taal % 1000 != 1;
+    return gekozenTaal(g.inst) != 1;
 }
 
 QString bestand(int pagina) {
@@ -174,8 +174,8 @@ QString spiekbriefje(const Game& g) {
 }
 
 QString webadres(int taal) {
-    return taal % 1000 == 1 ? QStringLiteral("https://kavelrij.example.org/nl/")
-                            : QStringLiteral("https://kavelrij.example.org/en/");
+    return zonderVerzoek(taal) == 1 ? QStringLiteral("https://kavelrij.example.org/nl/")
+                                    : QStringLiteral("https://kavelrij.example.org/en/");
 }
 
 Help::Help(Game& g, Scherm& scherm) : g_(g), scherm_(scherm) {
@@ -221,7 +221,7 @@ void Help::text1Toets(int functietoets, bool shift) {
 
 bool toonHelp(Game& g, Scherm& scherm, int pagina) {
     // The help texts exist in Dutch and English only.
-    if (g.inst.taal % 1000 == 0) {
+    if (gekozenTaal(g.inst) == 0) {
         scherm.bericht(QString::fromLatin1(kHelpNietBeschikbaar), {}, Knoppen::Ok, Icoon::Geen);
         return false;
     }
@@ -232,7 +232,7 @@ bool toonHelp(Game& g, Scherm& scherm, int pagina) {
 }
 
 Over::Over(const Game& g) {
-    engels = g.inst.taal % 1000 == 2;
+    engels = gekozenTaal(g.inst) == 2;
     venstertitel = engels ? QStringLiteral("About this game") : QStringLiteral("Over dit spel");
     label3 = engels ? QStringLiteral("for Windows") : QStringLiteral("voor Windows");
     label4 = engels ? QStringLiteral("version 4.2") : QStringLiteral("Versie 4.2");

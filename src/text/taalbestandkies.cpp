@@ -56,7 +56,7 @@ void Taalbestandkies::command1Click() {
     ReadFailure probleem;
     const std::optional<QStringList> regels = readLineFile(pad, &probleem);
     if (!regels) {
-        scherm_.bericht(readFailureText(probleem, g_.inst.taal % 1000 == 1), g_.bord.titel,
+        scherm_.bericht(readFailureText(probleem, gekozenTaal(g_.inst) == 1), g_.bord.titel,
                         Knoppen::Ok, Icoon::Fout);
         return;
     }

@@ -5,7 +5,8 @@
 //   geen --(search meets a person's street)--> verzoek (3): the person marks and names a price
 //   verzoek --(OK)--> antwoord (4) --(handover judges)--> agreed: done / refused: search on
 //                                                     \-> nothing chosen or too much: verzoek
-//   verzoek --(Annuleren, or an amount above 10000)--> search on with the next candidate
+//   verzoek --(Annuleren)--> search on with the next candidate
+//   verzoek --(OK with no amount, a negative one or above 10000)--> said so, verzoek
 // The search keeps its place in `ruilvolgorde` and `ruilpoging` while the person answers.
 
 #include "trade/ruilen.h"
@@ -13,6 +14,7 @@
 #include "property/ruilselectie.h"
 #include "state/bordregels.h"
 #include "text/boodschap.h"
+#include "text/geldlezen.h"
 #include "trade/ruilregels.h"
 
 #include <cmath>
@@ -137,8 +139,8 @@ Ruilen::Uitkomst Ruilen::verzoekBeantwoord() {
         return zoekVerder();
     }
     const int o = sp.eigenaar[size_t(w)];
-    const double getypt = bedragUitVak(k_.g, k_.bed.ruiltekst);
-    const int bedrag = int(std::floor(getypt));
+    // "Volgende >" read the box and refused what is no amount; what is left is zero or more.
+    const int bedrag = int(std::floor(leesBedrag(k_.g, k_.bed.ruiltekst).bedrag));
     const Antwoordoordeel a = beoordeelAntwoord(k_.g.bord, sp, c, o, w, gegeven, bedrag);
     switch (a.soort) {
         case Antwoordoordeel::leeg:

@@ -2,10 +2,13 @@
 // request, and property given away in debt.
 
 #include "property/ruilselectie.h"
+#include "text/geldlezen.h"
 #include "trade/ruilen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 void Ruilen::klik(int s) {
     const int doel = selectieDoel(k_.g, s);
@@ -17,13 +20,29 @@ Ruilen::Vervolg Ruilen::volgende() {
     Bediening& bed = k_.bed;
     const int modus = sp.ruilstand[4];
     if (modus == ruilmodus::geen || modus == ruilmodus::antwoord) return Vervolg::niets;
-    const double geven = bedragUitVak(k_.g, bed.ruiltekst);
-    const double krijgen = bed.ruiltekst2Zichtbaar ? bedragUitVak(k_.g, bed.ruiltekst2) : 0;
-    // Money changes hands one way per box; a negative amount in either box is as meaningless as
-    // a huge one, and could make a player pay who never agreed to.
-    if (geven > 10000 || geven < 0 || krijgen < 0) return Vervolg::annuleren;
+    // A box that holds no amount, a negative one or more than the give box takes is said so,
+    // and the marks and boxes stay as they are for the player to put right. (Money goes the
+    // other way with the other box; a positive amount to receive already makes the partner pay,
+    // and one beyond the partner's cash is refused below.)
+    const auto lees = [&](const QString& tekst, Focus vak, double grens) -> std::optional<double> {
+        const Geldinvoer invoer = leesBedrag(k_.g, tekst);
+        QString fout = geldinvoerMelding(k_.g, invoer, tekst);
+        if (fout.isEmpty() && invoer.bedrag > grens) fout = teGrootBedragMelding(k_.g, grens);
+        if (fout.isEmpty()) return invoer.bedrag;
+        k_.scherm.bericht(fout, k_.titel(), Knoppen::Ok, Icoon::Fout);
+        bed.focus = vak;
+        return std::nullopt;
+    };
+    const auto geven = bed.ruiltekstZichtbaar
+                           ? lees(bed.ruiltekst, Focus::ruiltekst, kGrootsteGeefbedrag)
+                           : std::optional<double>(0);
+    if (!geven) return Vervolg::niets;
+    const auto krijgen = bed.ruiltekst2Zichtbaar ? lees(bed.ruiltekst2, Focus::ruiltekst2,
+                                                        std::numeric_limits<double>::infinity())
+                                                 : std::optional<double>(0);
+    if (!krijgen) return Vervolg::niets;
     if (bed.ruiltekstZichtbaar && sp.ruilpartner >= 1 && sp.ruilpartner <= kMaxSpelers) {
-        const double verschil = std::clamp(std::nearbyint(geven - krijgen), -32768.0, 32767.0);
+        const double verschil = std::clamp(std::nearbyint(*geven - *krijgen), -32768.0, 32767.0);
         sp.ruilgeld[size_t(sp.ruilpartner)] = int16_t(verschil);
     }
     switch (modus) {

@@ -3,6 +3,7 @@
 #include "state/game.h"
 #include "state/random.h"
 #include "text/boodschap.h"
+#include "text/geldlezen.h"
 #include "trade/ruilregels.h"
 
 #include <cmath>
@@ -13,34 +14,13 @@ QString naam(const Game& g, int p) {
     return g.spel.spelernaam[size_t(p)];
 }
 
-// The number the text starts with: leading blanks skipped, then digits with at most one point.
-double getalVooraan(const QString& tekst) {
-    QString getal;
-    bool punt = false;
-    for (const QChar ch : tekst.trimmed()) {
-        if (getal.isEmpty() && (ch == u'-' || ch == u'+')) {
-            getal += ch;
-        } else if (ch.isDigit() && ch.unicode() < 128) {
-            getal += ch;
-        } else if (ch == u'.' && !punt) {
-            punt = true;
-            getal += ch;
-        } else {
-            break;
-        }
-    }
-    bool ok = false;
-    const double v = getal.toDouble(&ok);
-    return ok ? v : 0;
-}
-
 }  // namespace
 
 std::optional<int> verkoopprijs(const Game& g, const QString& tekst) {
+    const Geldinvoer invoer = leesBedrag(g, tekst);
+    if (!invoer.goed() || !(invoer.bedrag >= 1)) return std::nullopt;
     const double factor = g.inst.geldfactor == 0 ? 1 : g.inst.geldfactor;
-    const double v = getalVooraan(tekst);
-    if (!(v / factor >= 1)) return std::nullopt;
-    const double prijs = std::nearbyint(std::floor(v) / factor);
+    const double prijs = std::nearbyint(std::floor(invoer.getypt) / factor);
     // A price is kept in 16 bits; anything larger is no price anybody can be asked.
     if (prijs > 32767) return std::nullopt;
     return int(prijs);
@@ -73,6 +53,7 @@ void Straatkoopgeld::command1Click() {
     }
     g_.spel.verkoopdata[4] = int16_t(*prijs);
     verborgen = true;
+    if (verberg) verberg();
     if (kiesKoper_) kiesKoper_();
     gesloten = true;
 }

@@ -31,6 +31,9 @@ class Straatkoopgeld : public VensterModel {
 
     bool gesloten = false;
     bool verborgen = false;  // hidden while the buyer window is open
+    // Set by the dialog while it shows this window: hides it for the buyer window. Hiding ends
+    // the dialog's modal loop, so a hidden window never comes back; it closes after the buyer's.
+    std::function<void()> verberg;
 
     void activate();
     void command1Click();  // OK, also Enter in the box

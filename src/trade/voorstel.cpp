@@ -93,12 +93,24 @@ Ruilen::Vervolg Ruilen::beoordeelRuil() {
     const Partners p = ruilpartners(sp, v, sp.ruilmerk, sp.ruilgeld);
     Voorsteluitslag u = beoordeelVoorstel(k_.g.bord, sp, v, p.deelnemers, sp.ruilmerk, sp.ruilgeld);
     const QString namen = namenlijst(k_.g, u.computers);
-    if (u.computers.empty()) {
+    // Every person who gives or gets something besides the proposer agrees first, also when
+    // computer players take part: a computer's Yes cannot give away a person's street or cash.
+    // They are asked once the computers have agreed; a No ends it as a refusal does.
+    bool personen = false;
+    for (int d : p.deelnemers)
+        personen = personen || (d != v && !k_.isComputer(d));
+    bool personenZeggenNee = false;
+    if (u.akkoord && personen) {
         const Antwoord a =
             k_.scherm.bericht(boodschap(k_.g, 245), k_.titel(), Knoppen::JaNee, Icoon::Vraag);
-        u.akkoord = a == Antwoord::Ja;
+        personenZeggenNee = a != Antwoord::Ja;
+        u.akkoord = !personenZeggenNee;
     }
-    const int regel = u.computers.empty() ? 0 : u.computers.size() == 1 ? 1 : 2;
+    // The refusal names the computers that turned it down, or, when persons did, says that not
+    // everybody agrees.
+    const int regel = u.computers.empty() || personenZeggenNee ? 0
+                      : u.computers.size() == 1                ? 1
+                                                               : 2;
     if (!u.akkoord) {
         k_.scherm.bericht(regel == 0   ? boodschap(k_.g, 248)
                           : regel == 1 ? boodschap(k_.g, 246, namen)

@@ -570,6 +570,8 @@ QWidget* MainWindow::focusDoel(Focus f) const {
             return knoppen_[size_t(Knop::annuleerruilknop)];
         case Focus::ruiltekst:
             return ruiltekst_;
+        case Focus::ruiltekst2:
+            return ruiltekst2_;
         case Focus::geen:
             break;
     }

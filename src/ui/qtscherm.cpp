@@ -172,7 +172,7 @@ class QtVertaling {
 }  // namespace
 
 QString QtScherm::kiesBestand(bool bewaren, const QString& titel, const QString& filter) {
-    const QtVertaling vertaling(g_.inst.taal % 1000 == 1);
+    const QtVertaling vertaling(tweetaligNederlands(g_.inst));
     QFileDialog dialoog(parent_, titel, beginMap(filter), filter);
     dialoog.setObjectName(QStringLiteral("bestandsdialoog"));
     // Qt's own dialog looks the same everywhere, and the game asks its own overwrite question.
@@ -216,7 +216,7 @@ QString QtScherm::bewaarBestand(const QString& titel, const QString& filter) {
 
 std::optional<int32_t> QtScherm::kiesKleur(int32_t huidig) {
     const QColor start(huidig & 0xFF, (huidig >> 8) & 0xFF, (huidig >> 16) & 0xFF);
-    const QtVertaling vertaling(g_.inst.taal % 1000 == 1);
+    const QtVertaling vertaling(tweetaligNederlands(g_.inst));
     const QColor c = QColorDialog::getColor(start, parent_);
     if (!c.isValid()) return std::nullopt;
     return int32_t(c.red() | (c.green() << 8) | (c.blue() << 16));

@@ -43,7 +43,7 @@ void Spelvariantkies::command1Click() {
     ReadFailure probleem;
     const auto regels = readLineFile(naam, &probleem);
     if (!regels) {
-        s_.bericht(readFailureText(probleem, g_.inst.taal % 1000 == 1), titel, Knoppen::Ok,
+        s_.bericht(readFailureText(probleem, gekozenTaal(g_.inst) == 1), titel, Knoppen::Ok,
                    Icoon::Fout);
         return;
     }

@@ -304,6 +304,20 @@ TEST(Kaarten, MovesGoForwardWithSalaryOrBackWithout) {
     }
 }
 
+TEST(Kaarten, AWrongTargetIsSaidInTheGamesLanguage) {
+    for (int taal : {1, 2, 0}) {
+        Tafel t;
+        t.start();
+        t.g.inst.taal = int16_t(taal);
+        t.legKaart(1, 6, 41);
+        trek(t, 1, 8);
+        ASSERT_EQ(t.scherm.berichten.size(), 1u) << taal;
+        EXPECT_EQ(t.scherm.berichten[0].tekst,
+                  taal == 1 ? QStringLiteral("Verkeerd argument opgegeven bij kanskaart (41)")
+                            : QStringLiteral("Wrong argument given for chance card (41)"));
+    }
+}
+
 TEST(Kaarten, NearestStationAndUtilityMultiplyTheRent) {
     struct {
         int veld, code, argument;

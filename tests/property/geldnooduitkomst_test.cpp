@@ -76,15 +76,18 @@ TEST_F(GeldnoodStap, DeclaringBankruptcyOnlyAfterYes) {
     EXPECT_EQ(sp.aantal(), 2);
 }
 
-TEST_F(GeldnoodStap, AnOfferOfPropertyThatIsNotTakenClosesTheSelection) {
+TEST_F(GeldnoodStap, AnOfferOfPropertyThatIsNotTaken) {
     struct {
         const char* wat;
         bool computerEiser;
         const char* bedrag;
         Uitkomst uit;
     } const gevallen[] = {
-        {"an amount beyond reason", true, "20000", Uitkomst::selectieDicht},
-        {"a negative amount", true, "-5", Uitkomst::selectieDicht},
+        // An amount the box cannot take was refused with a word when the offer was made; the
+        // offer then changes nothing and the selection stays.
+        {"an amount beyond reason", true, "20000", Uitkomst::niets},
+        {"a negative amount", true, "-5", Uitkomst::niets},
+        {"no amount at all", true, "wat", Uitkomst::niets},
         {"more than the cash", true, "500", Uitkomst::niets},
         {"too little for the computer", true, "0", Uitkomst::selectieDicht},
         {"the person creditor says no", false, "0", Uitkomst::niets},

@@ -2,6 +2,7 @@
 
 #include "property/geldnoodspel.h"
 #include "property/ruilselectie.h"
+#include "text/geldlezen.h"
 
 namespace {
 
@@ -281,18 +282,40 @@ TEST_F(PersoonGeeftWeg, MoneyChecks) {
     EXPECT_EQ(sp.ruilstand[4], ruilmodus::weggeven);
     EXPECT_EQ(sp.eigenaar[40], 1);
 
-    for (const char* tekst : {"10001", "-20"}) {
-        SCOPED_TRACE(tekst);
+    // An amount the box cannot take is said so, and the offer stays as it was to be put right.
+    struct Geval {
+        const char* tekst;
+        QString melding;
+    } gevallen[] = {
+        {"10001", teGrootBedragMelding(g, 10000)},
+        {"-20", geldinvoerMelding(g, leesBedrag(g, "-20"), "-20")},
+        {"-0.5", geldinvoerMelding(g, leesBedrag(g, "-0.5"), "-0.5")},
+        {"twintig", geldinvoerMelding(g, leesBedrag(g, "twintig"), "twintig")},
+    };
+    for (const Geval& c : gevallen) {
+        SCOPED_TRACE(c.tekst);
         scherm.wis();
-        e.bezitWeggeven();
-        klik(40);
-        bed.ruiltekst = QString::fromLatin1(tekst);
+        bed.ruiltekst = QString::fromLatin1(c.tekst);
         e.volgenderuilknopClick();
-        EXPECT_TRUE(scherm.berichten.empty());
-        EXPECT_EQ(sp.ruilstand[4], ruilmodus::geen);
+        ASSERT_EQ(scherm.berichten.size(), 1u);
+        EXPECT_EQ(scherm.berichten[0].tekst, c.melding);
+        EXPECT_EQ(scherm.berichten[0].icoon, Icoon::Fout);
+        EXPECT_EQ(sp.ruilstand[4], ruilmodus::weggeven);
+        EXPECT_EQ(sp.ruilmerk[40], 2);
+        EXPECT_EQ(bed.ruilblok[40], 2);
+        EXPECT_EQ(bed.ruiltekst, QString::fromLatin1(c.tekst));
+        EXPECT_EQ(bed.focus, Focus::ruiltekst);
         EXPECT_EQ(sp.eigenaar[40], 1);
+        EXPECT_FLOAT_EQ(geld(1), 100);
         EXPECT_EQ(sp.schuldmodus, 1);
     }
+    // Put right, the same offer goes through.
+    scherm.wis();
+    bed.ruiltekst = QStringLiteral("f 20");
+    e.volgenderuilknopClick();
+    EXPECT_EQ(sp.eigenaar[40], 2);
+    EXPECT_FLOAT_EQ(geld(1), 80);
+    EXPECT_EQ(sp.schuld, 0);
 }
 
 TEST_F(PersoonGeeftWeg, NothingToGiveAway) {
@@ -325,18 +348,6 @@ TEST_F(PersoonGeeftWeg, CancelReturnsToTheDebtChoice) {
     EXPECT_TRUE(bed.tekstveld1.endsWith("Wat doe je?"));
     EXPECT_TRUE(bed.tekstveld1Rand);
     EXPECT_EQ(sp.eigenaar[40], 1);
-}
-
-TEST(Ruilselectie, AmountsAreReadAsTheGameReadsNumbers) {
-    Game g;
-    g.inst.geldfactor = 100;
-    EXPECT_DOUBLE_EQ(bedragUitVak(g, "150"), 1.5);
-    EXPECT_DOUBLE_EQ(bedragUitVak(g, " 1 000 gulden"), 10);
-    EXPECT_DOUBLE_EQ(bedragUitVak(g, ""), 0);
-    EXPECT_DOUBLE_EQ(bedragUitVak(g, "veel"), 0);
-    EXPECT_DOUBLE_EQ(bedragUitVak(g, "12.5.3"), 0.125);
-    g.inst.geldfactor = 1;
-    EXPECT_DOUBLE_EQ(bedragUitVak(g, "-20"), -20);
 }
 
 }  // namespace

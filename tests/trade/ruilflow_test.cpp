@@ -5,6 +5,7 @@
 #include "property/ruilselectie.h"
 #include "property/schuldregels.h"
 #include "text/boodschap.h"
+#include "text/geldlezen.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(Verzoek, ExactlyTheComputersCashIsRefused) {
 }
 
 TEST_F(Verzoek, NothingChosenAsksAgain) {
-    for (const char* leeg : {"", "abc", "0"}) {
+    for (const char* leeg : {"", "0", "f 0"}) {
         SCOPED_TRACE(leeg);
         antwoord(QString::fromLatin1(leeg));
         EXPECT_TRUE(gezegd(tekst(231, "Bert")));
@@ -185,19 +186,35 @@ TEST_F(Verzoek, MoreThanTheComputerOwnsAsksAgain) {
     EXPECT_EQ(geld(2), 1800);
 }
 
-TEST_F(Verzoek, BadAmountsEndTheRequest) {
-    for (const char* slecht : {"-50", "10001", "40000", "99999999999"}) {
-        SCOPED_TRACE(slecht);
-        if (sp.beurt != 1) {
-            // Anna's turn once more, and her request again.
-            sp.beurt = 1;
-            e.volgendeknopClick();
-            ASSERT_EQ(sp.ruilstand[4], ruilmodus::verzoek);
-        }
-        antwoord(QString::fromLatin1(slecht));
+TEST_F(Verzoek, AnAmountTheBoxCannotTakeIsSaidAndTheRequestStays) {
+    struct Geval {
+        const char* tekst;
+        QString melding;
+    } gevallen[] = {
+        {"-50", geldinvoerMelding(g, leesBedrag(g, "-50"), "-50")},
+        {"abc", geldinvoerMelding(g, leesBedrag(g, "abc"), "abc")},
+        {"12 gulden", geldinvoerMelding(g, leesBedrag(g, "12 gulden"), "12 gulden")},
+        {"10001", teGrootBedragMelding(g, 10000)},
+        {"99999999999", teGrootBedragMelding(g, 10000)},
+    };
+    for (const Geval& c : gevallen) {
+        SCOPED_TRACE(c.tekst);
+        antwoord(QString::fromLatin1(c.tekst));
+        EXPECT_EQ(scherm.teksten(), QStringList{c.melding});
+        EXPECT_EQ(sp.ruilstand[4], ruilmodus::verzoek);
+        EXPECT_EQ(sp.ruilverzoek, 1);
+        EXPECT_EQ(sp.ruilmerk[15], 1);
+        EXPECT_EQ(bed.ruiltekst, QString::fromLatin1(c.tekst));
+        EXPECT_EQ(bed.focus, Focus::ruiltekst);
+        EXPECT_EQ(sp.beurt, 1);
         ongewijzigd();
-        verderGespeeld();
     }
+    // The answer put right is judged as any other.
+    antwoord(QStringLiteral("f 500"));
+    EXPECT_EQ(sp.eigenaar[15], 1);
+    EXPECT_FLOAT_EQ(geld(1), 1000);
+    EXPECT_FLOAT_EQ(geld(2), 2000);
+    verderGespeeld();
 }
 
 TEST_F(Verzoek, CancelledTheTurnGoesOn) {
@@ -339,6 +356,62 @@ TEST_F(Voorstel, TwoPersonsAreAskedOnce) {
     EXPECT_EQ(geld(3), 1650);
 }
 
+// A person who gives a street beside a computer player is asked as well; the computer's Yes
+// alone does not take it.
+TEST_F(Voorstel, APersonBesideAComputerIsAskedBeforeTheDeal) {
+    spelers({false, true, false, true});
+    geef(3, {25});
+    const auto stelVoor = [&](Antwoord carla) {
+        scherm.wis();
+        e.koopknopClick();
+        klik(15);
+        klik(25);
+        volgende();
+        ASSERT_EQ(sp.ruilpartner, 2);  // Bert, a computer
+        klik(20);
+        volgende();
+        ASSERT_EQ(sp.ruilpartner, 3);  // Carla, a person
+        scherm.antwoorden = {carla};
+        volgende(QStringLiteral("100"));
+        ASSERT_EQ(scherm.berichten.size(), 2u) << scherm.teksten().join(u'|').toStdString();
+        EXPECT_EQ(scherm.berichten[0].tekst, tekst(245));
+        EXPECT_EQ(scherm.berichten[0].knoppen, Knoppen::JaNee);
+        afgelopen();
+    };
+
+    stelVoor(Antwoord::Nee);
+    EXPECT_EQ(scherm.berichten[1].tekst, tekst(248));
+    ongewijzigd();
+    EXPECT_EQ(sp.eigenaar[25], 3);
+    EXPECT_EQ(geld(3), 1500);
+    EXPECT_EQ(trades, 0);
+
+    stelVoor(Antwoord::Ja);
+    EXPECT_EQ(scherm.berichten[1].tekst, tekst(249, "Bert"));
+    EXPECT_EQ(sp.eigenaar[15], 1);
+    EXPECT_EQ(sp.eigenaar[25], 1);
+    EXPECT_EQ(sp.eigenaar[20], 2);
+    EXPECT_EQ(geld(1), 1400);
+    EXPECT_EQ(geld(3), 1600);
+    EXPECT_EQ(trades, 1);
+}
+
+// When the computer turns the proposal down, nobody else needs asking.
+TEST_F(Voorstel, AComputersNoEndsItBeforeAnyPersonIsAsked) {
+    spelers({false, true, false, true});
+    geef(3, {25});
+    e.koopknopClick();
+    klik(15);
+    klik(25);
+    volgende();
+    volgende(QStringLiteral("1"));  // a coin for Bert's street: no
+    volgende(QStringLiteral("100"));
+    EXPECT_EQ(scherm.teksten(), QStringList{tekst(246, "Bert")});
+    ongewijzigd();
+    EXPECT_EQ(sp.eigenaar[25], 3);
+    afgelopen();
+}
+
 TEST_F(Voorstel, MoneyBoxes) {
     spelers({false, false, true, true});
     struct G {
@@ -349,9 +422,6 @@ TEST_F(Voorstel, MoneyBoxes) {
         {"", "1501", 242},      // Bert cannot pay that
         {"", "99999999", 242},  // far beyond anything
         {"1501", "", 243},      // Anna offers more than she has
-        {"10001", "", 0},       // above 10000: ends without a word
-        {"-5", "", 0},          // a negative amount ends it the same way
-        {"", "-5", 0},
     };
     for (const auto& c : gevallen) {
         SCOPED_TRACE(std::string(c.geven) + " / " + c.krijgen);
@@ -360,14 +430,59 @@ TEST_F(Voorstel, MoneyBoxes) {
         klik(15);
         volgende();
         volgende(QString::fromLatin1(c.geven), QString::fromLatin1(c.krijgen));
-        if (c.bericht != 0) {
-            EXPECT_TRUE(gezegd(c.bericht == 242 ? tekst(242, "Bert") : tekst(243)));
-        } else {
-            EXPECT_TRUE(scherm.berichten.empty());
-        }
+        EXPECT_TRUE(gezegd(c.bericht == 242 ? tekst(242, "Bert") : tekst(243)));
         ongewijzigd();
         afgelopen();
     }
+}
+
+TEST_F(Voorstel, AnAmountTheBoxesCannotTakeIsSaidAndTheSelectionStays) {
+    spelers({false, false, true, true});
+    struct Geval {
+        const char* geven;
+        const char* krijgen;
+        QString melding;
+        Focus vak;
+    } gevallen[] = {
+        {"-5", "", geldinvoerMelding(g, leesBedrag(g, "-5"), "-5"), Focus::ruiltekst},
+        {"", "-5", geldinvoerMelding(g, leesBedrag(g, "-5"), "-5"), Focus::ruiltekst2},
+        {"veel", "", geldinvoerMelding(g, leesBedrag(g, "veel"), "veel"), Focus::ruiltekst},
+        {"10", "5 of 6", geldinvoerMelding(g, leesBedrag(g, "5 of 6"), "5 of 6"),
+         Focus::ruiltekst2},
+        {"10001", "", teGrootBedragMelding(g, 10000), Focus::ruiltekst},
+    };
+    e.koopknopClick();
+    klik(15);
+    volgende();
+    klik(20);
+    for (const Geval& c : gevallen) {
+        SCOPED_TRACE(std::string(c.geven) + " / " + c.krijgen);
+        scherm.wis();
+        volgende(QString::fromLatin1(c.geven), QString::fromLatin1(c.krijgen));
+        ASSERT_EQ(scherm.berichten.size(), 1u);
+        EXPECT_EQ(scherm.berichten[0].tekst, c.melding);
+        EXPECT_EQ(scherm.berichten[0].icoon, Icoon::Fout);
+        EXPECT_EQ(bed.focus, c.vak);
+        // Nothing lost: the step, the partner, the marks and what was typed.
+        EXPECT_EQ(sp.ruilstand[4], ruilmodus::geven);
+        EXPECT_EQ(sp.ruilpartner, 2);
+        EXPECT_EQ(sp.ruilmerk[15], 1);
+        EXPECT_EQ(sp.ruilmerk[20], 2);
+        EXPECT_EQ(sp.ruilgeld[2], 0);
+        EXPECT_EQ(bed.ruiltekst, QString::fromLatin1(c.geven));
+        EXPECT_EQ(bed.ruiltekst2, QString::fromLatin1(c.krijgen));
+        EXPECT_TRUE(bed.ruiltekstZichtbaar);
+        ongewijzigd();
+    }
+    // Put right, the proposal goes on to Bert's answer.
+    scherm.antwoorden.push_back(Antwoord::Ja);
+    volgende(QStringLiteral("f 1.000"), QString());
+    EXPECT_TRUE(gezegd(tekst(251)));
+    EXPECT_EQ(sp.eigenaar[15], 1);
+    EXPECT_EQ(sp.eigenaar[20], 2);
+    EXPECT_FLOAT_EQ(geld(1), 500);
+    EXPECT_FLOAT_EQ(geld(2), 2500);
+    afgelopen();
 }
 
 TEST_F(Voorstel, AFractionRoundsToEven) {

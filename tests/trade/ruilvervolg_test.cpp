@@ -48,17 +48,20 @@ TEST_F(RuilStap, NextSaysWhoWeighsTheSelection) {
         const char* bedrag;
         Vervolg uit;
         int modusNa;
+        bool gezegd;  // a message says what is wrong with the amount
     } const gevallen[] = {
-        {"no selection", ruilmodus::geen, "", Vervolg::niets, ruilmodus::geen},
-        {"a negative amount", ruilmodus::gewenst, "-1", Vervolg::annuleren, ruilmodus::gewenst},
-        {"an amount beyond reason", ruilmodus::verzoek, "10001", Vervolg::annuleren,
-         ruilmodus::verzoek},
+        {"no selection", ruilmodus::geen, "", Vervolg::niets, ruilmodus::geen, false},
+        {"a negative amount", ruilmodus::gewenst, "-1", Vervolg::niets, ruilmodus::gewenst, true},
+        {"an amount beyond reason", ruilmodus::verzoek, "10001", Vervolg::niets, ruilmodus::verzoek,
+         true},
+        {"no amount at all", ruilmodus::weggeven, "tien", Vervolg::niets, ruilmodus::weggeven,
+         true},
         {"a proposal with nothing chosen", ruilmodus::gewenst, "", Vervolg::annuleren,
-         ruilmodus::gewenst},
+         ruilmodus::gewenst, false},
         {"an offer in debt", ruilmodus::weggeven, "10", Vervolg::weggeefVoorstel,
-         ruilmodus::weggeven},
+         ruilmodus::weggeven, false},
         {"an answer to a computer", ruilmodus::verzoek, "10", Vervolg::overdracht,
-         ruilmodus::antwoord},
+         ruilmodus::antwoord, false},
     };
     for (const auto& c : gevallen) {
         SCOPED_TRACE(c.wat);
@@ -69,7 +72,7 @@ TEST_F(RuilStap, NextSaysWhoWeighsTheSelection) {
         bed.ruiltekstZichtbaar = true;
         EXPECT_EQ(ruilen().volgende(), c.uit);
         EXPECT_EQ(sp.ruilstand[4], c.modusNa);
-        EXPECT_TRUE(scherm.berichten.empty());
+        EXPECT_EQ(scherm.berichten.size(), c.gezegd ? 1u : 0u);
     }
 }
 

@@ -153,7 +153,24 @@ TEST_F(Verkopen, PriceWithTheMoneyFactor) {
     EXPECT_EQ(verkoopprijs(g, QStringLiteral("3276700")), 32767);
     EXPECT_FALSE(verkoopprijs(g, QStringLiteral("3276800")));
     g.inst.geldfactor = 1;
-    EXPECT_EQ(verkoopprijs(g, QStringLiteral(" 12.9 euro")), 12);
+    EXPECT_EQ(verkoopprijs(g, QStringLiteral(" 12.9 ")), 12);
+}
+
+// The price box reads money as every other box does: as the game shows it.
+TEST_F(Verkopen, PriceAsTheGameShowsIt) {
+    g.inst.geldfactor = 100;
+    struct Geval {
+        const char* tekst;
+        std::optional<int> prijs;
+    } gevallen[] = {
+        {"20.000", 200}, {"f 20.000", 200}, {"1 000", 10},   {"2 0000", 200},
+        {"-5000", {}},   {"-5", {}},        {"12 euro", {}}, {"veel", {}},
+        {"", {}},        {"f", {}},         {"99", {}},      {"100", 1},
+    };
+    for (const Geval& c : gevallen) {
+        SCOPED_TRACE(c.tekst);
+        EXPECT_EQ(verkoopprijs(g, QString::fromLatin1(c.tekst)), c.prijs);
+    }
 }
 
 TEST_F(Verkopen, NothingToSellOrNotNow) {

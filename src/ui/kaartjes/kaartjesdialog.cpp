@@ -84,12 +84,19 @@ KaartjesDialog::KaartjesDialog(Kaartjes& model, QWidget* parent) : QDialog(paren
     layout->addLayout(boven, 1);
     layout->addLayout(knoppen);
     resize(560, 470);
+    // Choosing a street to sell hides this window while the price window is open. Hiding ends
+    // the window's modal loop, so it must never be shown again afterwards: it only closes.
+    model_.verberg = [this] { hide(); };
 
     if (model.list1Index >= 0) {
         const QSignalBlocker stil(list1_);
         list1_->setCurrentRow(model.list1Index);
     }
     teken();
+}
+
+KaartjesDialog::~KaartjesDialog() {
+    model_.verberg = nullptr;
 }
 
 void KaartjesDialog::teken() {
@@ -120,12 +127,9 @@ bool KaartjesDialog::eventFilter(QObject* o, QEvent* e) {
 }
 
 void KaartjesDialog::ok() {
-    // Choosing a street to sell hides this window while the price window is open.
-    if (model_.openmodus == 5 && model_.list1Index >= 0) hide();
     model_.command1Click();
     teken();
     sluitAls();
-    if (!model_.gesloten && isHidden()) show();
 }
 
 void KaartjesDialog::reject() {

@@ -17,6 +17,7 @@ class KaartjesDialog : public QDialog {
     Q_OBJECT
   public:
     KaartjesDialog(Kaartjes& model, QWidget* parent = nullptr);
+    ~KaartjesDialog() override;
 
     QListWidget* list1() const { return list1_; }
     EigendomsbewijsView* kaart() const { return kaart_; }

@@ -37,22 +37,29 @@ StraatkoopgeldDialog::StraatkoopgeldDialog(Straatkoopgeld& model, QWidget* paren
     command1_->setDefault(true);
     rij->addWidget(command1_);
     layout->addLayout(rij);
+    // Enter in the box presses OK as the default button; the box itself does not answer Enter
+    // too, or a refused price would be refused twice.
     connect(command1_, &QPushButton::clicked, this, [this] { ok(); });
-    connect(text1_, &QLineEdit::returnPressed, this, [this] { ok(); });
+    // The window steps aside only for the buyer window. Hiding ends its modal loop, so a window
+    // that was hidden is never shown again: it closes after the buyer window.
+    model_.verberg = [this] { hide(); };
     model_.activate();
     text1_->setFocus();
 }
 
+StraatkoopgeldDialog::~StraatkoopgeldDialog() {
+    model_.verberg = nullptr;
+}
+
 void StraatkoopgeldDialog::ok() {
     model_.text1 = text1_->text();
-    hide();
     model_.command1Click();
     if (model_.gesloten) {
         done(QDialog::Accepted);
         return;
     }
+    // A refused price: the window stays open, the box as the model left it, ready for another.
     text1_->setText(model_.text1);
-    show();
     text1_->setFocus();
 }
 

@@ -17,6 +17,7 @@ class VensterModel;
 class StraatkoopgeldDialog : public QDialog {
   public:
     StraatkoopgeldDialog(Straatkoopgeld& model, QWidget* parent = nullptr);
+    ~StraatkoopgeldDialog() override;
     QLineEdit* text1() const { return text1_; }
     QPushButton* command1() const { return command1_; }
     void reject() override;
