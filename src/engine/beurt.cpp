@@ -3,11 +3,35 @@
 
 #include "engine/balktekst.h"
 #include "engine/engine.h"
+#include "property/eindeverslag.h"
 #include "state/tellers.h"
 #include "storage/linefile.h"
 #include "text/boodschap.h"
 
 #include <cmath>
+#include <optional>
+
+namespace {
+
+// A line of what happened, written into the history as the message line's words are: a line,
+// not a box, with the round and the player on turn, after the message line standing now.
+void schrijfInVerloop(Verslaggever& verslag, const Game& g, const QString& tekst) {
+    verslag.kijkNaarRegel();
+    const Spel& sp = g.spel;
+    Geschiedenis::Melding m;
+    if (sp.spelbezig == 1) {
+        m.ronde = sp.ronde;
+        if (sp.beurt >= 1 && sp.beurt <= kMaxSpelers) {
+            m.speler = sp.beurt;
+            m.naam = sp.spelernaam[size_t(sp.beurt)];
+        }
+    }
+    m.soort = Geschiedenis::Soort::regel;
+    m.tekst = tekst;
+    verslag.geschiedenis().voegToe(std::move(m));
+}
+
+}  // namespace
 
 void Engine::volgendeknopClick() {
     Spel& sp = g_.spel;
@@ -33,8 +57,16 @@ void Engine::volgendeknopClick() {
     sp.schuldmodus = 0;
     sp.schuldstraat = 0;
 
+    // What a computer does with its money at the end of its turn goes into the game's history,
+    // a line per square, so its cash never changes without a trace; no message holds it up.
+    std::optional<Spel> voor;
+    if (computerAanZet()) voor = sp;
+    const Computereinde::Uitkomst einde = computereinde_.eindeBeurt();
+    if (voor)
+        for (const QString& regel : eindeverslag(g_, sp.beurt, *voor))
+            schrijfInVerloop(verslag_, g_, regel);
     // A computer's request to a person suspends its turn until the person answers.
-    if (computereinde_.eindeBeurt() == Computereinde::Uitkomst::magRuilen &&
+    if (einde == Computereinde::Uitkomst::magRuilen &&
         ruilen_.computerRuilzoek() == Ruilen::Uitkomst::verzoek)
         return;
     beurtDoorgeven();

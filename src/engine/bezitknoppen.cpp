@@ -1,13 +1,17 @@
 // The main window's property buttons (houses, mortgages) and the title-deed menu. Each opens
 // its window for the current person; the windows' rules live in their models.
 
+#include "engine/bezitknoppen.h"
 #include "engine/engine.h"
+#include "engine/werkend.h"
 #include "property/bouwregels.h"
 #include "property/eigendomzie.h"
 #include "property/huiskoop.h"
 #include "property/kaartjes.h"
+#include "property/ruilselectie.h"
 #include "state/bordregels.h"
 #include "text/boodschap.h"
+#include "trade/voorstelstart.h"
 
 namespace {
 
@@ -30,6 +34,36 @@ bool heeftGebouwen(const Game& g, int p) {
 bool Engine::bezitknopMag() const {
     // A selection on the board, a computer on turn or a move under way: the buttons keep still.
     return g_.spel.ruilstand[4] == 0 && !computerAanZet() && !bezig();
+}
+
+bool koopknopDoetIets(Engine& e) {
+    const Spel& sp = e.game().spel;
+    if (sp.spelbezig != 1 || e.computerAanZet() || e.bezig() || e.lopend()) return false;
+    // An open selection: the button cancels it.
+    return sp.ruilstand[4] != ruilmodus::geen || kanVoorstellen(e.game());
+}
+
+bool verkoopknopDoetIets(Engine& e) {
+    const Spel& sp = e.game().spel;
+    return sp.spelbezig == 1 && sp.ruilstand[4] == ruilmodus::geen && !e.computerAanZet() &&
+           !e.bezig() && !e.lopend() && e.ruilen().kanVerkopen();
+}
+
+void werkBezitknoppenBij(Engine& e) {
+    const Game& g = e.game();
+    const Spel& sp = g.spel;
+    const int p = sp.beurt;
+    // The same conditions the clicks below keep to.
+    const bool mag = sp.spelbezig == 1 && p >= 1 && p <= kMaxSpelers &&
+                     sp.ruilstand[4] == ruilmodus::geen && !e.computerAanZet() && !e.bezig();
+    Bediening& bed = e.bediening();
+    const auto zet = [&](Knop k, bool doetIets) { bed.knop(k).enabled = werkt(k) && doetIets; };
+    zet(Knop::huiskoopknop, mag && heeftBouwgrond(g, p));
+    zet(Knop::huisverkoopknop, mag && heeftGebouwen(g, p));
+    zet(Knop::hypoknop, mag && heeftHypotheekbaar(g, p));
+    zet(Knop::aflosknop, mag && heeftHypotheek(g, p));
+    zet(Knop::koopknop, koopknopDoetIets(e));
+    zet(Knop::verkoopknop, verkoopknopDoetIets(e));
 }
 
 void Engine::huiskoopknopClick() {

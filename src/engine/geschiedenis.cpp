@@ -117,11 +117,28 @@ void Verslaggever::begin() {
     laatsteRegel_.clear();
 }
 
+namespace {
+
+// The history's last entry is this message box again, in the same round and turn.
+bool herhaling(const Geschiedenis& h, const Game& g, const QString& tekst) {
+    if (h.aantal() == 0) return false;
+    const Geschiedenis::Melding& m = h.melding(h.aantal() - 1);
+    const Spel& sp = g.spel;
+    const bool inSpel = sp.spelbezig == 1;
+    const int speler = inSpel && sp.beurt >= 1 && sp.beurt <= kMaxSpelers ? sp.beurt : 0;
+    return m.soort == Geschiedenis::Soort::bericht && m.tekst == tekst &&
+           m.ronde == (inSpel ? sp.ronde : 0) && m.speler == speler;
+}
+
+}  // namespace
+
 Antwoord Verslaggever::bericht(const QString& tekst, const QString& titel, Knoppen knoppen,
                                Icoon icoon) {
     // The line may have changed just before the box: the order is the order the player saw.
     kijkNaarRegel();
-    schrijf(Geschiedenis::Soort::bericht, tekst);
+    // A box that says again what the one just written said (a suggestion asked for once more)
+    // adds nothing to the history; it is written once.
+    if (!herhaling(geschiedenis_, g_, tekst)) schrijf(Geschiedenis::Soort::bericht, tekst);
     return binnen_.bericht(tekst, titel, knoppen, icoon);
 }
 

@@ -1,6 +1,7 @@
 // The board clicks, the trade buttons and the buttons of a selection on the main window; the
 // flows are the trading and debt controllers'.
 
+#include "engine/bezitknoppen.h"
 #include "engine/engine.h"
 #include "property/ruilselectie.h"
 #include "state/bordgeometrie.h"
@@ -16,7 +17,7 @@ void Engine::veldKlik(int s) {
 }
 
 void Engine::koopknopClick() {
-    if (g_.spel.spelbezig != 1 || computerAanZet() || bezig() || lopend()) return;
+    if (!koopknopDoetIets(*this)) return;
     if (g_.spel.ruilstand[4] != ruilmodus::geen) return annuleerruilknopClick();
     ruilen_.beginVoorstel();
 }

@@ -14,6 +14,7 @@
 #include "state/bordregels.h"
 #include "text/boodschap.h"
 #include "trade/ruilregels.h"
+#include "trade/voorstelstart.h"
 
 #include <QStringList>
 
@@ -33,16 +34,20 @@ QString namenlijst(const Game& g, const std::vector<int>& spelers) {
 
 }  // namespace
 
+bool kanVoorstellen(const Game& g) {
+    const Spel& sp = g.spel;
+    for (int s = 1; s <= kVelden; ++s) {
+        const int o = sp.eigenaar[size_t(s)];
+        if (o >= 1 && o <= sp.aantal() && o != sp.beurt && sp.huizen[size_t(s)] == 0 &&
+            groepshuizen(g.bord, sp, s) == 0)
+            return true;
+    }
+    return false;
+}
+
 void Ruilen::beginVoorstel() {
     Spel& sp = k_.g.spel;
-    if (sp.ruilstand[4] != ruilmodus::geen) return;
-    bool iets = false;
-    for (int s = 1; s <= kVelden && !iets; ++s) {
-        const int o = sp.eigenaar[size_t(s)];
-        iets = o >= 1 && o <= sp.aantal() && o != sp.beurt && sp.huizen[size_t(s)] == 0 &&
-               groepshuizen(k_.g.bord, sp, s) == 0;
-    }
-    if (!iets) return;
+    if (sp.ruilstand[4] != ruilmodus::geen || !kanVoorstellen(k_.g)) return;
     sp.ruilpartner = 0;
     sp.ruilgeld.fill(0);
     beginSelectie(k_.g, k_.bed, ruilmodus::gewenst, boodschap(k_.g, 191));

@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "engine/bezitknoppen.h"
 #include "engine/engine.h"
 #include "engine/toegankelijkheid.h"
 #include "state/bordgeometrie.h"
@@ -434,6 +435,7 @@ void MainWindow::volgTaal() {
 }
 
 void MainWindow::sync() {
+    werkBezitknoppenBij(engine_);
     const Bediening& b = engine_.bediening();
     volgTaal();
     setWindowTitle(b.venstertitel);

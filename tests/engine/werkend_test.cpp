@@ -5,9 +5,10 @@
 
 namespace {
 
-// Every menu entry and button has its feature now: none is greyed out, before a game or during
-// one. (A control added without its feature must be left out of engine/werkend.h, and this test
-// then names it.)
+// Every menu entry and button has its feature now: none is greyed out for want of one, before a
+// game or during one. (A control added without its feature must be left out of
+// engine/werkend.h, and this test then names it.) A property button with nothing to do at the
+// moment is greyed out when the controls are brought up to date; that is tested with them.
 TEST(Werkend, EveryControlIsEnabled) {
     Tafel t;
     const auto kijk = [&](const char* wanneer) {

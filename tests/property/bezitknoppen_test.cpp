@@ -1,6 +1,7 @@
 // The main window's house and mortgage buttons and the title-deed menu: when they open their
 // window, in which mode, and what the main window does once it is closed.
 
+#include "engine/bezitknoppen.h"
 #include "property/geldnoodspel.h"
 #include "property/huiskoop.h"
 #include "property/kaartjes.h"
@@ -77,6 +78,82 @@ TEST_F(Bezitknoppen, ThePropertyButtonsKeepStillForComputersSelectionsAndMoves) 
         e.aflosknopClick();
         EXPECT_TRUE(scherm.vensters.empty());
         EXPECT_TRUE(scherm.berichten.empty());
+    }
+}
+
+// A property button that would do nothing is greyed out, every time the controls are brought up
+// to date; each one that is enabled opens its window or says why not.
+TEST_F(Bezitknoppen, AButtonThatWouldDoNothingIsGreyedOut) {
+    const Knop knoppen[] = {Knop::huiskoopknop, Knop::huisverkoopknop, Knop::hypoknop,
+                            Knop::aflosknop,    Knop::koopknop,        Knop::verkoopknop};
+    struct Geval {
+        const char* wat;
+        std::function<void()> zet;
+        std::array<bool, 6> aan;  // in the order of `knoppen`
+    } gevallen[] = {
+        {"nothing owned by anyone", [] {}, {false, false, false, false, false, false}},
+        {"a lone street", [&] { geef(1, {2}); }, {false, false, true, false, false, true}},
+        {"a complete group",
+         [&] {
+             geef(1, {2, 4});
+         },
+         {true, false, true, false, false, true}},
+        {"built up to hotels",
+         [&] {
+             geef(1, {2, 4});
+             sp.huizen[2] = sp.huizen[4] = 5;
+         },
+         {false, true, false, false, false, false}},
+        {"one house, one mortgage",
+         [&] {
+             geef(1, {2, 4, 6});
+             sp.huizen[2] = 1;
+             sp.hypotheek[6] = 1;
+         },
+         {true, true, true, true, false, true}},  // the mortgaged station can be sold
+        {"everything mortgaged",
+         [&] {
+             geef(1, {6});
+             sp.hypotheek[6] = 1;
+         },
+         {false, false, false, true, false, true}},
+        {"another player's bare street",
+         [&] { geef(2, {12}); },
+         {false, false, false, false, true, false}},
+        {"a computer on turn",
+         [&] {
+             geef(1, {2, 4, 6});
+             geef(2, {12});
+             sp.hypotheek[6] = 1;
+             sp.computerspeler[1] = 1;
+         },
+         {false, false, false, false, false, false}},
+        {"a selection open (the trade button cancels it)",
+         [&] {
+             geef(1, {2, 4, 6});
+             sp.ruilstand[4] = 1;
+         },
+         {false, false, false, false, true, false}},
+        {"a move under way",
+         [&] {
+             geef(1, {2, 4});
+             g.frm.zetbezig = 1;
+         },
+         {false, false, false, false, false, false}},
+        {"no game", [&] { sp.spelbezig = 0; }, {false, false, false, false, false, false}},
+    };
+    for (const Geval& c : gevallen) {
+        SCOPED_TRACE(c.wat);
+        SetUp();
+        sp.eigenaar.fill(0);
+        sp.huizen.fill(0);
+        sp.hypotheek.fill(0);
+        sp.ruilstand.fill(0);
+        g.frm.zetbezig = 0;
+        c.zet();
+        werkBezitknoppenBij(e);
+        for (size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(bed.knop(knoppen[i]).enabled, c.aan[i]) << int(knoppen[i]);
     }
 }
 

@@ -81,6 +81,54 @@ TEST_F(ComputerBouw, BuildsEvenlyKeepingAHundred) {
     EXPECT_EQ(scherm.geluiden, QStringList{"Huizenbouw.wav"});
 }
 
+// At the handover each redemption and each square built on is one line in the game's history,
+// in the game's language; no message box holds the game up for it.
+TEST_F(ComputerBouw, EachRedemptionAndBuildingIsALineInTheHistory) {
+    const auto geschreven = [&] {
+        QStringList r;
+        const Geschiedenis& h = e.geschiedenis();
+        for (int i = 0; i < h.aantal(); ++i)
+            r << h.melding(i).tekst;
+        return r;
+    };
+    const auto bevat = [&](const QStringList& regels) {
+        const QStringList h = geschreven();
+        const qsizetype i = h.indexOf(regels.front());
+        EXPECT_GE(i, 0) << h.join(u'|').toStdString();
+        EXPECT_EQ(h.mid(i, regels.size()), regels);
+        for (const QString& r : regels)
+            EXPECT_EQ(h.count(r), 1) << r.toStdString();
+    };
+    const QString a = g.bord.straatnaam[2], b = g.bord.straatnaam[4], c = g.bord.straatnaam[7];
+    geef(1, {2, 4, 7});
+    sp.hypotheek[7] = 1;
+    sp.hypotheekrente = 0;
+    geld(1) = 475;  // 50 to redeem, then six houses at 50 while more than 150 is left
+    e.volgendeknopClick();
+    EXPECT_EQ(sp.beurt, 2);
+    EXPECT_EQ(sp.huizen[2], 3);
+    bevat({"Anna lost de hypotheek op " + c + " af.", "Anna bouwt 3 huizen op " + a + ".",
+           "Anna bouwt 3 huizen op " + b + "."});
+    EXPECT_TRUE(scherm.berichten.empty());
+
+    // A house and the hotel on top in one turn, and a hotel alone; in English.
+    zetTaal(g, 2);
+    sp.beurt = 1;
+    sp.huizen[2] = 3;
+    sp.huizen[4] = 4;
+    geld(1) = 500;
+    e.volgendeknopClick();
+    bevat({"Anna builds 1 house and a hotel on " + a + ".", "Anna builds a hotel on " + b + "."});
+    EXPECT_TRUE(scherm.berichten.empty());
+
+    // Nothing done, nothing written.
+    const int voor = e.geschiedenis().aantal();
+    sp.beurt = 1;
+    e.volgendeknopClick();
+    for (int i = voor; i < e.geschiedenis().aantal(); ++i)
+        EXPECT_FALSE(e.geschiedenis().melding(i).tekst.contains(QStringLiteral("builds")));
+}
+
 TEST_F(ComputerBouw, CheapGroupsFirstAndUpToHotels) {
     // Orange (group 4) is built before light purple (3).
     geef(1, {12, 14, 15, 17, 19, 20});

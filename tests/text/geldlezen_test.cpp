@@ -1,9 +1,9 @@
 // Reading amounts typed into the money boxes, the way the game shows money.
 
-#include "support/bordspel.h"
-#include "state/game.h"
-#include "text/boodschap.h"
 #include "text/geldlezen.h"
+#include "state/game.h"
+#include "support/bordspel.h"
+#include "text/boodschap.h"
 
 #include <gtest/gtest.h>
 

@@ -525,6 +525,22 @@ TEST_F(Voorstel, SuggestionOfTheComputer) {
     EXPECT_EQ(bed.ruilblok[20], 2);
 }
 
+TEST_F(Voorstel, ASuggestionAskedAgainIsWrittenOnceInTheHistory) {
+    spelers({false, true, true, true});
+    e.koopknopClick();
+    klik(15);
+    volgende();
+    for (int i = 0; i < 4; ++i)
+        e.ruilvoorstelknopClick();
+    const QString suggestie = tekst(206, "Bert", straat(20));
+    EXPECT_EQ(scherm.teksten().count(suggestie), 4);  // each click is answered
+    const Geschiedenis& h = e.geschiedenis();
+    int keer = 0;
+    for (int i = 0; i < h.aantal(); ++i)
+        keer += h.melding(i).tekst == suggestie ? 1 : 0;
+    EXPECT_EQ(keer, 1);
+}
+
 TEST_F(Voorstel, NoSuggestionWhenNothingGainsTen) {
     spelers({false, true, true, true});
     sp.eigenaar.fill(0);

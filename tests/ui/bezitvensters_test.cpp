@@ -64,10 +64,13 @@ TEST(Bezitvensters, APersonBuildsSellsMortgagesAndRedeemsThroughTheWindows) {
     sp.spelergeld[1] = 1000;
     sp.hypotheekrente = 1;
     w.sync();
-    for (Knop k : {Knop::huiskoopknop, Knop::huisverkoopknop, Knop::hypoknop, Knop::aflosknop}) {
+    for (Knop k : {Knop::huiskoopknop, Knop::huisverkoopknop, Knop::hypoknop, Knop::aflosknop})
         EXPECT_TRUE(w.knop(k)->isVisible());
-        EXPECT_TRUE(w.knop(k)->isEnabled());
-    }
+    // Nothing built and nothing mortgaged yet: those two buttons are greyed out, not silent.
+    EXPECT_TRUE(w.knop(Knop::huiskoopknop)->isEnabled());
+    EXPECT_TRUE(w.knop(Knop::hypoknop)->isEnabled());
+    EXPECT_FALSE(w.knop(Knop::huisverkoopknop)->isEnabled());
+    EXPECT_FALSE(w.knop(Knop::aflosknop)->isEnabled());
 
     // Three houses: the keyboard starts in the group chooser; the rows take clicks; Enter on
     // OK (which has the focus after a purchase) closes.
