@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTime>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -99,5 +100,10 @@ int main(int argc, char** argv) {
     w.laad();
     if (engine.programmaEinde()) return 0;
     w.show();
+    // Only for measuring start-up (scripts/opstart-vergelijk.sh): quit once the shown window
+    // has had this many milliseconds of events.
+    bool stopGezet = false;
+    const int stop = qEnvironmentVariableIntValue("KAVELRIJ_STOP_NA_MS", &stopGezet);
+    if (stopGezet && stop > 0) QTimer::singleShot(stop, &app, &QCoreApplication::quit);
     return app.exec();
 }

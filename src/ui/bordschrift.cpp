@@ -1,9 +1,11 @@
 #include "ui/bordschrift.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -25,8 +27,58 @@ const QStringList& achtervoegsels() {
     return lijst;
 }
 
-double breedteVan(const QFontMetricsF& fm, const QString& t) {
-    return fm.horizontalAdvance(t) / kFijn;
+// Fitting the names measures the same words at the same sizes over and over, in every paint of
+// the board and at every size of the window, and a font made anew must look up its face each
+// time. So each size of font is made once, with its metrics, and the width of every text
+// measured in it is kept: the layout in board pixels does not depend on the window's size.
+struct Maat {
+    QFont font;
+    QFontMetricsF fm;
+    QHash<QString, double> breedtes;
+    explicit Maat(const QFont& f) : font(f), fm(f) {}
+};
+
+QHash<quint64, std::shared_ptr<Maat>>& maten() {
+    static QHash<quint64, std::shared_ptr<Maat>> m;
+    return m;
+}
+
+int fontPixels(double pixels) {
+    return std::max(1, int(std::lround(pixels * kFijn)));
+}
+
+QFont maakFont(int fontpixels, int weight) {
+    QFont f;
+    // Narrow faces first: the squares are only 43 px wide.
+    f.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Arial Narrow"),
+                   QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Helvetica Neue"),
+                   QStringLiteral("Arial"), QStringLiteral("sans-serif")});
+    f.setPixelSize(fontpixels);
+    f.setWeight(QFont::Weight(weight));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+Maat& maat(double pixels, int weight) {
+    const int fp = fontPixels(pixels);
+    const quint64 sleutel = (quint64(quint32(weight)) << 32) | quint32(fp);
+    auto& m = maten();
+    auto it = m.find(sleutel);
+    if (it == m.end()) it = m.insert(sleutel, std::make_shared<Maat>(maakFont(fp, weight)));
+    return **it;
+}
+
+// Width of a text in board pixels, in the font that `m` stands for.
+double breedteVan(Maat& m, const QString& t) {
+    auto it = m.breedtes.constFind(t);
+    if (it != m.breedtes.constEnd()) return *it;
+    // Street names are few, but a variant editor's typing or a long game's trade labels must
+    // not let the kept widths grow without end.
+    if (m.breedtes.size() > 20000) m.breedtes.clear();
+    const double b = m.fm.horizontalAdvance(t) / kFijn;
+    m.breedtes.insert(t, b);
+    return b;
 }
 
 bool klinker(QChar c) {
@@ -34,8 +86,7 @@ bool klinker(QChar c) {
 }
 
 // Splits one word that is too wide into pieces that fit, each but the last ending in "-".
-QStringList splitsWoord(const QString& woord, const QFontMetricsF& fm, double breedte,
-                        Afbreken afbreken) {
+QStringList splitsWoord(const QString& woord, Maat& fm, double breedte, Afbreken afbreken) {
     QStringList stukken;
     QString rest = woord;
     while (breedteVan(fm, rest) > breedte) {
@@ -83,21 +134,16 @@ QStringList splitsWoord(const QString& woord, const QFontMetricsF& fm, double br
 }  // namespace
 
 QFont bordFont(double pixels, int weight) {
-    QFont f;
-    // Narrow faces first: the squares are only 43 px wide.
-    f.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Arial Narrow"),
-                   QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Helvetica Neue"),
-                   QStringLiteral("Arial"), QStringLiteral("sans-serif")});
-    f.setPixelSize(std::max(1, int(std::lround(pixels * kFijn))));
-    f.setWeight(QFont::Weight(weight));
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
+    return maat(pixels, weight).font;
+}
+
+void vergeetBordmaten() {
+    maten().clear();
 }
 
 QStringList breekRegels(const QString& tekst, double pixels, int weight, double breedte,
                         Afbreken afbreken) {
-    const QFontMetricsF fm(bordFont(pixels, weight));
+    Maat& fm = maat(pixels, weight);
     QStringList regels;
     for (const QString& alinea : tekst.split(u'\n')) {
         QString regel;
@@ -136,7 +182,7 @@ PassendeTekst pasIn(const QString& tekst, QSizeF vak, double maxPixels, double m
         for (double px = maxPixels; px >= ondergrens - 1e-9; px -= 0.25) {
             const QStringList regels = breekRegels(tekst, px, weight, vak.width(), afbreken);
             if (regels.isEmpty()) continue;
-            const QFontMetricsF fm(bordFont(px, weight));
+            const QFontMetricsF& fm = maat(px, weight).fm;
             const double hoogte = (fm.height() + (regels.size() - 1) * fm.lineSpacing()) / kFijn;
             if (hoogte <= vak.height() + 0.5) return {regels.join(u'\n'), px};
         }
@@ -146,12 +192,10 @@ PassendeTekst pasIn(const QString& tekst, QSizeF vak, double maxPixels, double m
 
 PassendeTekst eenRegel(const QString& tekst, double breedte, double maxPixels, double minPixels,
                        int weight) {
-    for (double px = maxPixels; px > minPixels; px -= 0.25) {
-        const QFontMetricsF fm(bordFont(px, weight));
-        if (breedteVan(fm, tekst) <= breedte) return {tekst, px};
-    }
-    const QFontMetricsF fm(bordFont(minPixels, weight));
-    return {fm.elidedText(tekst, Qt::ElideRight, breedte * kFijn), minPixels};
+    for (double px = maxPixels; px > minPixels; px -= 0.25)
+        if (breedteVan(maat(px, weight), tekst) <= breedte) return {tekst, px};
+    return {maat(minPixels, weight).fm.elidedText(tekst, Qt::ElideRight, breedte * kFijn),
+            minPixels};
 }
 
 void tekenTekst(QPainter& p, const QRectF& vak, const QString& tekst, double pixels, int flags,
@@ -176,7 +220,7 @@ namespace {
 // none.
 double grootsteMaat(const QString& tekst, double breedte, double van, double tot, int weight) {
     for (double px = van; px >= tot - 1e-9; px -= 0.25)
-        if (breedteVan(QFontMetricsF(bordFont(px, weight)), tekst) <= breedte) return px;
+        if (breedteVan(maat(px, weight), tekst) <= breedte) return px;
     return 0;
 }
 
@@ -191,8 +235,7 @@ std::vector<Regel> langWoord(const QString& woord, double breedte, double pixels
         for (double px = pixels; px >= minPixels - 1e-9; px -= 0.25) {
             if (afbreken == Afbreken::overal && grootsteMaat(woord, breedte, px, px, weight))
                 return {{woord, px}};
-            const QStringList stukken =
-                splitsWoord(woord, QFontMetricsF(bordFont(px, weight)), breedte, afbreken);
+            const QStringList stukken = splitsWoord(woord, maat(px, weight), breedte, afbreken);
             if (stukken.isEmpty()) continue;
             std::vector<Regel> regels;
             for (const QString& stuk : stukken)
@@ -207,7 +250,7 @@ std::vector<Regel> langWoord(const QString& woord, double breedte, double pixels
 
 std::vector<Regel> woordRegels(const QString& tekst, double breedte, double pixels,
                                double minPixels, int weight) {
-    const QFontMetricsF fm(bordFont(pixels, weight));
+    Maat& fm = maat(pixels, weight);
     std::vector<Regel> regels;
     for (const QString& alinea : tekst.split(u'\n')) {
         QString regel;
@@ -238,7 +281,7 @@ std::vector<Regel> woordRegels(const QString& tekst, double breedte, double pixe
 double hoogteVan(const std::vector<Regel>& regels, int weight) {
     double h = 0;
     for (size_t i = 0; i < regels.size(); ++i) {
-        const QFontMetricsF fm(bordFont(regels[i].pixels, weight));
+        const QFontMetricsF& fm = maat(regels[i].pixels, weight).fm;
         h += (i + 1 == regels.size() ? fm.height() : fm.lineSpacing()) / kFijn;
     }
     return h;
@@ -255,7 +298,7 @@ void tekenWoorden(QPainter& p, const QRectF& vak, const QString& tekst, double p
     if (verticaal & Qt::AlignVCenter) y += (vak.height() - hoogte) / 2;
     if (verticaal & Qt::AlignBottom) y += vak.height() - hoogte;
     for (const Regel& r : regels) {
-        const QFontMetricsF fm(bordFont(r.pixels, weight));
+        const QFontMetricsF& fm = maat(r.pixels, weight).fm;
         const double h = fm.height() / kFijn;
         tekenTekst(p, QRectF(vak.left(), y, vak.width(), h), r.tekst, r.pixels,
                    Qt::AlignHCenter | Qt::AlignTop, weight);

@@ -15,6 +15,10 @@ class QPainter;
 
 QFont bordFont(double pixels, int weight = QFont::Normal);
 
+// Each size of board font is made once and the width of every text measured in it is kept, for
+// the life of the program. This forgets them all, as the program has at its start.
+void vergeetBordmaten();
+
 // No text on the board is set smaller than this, in board pixels: on the smallest window a
 // screen of 1280 x 720 allows that is still about 8 screen pixels.
 inline constexpr double kMinBordTekst = 7.5;

@@ -185,8 +185,16 @@ void BordView::mousePressEvent(QMouseEvent* event) {
 void BordView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect bord = bordRect();
-    p.fillRect(rect(), kGroenRond);
-    tekenAchtergrond(p, bord, devicePixelRatioF());
+    const qreal dpr = devicePixelRatioF();
+    if (plaatje_.isNull() && dpr == std::floor(dpr)) {
+        // The kept board covers its square exactly, so only the green round it is painted:
+        // filling the whole window first would cost as much as the board itself.
+        for (const QRect& r : QRegion(rect()).subtracted(bord))
+            p.fillRect(r, kGroenRond);
+    } else {
+        p.fillRect(rect(), kGroenRond);
+    }
+    tekenAchtergrond(p, bord, dpr);
 
     p.save();
     p.translate(bord.topLeft());

@@ -4,6 +4,7 @@
 #include "state/bordgeometrie.h"
 #include "state/game.h"
 #include "support/bordspel.h"
+#include "ui/bordschrift.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -149,6 +150,33 @@ TEST_F(BoardView, OwnerOptionOffHidesFramesAndMortgageMarks) {
     EXPECT_FALSE(kleurIs(pixelOp(view, uit, midden(hotelRect(16))), QColor(128, 128, 128)));
     // Buildings do not depend on the option.
     EXPECT_TRUE(kleurIs(pixelOp(view, uit, midden(hotelRect(40))), QColor(255, 0, 0)));
+}
+
+// The fonts and text widths kept between paints must not change the picture: the board drawn
+// again, at another size, after the other language's board and back, is the board a freshly
+// started program draws.
+TEST_F(BoardView, KeptFontsDrawTheSamePictureAsAFreshStart) {
+    const std::vector<QSize> maten = {{262, 262}, {700, 737}, {1200, 1200}};
+    std::vector<QImage> vers;
+    for (QSize maat : maten) {
+        vergeetBordmaten();
+        BordView view(&g, &bed);
+        vers.push_back(teken(view, maat));
+    }
+    BordView view(&g, &bed);
+    for (QSize maat : maten)
+        teken(view, maat);
+    zetTaal(g, 2);
+    zetBord(g, 4);
+    const QImage engels = teken(view, {700, 737});
+    zetTaal(g, 1);
+    zetBord(g, 1);
+    for (size_t i = 0; i < maten.size(); ++i) {
+        SCOPED_TRACE(maten[i].width());
+        EXPECT_EQ(teken(view, maten[i]), vers[i]);
+    }
+    // And the picture did change with the board in between.
+    EXPECT_NE(engels, vers[1]);
 }
 
 TEST_F(BoardView, PlayersBeyondTheGameHaveNoPawn) {

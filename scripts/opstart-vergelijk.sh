@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Start-up of the game against a bare Qt window with a menu and a status bar: runs both in turn
+# (offscreen, each quitting after 30 ms of events) and prints the medians of wall time, cpu time
+# and peak memory, and the game's ratio to the bare window. Build first with -DKAVELRIJ_BENCH=ON.
+#   scripts/opstart-vergelijk.sh [rounds] [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rondes="${1:-10}"
+bouw="$(cd "${2:-build}" && pwd)"
+for p in kavelrij kaal_venster; do
+    [ -x "$bouw/$p" ] || { echo "no $bouw/$p: build with -DKAVELRIJ_BENCH=ON" >&2; exit 1; }
+done
+
+map="$(mktemp -d)"
+trap 'rm -rf "$map"' EXIT
+# Settings as a player who has started before leaves them, so no first-start question waits.
+{
+    printf 'Kavelrij 4.2\r\n 1 \r\n\r\n 1 \r\n\r\n'
+    for v in 1 1 1 1 200 500 1 1; do printf ' %s \r\n' "$v"; done
+    printf 'f\r\n 100 \r\n 10 \r\n'
+    for r in 1 2 3 4 5 6 7 8 9; do
+        printf ' 1 \r\n 0 \r\n 1 \r\n 0 \r\nSpeler %s\r\n 16744576 \r\n' "$r"
+    done
+} >"$map/kavelrij.ini"
+
+export QT_QPA_PLATFORM=offscreen KAVELRIJ_STOP_NA_MS=30
+meet() {  # prints "wall-s cpu-s peak-KiB" of one run
+    (cd "$map" && python3 -c '
+import os, resource, subprocess, sys, time
+t = time.perf_counter()
+r = subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+wand = time.perf_counter() - t
+ru = resource.getrusage(resource.RUSAGE_CHILDREN)
+if r.returncode != 0:
+    sys.exit("%s failed (%d)" % (sys.argv[1], r.returncode))
+print("%.4f %.4f %d" % (wand, ru.ru_utime + ru.ru_stime, ru.ru_maxrss))
+' "$@")
+}
+: >"$map/spel"
+: >"$map/kaal"
+for ((i = 0; i < rondes; i++)); do
+    meet "$bouw/kaal_venster" >>"$map/kaal"
+    meet "$bouw/kavelrij" --no-splash --seed 1 >>"$map/spel"
+done
+mediaan() {  # column $2 of file $1
+    sort -g -k"$2","$2" "$1" | awk -v k="$2" '{ a[NR] = $k } END { print a[int((NR + 1) / 2)] }'
+}
+printf '%-14s %10s %10s %10s\n' '' 'wall s' 'cpu s' 'peak MiB'
+for p in kaal spel; do
+    printf '%-14s %10s %10s %10.1f\n' "$p" "$(mediaan "$map/$p" 1)" "$(mediaan "$map/$p" 2)" \
+        "$(echo "$(mediaan "$map/$p" 3) / 1024" | bc -l)"
+done
+verhouding() { echo "scale=2; $(mediaan "$map/spel" "$1") / $(mediaan "$map/kaal" "$1")" | bc -l; }
+printf '%-14s %10s %10s %10s\n' 'game / bare' "$(verhouding 1)x" "$(verhouding 2)x" "$(verhouding 3)x"
