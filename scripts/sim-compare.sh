@@ -6,6 +6,9 @@
 #   (change, rebuild)
 #   bash scripts/sim-compare.sh build/kavelrij-sim > after.txt && diff before.txt after.txt
 #
+# With SIM_COMPARE_KEEP=DIR each run's output is kept there as well (run-NN.txt), so a difference
+# can be read and not only seen.
+#
 # The set covers every built-in board in both languages, two to six players, no house rules,
 # each rule alone and all of them, a few logged games and a saved game loaded again.
 set -euo pipefail
@@ -13,6 +16,9 @@ sim=${1:?usage: sim-compare.sh PATH/TO/kavelrij-sim [GAMES_PER_RUN]}
 games=${2:-400}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+keep=${SIM_COMPARE_KEEP:-}
+[ -z "$keep" ] || mkdir -p "$keep"
+nr=0
 
 run() {
     local name=$1
@@ -21,6 +27,8 @@ run() {
     "$sim" "$@" >"$work/out" 2>"$work/err" || rc=$?
     # The speed line on stderr depends on the machine; everything else must not.
     grep -v '^speed: ' "$work/err" >>"$work/out" || true
+    nr=$((nr + 1))
+    [ -z "$keep" ] || cp "$work/out" "$keep/$(printf 'run-%02d.txt' "$nr")"
     printf '%s  %s (exit %d)\n' "$(md5sum <"$work/out" | cut -d' ' -f1)" "$name" "$rc"
 }
 

@@ -18,7 +18,18 @@ using Eigenaars = std::array<int32_t, kVelden + 1>;
 double groepwaarde(const Bord& b, const Spel& sp, int g, int p);
 double groepwaarde(const Bord& b, const Spel& sp, const Eigenaars& eigenaar, int g, int p);
 
+// The value of group g to p when square s belongs to q and every other square to its owner in
+// the game: what one square would change, without a copy of all owners.
+double groepwaardeMet(const Bord& b, const Spel& sp, int s, int q, int g, int p);
+
+// The values of groups 1..8 to p (slot 0 unused). A search that weighs many changes of one or
+// two squares keeps these and works out only the groups that change.
+using Groepwaarden = std::array<double, 9>;
+Groepwaarden groepwaarden(const Bord& b, const Spel& sp, const Eigenaars& eigenaar, int p);
+
 // The value of all property of player p: the groups, the stations and the utilities.
 double bezitwaarde(const Bord& b, const Spel& sp, int p);
 double bezitwaarde(const Bord& b, const Spel& sp, const Eigenaars& eigenaar, int p);
+// The same from the group values already known for these owners; the very same number.
+double bezitwaarde(const Bord& b, const Groepwaarden& groepen, const Eigenaars& eigenaar, int p);
 double bezitwaarde(const Game& g, int p);

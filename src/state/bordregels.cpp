@@ -4,12 +4,9 @@ namespace {
 
 // The boundary square of a street's group: the nearest lower square numbered 5n + 1.
 // Square 1 has none; the fixed price table never makes it a street.
+// Every five squares in a row hold exactly one such square, so it is found by arithmetic.
 int grens(int s) {
-    for (int k = 5; k >= 1; --k) {
-        const int t = s - k;
-        if (t > 0 && (t % 10 == 1 || t % 10 == 6)) return t;
-    }
-    return 0;
+    return s >= 2 ? s - 1 - (s - 2) % 5 : 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "state/bordregels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -122,7 +123,8 @@ bool magRuilzoeken(const Bord& b, const Spel& sp, int c) {
     if (geldVan(sp, c) < 180) return false;
     const double eigen = bezitwaarde(b, sp, c);
     bool iemandDichtbij = false;
-    for (int i = 1; i <= sp.aantal() && !iemandDichtbij; ++i)
+    const int spelers = sp.aantal();  // the count is kept as text; read it once
+    for (int i = 1; i <= spelers && !iemandDichtbij; ++i)
         iemandDichtbij = i != c && bezitwaarde(b, sp, i) > eigen - 1000;
     if (!iemandDichtbij) return false;
     int kaal = 0;
@@ -131,6 +133,32 @@ bool magRuilzoeken(const Bord& b, const Spel& sp, int c) {
     return kaal >= 3;
 }
 
+namespace {
+
+// isRuilkandidaat with the number of players and the values of c's groups known.
+bool isKandidaat(const Bord& b, const Spel& sp, int spelers, const Groepwaarden& vanC, int c,
+                 int s) {
+    if (!isStraat(b, s) || sp.huizen[size_t(s)] != 0) return false;
+    const int o = sp.eigenaar[size_t(s)];
+    if (o == c || o < 1 || o > spelers) return false;
+    return vanC[size_t(groepnummer(b, s))] >= 100;
+}
+
+// winstVan with the values of p's groups known: only the square's own group, or the station or
+// utility itself, changes in value.
+int winstMet(const Bord& b, const Spel& sp, const Groepwaarden& vanP, int p, int s) {
+    if (s < 1 || s > kVelden || sp.eigenaar[size_t(s)] == p) return 0;
+    if (isStraat(b, s)) {
+        const int g = groepnummer(b, s);
+        return heel(groepwaardeMet(b, sp, s, p, g, p) - vanP[size_t(g)]);
+    }
+    if (isStation(s)) return heel(b.prijs[size_t(s)] / 2 + 50);
+    if (isBedrijf(s)) return heel(b.prijs[size_t(s)]);
+    return 0;
+}
+
+}  // namespace
+
 bool isRuilkandidaat(const Bord& b, const Spel& sp, int c, int s) {
     if (!isStraat(b, s) || sp.huizen[size_t(s)] != 0) return false;
     const int o = sp.eigenaar[size_t(s)];
@@ -138,45 +166,69 @@ bool isRuilkandidaat(const Bord& b, const Spel& sp, int c, int s) {
     return groepwaarde(b, sp, groepnummer(b, s), c) >= 100;
 }
 
+// Position i takes every later gain that beats what it holds, in position order, and the
+// position it came from takes what i held. Most gains are 0 (squares that are no candidate), and
+// a zero or positive holder can only be beaten by a positive gain: those positions are kept in a
+// bit set and only they are looked at, which gives the very same exchanges as walking every
+// position. A negative holder (a square worth less to have) walks them all.
 void sorteerRuillijst(Ruillijst& l) {
-    for (int i = 1; i <= kVelden; ++i)
-        for (int j = i; j <= kVelden; ++j)
-            if (l.winst[size_t(i)] < l.winst[size_t(j)]) {
-                std::swap(l.winst[size_t(i)], l.winst[size_t(j)]);
-                std::swap(l.volgorde[size_t(i)], l.volgorde[size_t(j)]);
-            }
+    static_assert(kVelden < 64);
+    auto& w = l.winst;
+    auto& v = l.volgorde;
+    uint64_t positief = 0;
+    for (int j = 1; j <= kVelden; ++j)
+        if (w[size_t(j)] > 0) positief |= uint64_t{1} << j;
+    const auto wissel = [&](int i, int j) {
+        std::swap(w[size_t(i)], w[size_t(j)]);
+        std::swap(v[size_t(i)], v[size_t(j)]);
+        for (int k : {i, j}) {
+            const uint64_t bit = uint64_t{1} << k;
+            positief = w[size_t(k)] > 0 ? positief | bit : positief & ~bit;
+        }
+    };
+    for (int i = 1; i <= kVelden; ++i) {
+        if (w[size_t(i)] < 0) {
+            for (int j = i + 1; j <= kVelden; ++j)
+                if (w[size_t(i)] < w[size_t(j)]) wissel(i, j);
+            continue;
+        }
+        for (uint64_t later = positief & ~((uint64_t{2} << i) - 1); later != 0;
+             later &= later - 1) {
+            const int j = std::countr_zero(later);
+            if (w[size_t(i)] < w[size_t(j)]) wissel(i, j);
+        }
+    }
 }
 
 int winstVan(const Bord& b, const Spel& sp, int p, int s) {
     if (s < 1 || s > kVelden || sp.eigenaar[size_t(s)] == p) return 0;
-    // Only the square's own group, or the station or utility itself, changes in value.
     if (isStraat(b, s)) {
         const int g = groepnummer(b, s);
-        Eigenaars met = sp.eigenaar;
-        met[size_t(s)] = p;
-        return heel(groepwaarde(b, sp, met, g, p) - groepwaarde(b, sp, g, p));
+        return heel(groepwaardeMet(b, sp, s, p, g, p) - groepwaarde(b, sp, g, p));
     }
-    if (isStation(s)) return heel(b.prijs[size_t(s)] / 2 + 50);
-    if (isBedrijf(s)) return heel(b.prijs[size_t(s)]);
-    return 0;
+    return winstMet(b, sp, Groepwaarden{}, p, s);
 }
 
 Ruillijst ruilkandidaten(const Bord& b, const Spel& sp, int c) {
+    const Groepwaarden vanC = groepwaarden(b, sp, sp.eigenaar, c);
+    const int spelers = sp.aantal();
     Ruillijst l;
     for (int s = 1; s <= kVelden; ++s) {
         l.volgorde[size_t(s)] = int16_t(s);
-        if (isRuilkandidaat(b, sp, c, s)) l.winst[size_t(s)] = int16_t(winstVan(b, sp, c, s));
+        if (isKandidaat(b, sp, spelers, vanC, c, s))
+            l.winst[size_t(s)] = int16_t(winstMet(b, sp, vanC, c, s));
     }
     sorteerRuillijst(l);
     return l;
 }
 
 int ruilaanbod(const Bord& b, const Spel& sp, int c, int o, int w) {
+    const Groepwaarden vanO = groepwaarden(b, sp, sp.eigenaar, o);
     Ruillijst l;
     for (int i = 1; i <= kVelden; ++i) {
         l.volgorde[size_t(i)] = int16_t(i);
         if (sp.eigenaar[size_t(i)] == c && sp.huizen[size_t(i)] == 0)
-            l.winst[size_t(i)] = int16_t(winstVan(b, sp, o, i));
+            l.winst[size_t(i)] = int16_t(winstMet(b, sp, vanO, o, i));
     }
     sorteerRuillijst(l);
     const int groepW = groepnummer(b, w);
@@ -193,9 +245,17 @@ Ruilwinsten swapwinsten(const Bord& b, const Spel& sp, int c, int o, int w, int 
     Eigenaars na = sp.eigenaar;
     na[size_t(w)] = c;
     na[size_t(f)] = o;
+    // Only the groups of w and f change; the others are worked out once for both sums.
+    const auto winst = [&](int p) {
+        const Groepwaarden voor = groepwaarden(b, sp, sp.eigenaar, p);
+        Groepwaarden nu = voor;
+        for (int s : {w, f})
+            if (const int g = groepnummer(b, s)) nu[size_t(g)] = groepwaarde(b, sp, na, g, p);
+        return bezitwaarde(b, nu, na, p) - bezitwaarde(b, voor, sp.eigenaar, p);
+    };
     Ruilwinsten r;
-    r.gc = bezitwaarde(b, sp, na, c) - bezitwaarde(b, sp, c);
-    r.go = bezitwaarde(b, sp, na, o) - bezitwaarde(b, sp, o);
+    r.gc = winst(c);
+    r.go = winst(o);
     return r;
 }
 

@@ -1,6 +1,8 @@
 #include "property/waardering.h"
 
+#include "state/bordregels.h"
 #include "state/game.h"
+#include "state/random.h"
 #include "support/bordspel.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +161,40 @@ TEST_F(Waardering, OwnerOverrideAsksWhatIf) {
     EXPECT_DOUBLE_EQ(bezitwaarde(g.bord, sp, alsof, 1), 8850);
     EXPECT_EQ(sp.eigenaar[40], 2);              // the game itself is untouched
     EXPECT_DOUBLE_EQ(bezitwaarde(g, 1), 1250);  // 350 + 500 - 600, + 1000 for one of two
+}
+
+// The quick forms of a search (one square changed, group values kept) give the very same
+// number, to the last bit, as the plain one; prices with fractions make a different order of
+// adding show.
+TEST_F(Waardering, QuickFormsGiveThePlainNumber) {
+    Random r(3);
+    Bord& b = g.bord;
+    for (int s = 1; s <= kVelden; ++s) {
+        b.prijs[size_t(s)] += float(r.draw(9)) / 10.0f;
+        b.huur[size_t(s)][2] += float(r.draw(9)) / 7.0f;
+        b.huur[size_t(s)][3] += float(r.draw(9)) / 3.0f;
+    }
+    sp.aantalspelers = QStringLiteral("4");
+    for (int positie = 0; positie < 300; ++positie) {
+        for (int s = 1; s <= kVelden; ++s)
+            sp.eigenaar[size_t(s)] = isKoopbaar(b, s) ? r.draw(5) - 1 : 0;
+        for (int p = 1; p <= 4; ++p)
+            sp.spelergeld[size_t(p)] = float(r.draw(4000)) + 0.5f;
+        const int s = r.draw(kVelden);
+        const int q = r.draw(5) - 1;
+        Eigenaars met = sp.eigenaar;
+        met[size_t(s)] = q;
+        for (int p = 1; p <= 4; ++p) {
+            const Groepwaarden groepen = groepwaarden(b, sp, met, p);
+            for (int gr = 1; gr <= 8; ++gr) {
+                ASSERT_EQ(groepwaardeMet(b, sp, s, q, gr, p), groepwaarde(b, sp, met, gr, p))
+                    << "position " << positie << " group " << gr;
+                ASSERT_EQ(groepen[size_t(gr)], groepwaarde(b, sp, met, gr, p));
+            }
+            ASSERT_EQ(bezitwaarde(b, groepen, met, p), bezitwaarde(b, sp, met, p))
+                << "position " << positie << " player " << p;
+        }
+    }
 }
 
 }  // namespace

@@ -38,6 +38,19 @@ TEST_F(Board, GroupNumbers) {
         EXPECT_EQ(groepnummer(bord, c.square), c.group) << c.square;
 }
 
+// On a board where every square had a rent, each would belong to the group of the nearest lower
+// square numbered 5n + 1 at most five below it; square 1 has none.
+TEST_F(Board, GroupNumberOfEverySquareFollowsTheStretch) {
+    for (int s = 1; s <= kVelden; ++s)
+        bord.huur[size_t(s)][1] = 10;
+    for (int s = 1; s <= kVelden; ++s) {
+        int grens = 0;
+        for (int t = s - 1; t >= s - 5 && t > 0; --t)
+            if (t % 10 == 1 || t % 10 == 6) grens = t;
+        EXPECT_EQ(groepnummer(bord, s), grens == 0 ? 0 : (grens - 1) / 5 + 1) << s;
+    }
+}
+
 TEST_F(Board, GroupSizesSkipNonStreets) {
     EXPECT_EQ(groepsgrootte(bord, 12), 3);
     EXPECT_EQ(groepsgrootte(bord, 38), 2);

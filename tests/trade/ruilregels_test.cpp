@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -232,6 +233,37 @@ TEST_F(Ruilregels, SortKeepsTheGameOrderOfEqualGains) {
     EXPECT_EQ(l.volgorde[2], 3);
     EXPECT_EQ(l.volgorde[3], 2);
     EXPECT_EQ(l.winst[4], 0);
+}
+
+// The exchange sort written out in full: every position i against every later position j.
+void plainSort(Ruillijst& l) {
+    for (int i = 1; i <= kVelden; ++i)
+        for (int j = i; j <= kVelden; ++j)
+            if (l.winst[size_t(i)] < l.winst[size_t(j)]) {
+                std::swap(l.winst[size_t(i)], l.winst[size_t(j)]);
+                std::swap(l.volgorde[size_t(i)], l.volgorde[size_t(j)]);
+            }
+}
+
+// The quick sort looks only at positive gains behind a holder that is not negative; it must
+// make the very same exchanges: lists of mostly zeros with a few gains, many ties, negative
+// gains in front of and between them, and lists full of gains.
+TEST_F(Ruilregels, SortMatchesThePlainExchangeSort) {
+    Random r(11);
+    const int16_t waarden[] = {-1500, -60, -10, -1, 1, 5, 10, 10, 40, 250, 500, 500, 1500, 32767};
+    for (int lijst = 0; lijst < 3000; ++lijst) {
+        Ruillijst snel;
+        const int kans = lijst % 3 == 0 ? 2 : lijst % 3 == 1 ? 8 : 40;  // in 40 not zero
+        for (int s = 1; s <= kVelden; ++s) {
+            snel.volgorde[size_t(s)] = int16_t(s);
+            if (r.draw(40) <= kans) snel.winst[size_t(s)] = waarden[r.draw(14) - 1];
+        }
+        Ruillijst plain = snel;
+        plainSort(plain);
+        sorteerRuillijst(snel);
+        ASSERT_EQ(snel.winst, plain.winst) << "list " << lijst;
+        ASSERT_EQ(snel.volgorde, plain.volgorde) << "list " << lijst;
+    }
 }
 
 // Anna (computer) holds two streets of groups 4, 5, 6 and 7 and plenty of cash; the third street
@@ -462,6 +494,30 @@ TEST_F(Ruilregels, QuickGainIsThePlainDifferenceOnManyPositions) {
             for (int s = 1; s <= kVelden; ++s)
                 ASSERT_EQ(winstVan(b, sp, p, s), int(std::nearbyint(plainWinst(p, s))))
                     << "position " << positie << " player " << p << " square " << s;
+    }
+}
+
+// The swap's gains are worked out from the two groups that change; they must be the plain
+// differences of the whole holdings, to the last bit.
+TEST_F(Ruilregels, SwapGainsAreThePlainDifferences) {
+    Random r(5);
+    Bord& bord = g.bord;
+    for (int s = 1; s <= kVelden; ++s)
+        bord.prijs[size_t(s)] += float(r.draw(9)) / 10.0f;
+    for (int positie = 0; positie < 400; ++positie) {
+        for (int s = 1; s <= kVelden; ++s)
+            sp.eigenaar[size_t(s)] = isKoopbaar(b, s) ? r.draw(5) - 1 : 0;
+        for (int p = 1; p <= 4; ++p)
+            sp.spelergeld[size_t(p)] = float(r.draw(4000));
+        const int w = r.draw(kVelden), f = r.draw(kVelden);
+        const int c = sp.eigenaar[size_t(f)], o = sp.eigenaar[size_t(w)];
+        if (c == 0 || o == 0 || c == o || !isKoopbaar(b, w) || !isKoopbaar(b, f)) continue;
+        Eigenaars na = sp.eigenaar;
+        na[size_t(w)] = c;
+        na[size_t(f)] = o;
+        const Ruilwinsten rw = swapwinsten(b, sp, c, o, w, f);
+        ASSERT_EQ(rw.gc, bezitwaarde(b, sp, na, c) - bezitwaarde(b, sp, c)) << positie;
+        ASSERT_EQ(rw.go, bezitwaarde(b, sp, na, o) - bezitwaarde(b, sp, o)) << positie;
     }
 }
 
