@@ -21,14 +21,16 @@ int computerLostAf(const Bord& b, Spel& sp, int p) {
 
 namespace {
 
-bool magBouwen(const Bord& b, const Spel& sp, int p, int niveau, int s) {
+// s lies in the stretch of group g, which p holds whole: a street of p there is in a complete
+// group, and building changes no owner.
+bool magBouwen(const Bord& b, const Spel& sp, int p, int g, int niveau, int s) {
     // The cheap tests first: most squares fail on the owner or the level, and this runs a
-    // thousand times at the end of every computer turn.
+    // thousand times at the end of every computer turn. Each test only reads the game, so
+    // their order changes no answer; counting the buildings on the board comes last.
     if (sp.eigenaar[s] != p || sp.huizen[s] >= niveau || sp.hypotheek[s] != 0) return false;
-    if (!isStraat(b, s) || groepcompleet(b, sp, s) != 1) return false;
+    if (!isStraat(b, s) || !(sp.spelergeld[p] > huisprijs(g) + 100)) return false;
     if (!gelijkBijbouwen(b, sp, s)) return false;
-    if (voorraadVoor(sp, s) != VoorraadGrens::vrij) return false;
-    return sp.spelergeld[p] > huisprijs(groepnummer(b, s)) + 100;
+    return voorraadVoor(sp, s) == VoorraadGrens::vrij;
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ int computerBouwt(const Bord& b, Spel& sp, int p) {
             if (!heelGroep[g]) continue;
             for (int niveau = 1; niveau <= 5; ++niveau)
                 for (int s = 5 * (g - 1) + 1; s <= 5 * g; ++s) {
-                    if (!magBouwen(b, sp, p, niveau, s)) continue;
+                    if (!magBouwen(b, sp, p, g, niveau, s)) continue;
                     sp.spelergeld[p] -= float(huisprijs(g));
                     ++sp.huizen[s];
                     ++n;

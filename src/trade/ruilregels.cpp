@@ -222,41 +222,66 @@ Ruillijst ruilkandidaten(const Bord& b, const Spel& sp, int c) {
     return l;
 }
 
-int ruilaanbod(const Bord& b, const Spel& sp, int c, int o, int w) {
-    const Groepwaarden vanO = groepwaarden(b, sp, sp.eigenaar, o);
+namespace {
+
+// ruilaanbod with the values of o's groups known. The offer is the first entry of the sorted
+// list that is not skipped, when its gain is at least 10: the highest gain among the squares
+// not skipped. When one square alone has that gain, the order the sort would give the others
+// does not matter and the list is not sorted; on a tie the sort decides, as always.
+int aanbodMet(const Bord& b, const Spel& sp, const Groepwaarden& vanO, int c, int o, int w) {
+    const int groepW = groepnummer(b, w);
+    const auto overgeslagen = [&](int f) { return isStraat(b, f) && groepnummer(b, f) == groepW; };
     Ruillijst l;
+    int hoogste = 0, beste = 0, metHoogste = 0;
     for (int i = 1; i <= kVelden; ++i) {
         l.volgorde[size_t(i)] = int16_t(i);
         if (sp.eigenaar[size_t(i)] == c && sp.huizen[size_t(i)] == 0)
             l.winst[size_t(i)] = int16_t(winstMet(b, sp, vanO, o, i));
+        const int winst = l.winst[size_t(i)];
+        if (overgeslagen(i) || winst < hoogste) continue;
+        metHoogste = winst == hoogste ? metHoogste + 1 : 1;
+        hoogste = winst;
+        beste = i;
     }
+    if (hoogste < 10) return 0;
+    if (metHoogste == 1) return beste;
     sorteerRuillijst(l);
-    const int groepW = groepnummer(b, w);
     for (int k = 1; k <= kVelden; ++k) {
         const int f = l.volgorde[size_t(k)];
         if (l.winst[size_t(k)] < 10 || sp.eigenaar[size_t(f)] != c) return 0;
-        if (isStraat(b, f) && groepnummer(b, f) == groepW) continue;
+        if (overgeslagen(f)) continue;
         return f;
     }
     return 0;
 }
 
-Ruilwinsten swapwinsten(const Bord& b, const Spel& sp, int c, int o, int w, int f) {
+// swapwinsten with the values of c's and o's groups known: only the groups of w and f change.
+Ruilwinsten swapwinstenMet(const Bord& b, const Spel& sp, const Groepwaarden& vanC,
+                           const Groepwaarden& vanO, int c, int o, int w, int f) {
     Eigenaars na = sp.eigenaar;
     na[size_t(w)] = c;
     na[size_t(f)] = o;
-    // Only the groups of w and f change; the others are worked out once for both sums.
-    const auto winst = [&](int p) {
-        const Groepwaarden voor = groepwaarden(b, sp, sp.eigenaar, p);
+    const auto winst = [&](int p, const Groepwaarden& voor) {
         Groepwaarden nu = voor;
         for (int s : {w, f})
             if (const int g = groepnummer(b, s)) nu[size_t(g)] = groepwaarde(b, sp, na, g, p);
         return bezitwaarde(b, nu, na, p) - bezitwaarde(b, voor, sp.eigenaar, p);
     };
     Ruilwinsten r;
-    r.gc = winst(c);
-    r.go = winst(o);
+    r.gc = winst(c, vanC);
+    r.go = winst(o, vanO);
     return r;
+}
+
+}  // namespace
+
+int ruilaanbod(const Bord& b, const Spel& sp, int c, int o, int w) {
+    return aanbodMet(b, sp, groepwaarden(b, sp, sp.eigenaar, o), c, o, w);
+}
+
+Ruilwinsten swapwinsten(const Bord& b, const Spel& sp, int c, int o, int w, int f) {
+    return swapwinstenMet(b, sp, groepwaarden(b, sp, sp.eigenaar, c),
+                          groepwaarden(b, sp, sp.eigenaar, o), c, o, w, f);
 }
 
 bool swapAkkoord(const Ruilwinsten& r) {
@@ -276,12 +301,15 @@ int volgendeKandidaat(const Bord& b, const Spel& sp, int c, const Ruillijst& lij
 Zoekuitkomst zoekRuil(const Bord& b, const Spel& sp, int c, const Ruillijst& lijst, int& poging,
                       bool geenVerzoeken) {
     Zoekuitkomst uit;
+    // Nothing changes hands during the search: c's group values serve every try.
+    const Groepwaarden vanC = groepwaarden(b, sp, sp.eigenaar, c);
     while (const int w = volgendeKandidaat(b, sp, c, lijst, poging)) {
         uit.geprobeerd.push_back(w);
         const int o = sp.eigenaar[size_t(w)];
         if (sp.computerspeler[size_t(o)] == 1) {
-            const int f = ruilaanbod(b, sp, c, o, w);
-            if (f != 0 && swapAkkoord(swapwinsten(b, sp, c, o, w, f))) {
+            const Groepwaarden vanO = groepwaarden(b, sp, sp.eigenaar, o);
+            const int f = aanbodMet(b, sp, vanO, c, o, w);
+            if (f != 0 && swapAkkoord(swapwinstenMet(b, sp, vanC, vanO, c, o, w, f))) {
                 uit.soort = Zoekuitkomst::ruil;
                 uit.w = w;
                 uit.o = o;

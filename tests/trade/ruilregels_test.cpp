@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -519,6 +520,41 @@ TEST_F(Ruilregels, SwapGainsAreThePlainDifferences) {
         ASSERT_EQ(rw.gc, bezitwaarde(b, sp, na, c) - bezitwaarde(b, sp, c)) << positie;
         ASSERT_EQ(rw.go, bezitwaarde(b, sp, na, o) - bezitwaarde(b, sp, o)) << positie;
     }
+}
+
+// The offer of a computer owner, the plain way: every gain, the whole list sorted, walked from
+// the top. The quick one sorts only on a tie for the highest gain; it must pick the same square.
+TEST_F(Ruilregels, OfferIsThePlainWalkOfTheSortedList) {
+    Random r(9);
+    int gevonden = 0;
+    for (int positie = 0; positie < 600; ++positie) {
+        for (int s = 1; s <= kVelden; ++s)
+            sp.eigenaar[size_t(s)] = isKoopbaar(b, s) ? r.draw(3) - 1 : 0;
+        for (int s = 1; s <= kVelden; ++s)
+            sp.huizen[size_t(s)] = int16_t(r.draw(10) == 1 ? 1 : 0);
+        sp.spelergeld[1] = float(r.draw(3000));
+        sp.spelergeld[2] = float(r.draw(3000));
+        const int w = r.draw(kVelden);
+        if (!isStraat(b, w) || sp.eigenaar[size_t(w)] != 2) continue;
+        Ruillijst l;
+        for (int i = 1; i <= kVelden; ++i) {
+            l.volgorde[size_t(i)] = int16_t(i);
+            if (sp.eigenaar[size_t(i)] == 1 && sp.huizen[size_t(i)] == 0)
+                l.winst[size_t(i)] = int16_t(std::nearbyint(plainWinst(2, i)));
+        }
+        plainSort(l);
+        int plain = 0;
+        for (int k = 1; k <= kVelden; ++k) {
+            const int f = l.volgorde[size_t(k)];
+            if (l.winst[size_t(k)] < 10 || sp.eigenaar[size_t(f)] != 1) break;
+            if (isStraat(b, f) && groepnummer(b, f) == groepnummer(b, w)) continue;
+            plain = f;
+            break;
+        }
+        ASSERT_EQ(ruilaanbod(b, sp, 1, 2, w), plain) << "position " << positie;
+        gevonden += plain != 0;
+    }
+    EXPECT_GT(gevonden, 20);  // the positions do lead to offers, not only to none
 }
 
 }  // namespace
