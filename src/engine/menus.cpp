@@ -34,7 +34,7 @@ void Engine::menuEindeClick() {
 }
 
 void Engine::menuinstellingenClick() {
-    if (lopend() || bezig() || computerAanZet()) return;
+    if (lopend() || bezig() || (g_.spel.spelbezig == 1 && computerAanZet())) return;
     // The jail fine's caption holds a sum, so it follows a new currency or money factor.
     const QString boete = boodschap(g_, 123, geldtekst(g_, 50));
     Opties venster(g_, scherm_, [this] { return schrijfInstellingen(); });
@@ -44,7 +44,7 @@ void Engine::menuinstellingenClick() {
 }
 
 void Engine::menukiesvariantClick() {
-    if (lopend() || bezig() || computerAanZet()) return;
+    if (lopend() || bezig() || (g_.spel.spelbezig == 1 && computerAanZet())) return;
     Spelvariantkies venster(g_, scherm_, [this] { return schrijfInstellingen(); });
     openVenster(venster);
 }
@@ -94,13 +94,14 @@ void Engine::menutaalkiesClick() {
         scherm_.bericht(boodschap(g_, 68), titel(), Knoppen::Ok, Icoon::Fout);
         return;
     }
-    if (lopend() || computerBeurt()) return;
+    if (lopend()) return;
     Taalbestandkies venster(g_, scherm_, [this] { return schrijfInstellingen(); });
     openVenster(venster);
 }
 
 void Engine::openHelp(int pagina) {
-    if (lopend() || computerBeurt()) return;
+    // Once a game has ended nobody is on turn, whoever is left in slot 1.
+    if (lopend() || (g_.spel.spelbezig == 1 && computerBeurt())) return;
     if (toonHelp(g_, scherm_, pagina)) formActivate();
 }
 
@@ -121,7 +122,7 @@ void Engine::menuspiekbriefjeClick() {
 }
 
 void Engine::menuoverditspelClick() {
-    if (lopend() || computerAanZet()) return;
+    if (lopend() || (g_.spel.spelbezig == 1 && computerAanZet())) return;
     Over venster(g_);
     openVenster(venster);
 }

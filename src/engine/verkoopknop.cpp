@@ -2,13 +2,12 @@
 
 #include "engine/bezitknoppen.h"
 #include "engine/engine.h"
-#include "property/kaartjes.h"
 #include "property/ruilselectie.h"
 
 void Engine::verkoopknopClick() {
     if (!verkoopknopDoetIets(*this)) return;
     g_.spel.venstermodus = 5;
-    Kaartjes kaartjes(g_, scherm_);
-    ruilen_.richtVerkoopIn(kaartjes);
-    openVenster(kaartjes);
+    // Through the same opener as the other modes, so "Alle eigendommen zien..." and F4 work
+    // while the player picks a street to sell.
+    openKaartjes([this](Kaartjes& kaartjes) { ruilen_.richtVerkoopIn(kaartjes); });
 }

@@ -581,13 +581,16 @@ QWidget* MainWindow::focusDoel(Focus f) const {
 }
 
 void MainWindow::herstelFocus() {
-    // While a computer plays, Enter must not reach whatever button the focus drifted to.
-    if (engine_.computerBeurt()) {
+    QWidget* doel = focusDoel(benoemd_);
+    const bool gevraagd = doel && doel->isVisible() && doel->isEnabled();
+    // While a computer plays, Enter must not reach whatever button the focus drifted to; only
+    // the button its step waits for (the next button when the computer is not in a hurry)
+    // takes the keyboard.
+    if (engine_.computerBeurt() && !gevraagd) {
         if (qobject_cast<QPushButton*>(focusWidget())) bord_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    QWidget* doel = focusDoel(benoemd_);
-    if (!doel || !doel->isVisible() || !doel->isEnabled()) return;
+    if (!gevraagd) return;
     // What the player is typing into a money box stays where it is.
     QWidget* nu = focusWidget();
     if (nu == doel || ((nu == ruiltekst_ || nu == ruiltekst2_) && nu->isVisible())) return;
