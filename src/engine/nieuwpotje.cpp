@@ -20,9 +20,14 @@ void Engine::nieuwpotje() {
             return;
         }
     }
-    // Whatever the last game left running must not tick into the new one.
-    scherm_.stopTimer(Timer::Timer1);
-    scherm_.stopTimer(Timer::Computimer);
+    // The new-game window can be closed without starting: then everything goes back to how it
+    // was before, the running game or the idle board with its "Nieuw spel" button.
+    const Spel spelWas = sp;
+    const FrmMain frmWas = frm;
+    const Bediening bedWas = bed_;
+    const auto kleurenWas = g_.inst.nieuwspelkleur;
+    const bool leningWas = leningIsSchuld_;
+    const bool worpWas = zelfdeWorp_;
 
     sp.ronde = 1;
     bed_.balk = rondetekst(g_);
@@ -68,6 +73,28 @@ void Engine::nieuwpotje() {
 
     Nieuwspel venster(g_, scherm_, [this] { return schrijfInstellingen(); });
     openVenster(venster);
+    if (venster.geannuleerd) {
+        sp = spelWas;
+        frm = frmWas;
+        bed_ = bedWas;
+        g_.inst.nieuwspelkleur = kleurenWas;
+        leningIsSchuld_ = leningWas;
+        zelfdeWorp_ = worpWas;
+        KnopStand& afsluit = bed_.knop(Knop::afsluitknop);
+        if (sp.spelbezig == 0) {
+            afsluit.caption = g_.taal.regel(11);
+            afsluit.zichtbaar = true;
+            bed_.focus = Focus::afsluitknop;
+        } else {
+            // The menu hid the end-game button on its way here; the running game keeps it.
+            afsluit.zichtbaar = alleComputers();
+        }
+        scherm_.vernieuw();
+        return;
+    }
+    // Whatever the last game left running must not tick into the new one.
+    scherm_.stopTimer(Timer::Timer1);
+    scherm_.stopTimer(Timer::Computimer);
 
     // The history is this game's from here; the last game's line is not among its messages.
     bed_.tekstveld1.clear();

@@ -3,17 +3,19 @@
 #include "state/game.h"
 #include "storage/instellingen.h"
 #include "text/boodschap.h"
+#include "text/tweetalig.h"
 
 Nieuwspel::Nieuwspel(Game& g, Scherm& scherm, std::function<bool()> schrijfInstellingen)
     : g_(g), scherm_(scherm), schrijfInstellingen_(std::move(schrijfInstellingen)) {
     const Instellingen& inst = g.inst;
-    // The stored values are shown as they are, even a seat with both boxes ticked or neither.
     for (int i = 1; i <= kStoelen; ++i) {
         Stoel& s = stoel[size_t(i)];
         const auto& rij = inst.nieuwspelkeuze[size_t(i)];
         s.check1 = rij[1] != 0;
-        s.mens = rij[2] != 0;
+        // Each seat shows the one box that tells what it will be: a seat stored with both
+        // boxes ticked starts as a computer, one with neither as a person.
         s.compu = rij[3] != 0;
+        s.mens = !s.compu;
         s.naampje = inst.nieuwspelnaam[size_t(i)];
         s.kleurtje = inst.nieuwspelkleur[size_t(i)];
     }
@@ -35,6 +37,13 @@ Nieuwspel::Nieuwspel(Game& g, Scherm& scherm, std::function<bool()> schrijfInste
             g, kRegelBoodschap[k], kRegels[k] == Check4 ? g.bord.straatnaam[1] : QString());
     }
     command1 = boodschap(g, 55);
+    doetMee = tweetalig(g.inst, QStringLiteral("Doet mee"), QStringLiteral("Takes part"));
+}
+
+QString Nieuwspel::toegang(const QString& kolom, int i) const {
+    return tweetalig(g_.inst, QStringLiteral("%1, stoel %2"), QStringLiteral("%1, seat %2"))
+        .arg(kolom.trimmed())
+        .arg(i);
 }
 
 void Nieuwspel::mensClick(int i) {
@@ -136,6 +145,9 @@ void Nieuwspel::command1Click() {
 }
 
 bool Nieuwspel::closeRequest() {
-    // Starting a game nobody asked for is worse than a window that stays.
-    return gesloten;
+    if (!gesloten) {
+        geannuleerd = true;
+        gesloten = true;
+    }
+    return true;
 }

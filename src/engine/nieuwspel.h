@@ -10,9 +10,11 @@
 
 struct Game;
 
-// The new-game dialog. When it closes, aantalspelers is 2..6 and players 1..aantalspelers have
-// their name, colour and computer flag, and the seven house rules are set; the remembered
-// choices have been written to the settings file. It cannot be cancelled.
+// The new-game dialog. When it closes by its start button, aantalspelers is 2..6 and players
+// 1..aantalspelers have their name, colour and computer flag, and the seven house rules are set;
+// the remembered choices have been written to the settings file. Escape and the close box
+// cancel it: nothing is taken or written, and `geannuleerd` tells the caller to put the game
+// back as it was.
 class Nieuwspel : public VensterModel {
   public:
     static constexpr int kStoelen = 6;
@@ -43,7 +45,7 @@ class Nieuwspel : public VensterModel {
     // Load: the seats, boxes and captions as the remembered choices left them.
     Nieuwspel(Game& g, Scherm& scherm, std::function<bool()> schrijfInstellingen);
     Venster soort() const override { return Venster::Nieuwspel; }
-    // Unwatched, the window closes as its close box closes it.
+    // Unwatched, the window closes as its close box closes it: no game is started.
     void sluitOnbekeken() override { closeRequest(); }
 
     // Captions.
@@ -54,6 +56,10 @@ class Nieuwspel : public VensterModel {
     QString command2;                        // choose a colour (every seat)
     QString command3;                        // default colours
     std::array<QString, 10> regeltekst;      // by Regel
+    // What screen readers call the controls of seat i, which show no words of their own:
+    // "Doet mee, stoel 2", "Naam, stoel 2", "Mens, stoel 2" ...
+    QString toegang(const QString& kolom, int i) const;
+    QString doetMee;  // the column of the seat's first box, which has no heading
 
     std::array<Stoel, kStoelen + 1> stoel;  // seats 1..6
     std::array<bool, 10> regel{};           // box values by Regel
@@ -74,11 +80,12 @@ class Nieuwspel : public VensterModel {
     void command1Click();
     bool kanBeginnen() const { return deelnemers() >= 2; }
 
-    // The window manager (or Escape) wants the window gone. There is no cancel and a close is
-    // not a start, so the window stays: true only once the game has been started.
+    // Escape or the close box: the window closes without starting a game. A close is never a
+    // start, so nothing is taken from the boxes. Always true: the window may go.
     bool closeRequest();
 
     bool gesloten = false;
+    bool geannuleerd = false;  // closed without starting a game
 
   private:
     int deelnemers() const;

@@ -1,6 +1,8 @@
 #include "engine/toegankelijkheid.h"
 
 #include "port/bediening.h"
+#include "property/kaartjes.h"
+#include "property/statistiek.h"
 #include "state/bordregels.h"
 #include "state/game.h"
 #include "text/tweetalig.h"
@@ -33,6 +35,59 @@ Toegankelijkheidsteksten toegankelijkheidsteksten(const Game& g) {
 QString dobbeltekst(const Game& g, int a, int b) {
     if (a < 1 || a > 6 || b < 1 || b > 6) return tw(g, "Dobbelstenen", "Dice");
     return tw(g, "Dobbelstenen: %1 en %2", "Dice: %1 and %2").arg(a).arg(b);
+}
+
+QString bewijsbeschrijving(const Eigendomsbewijs& k) {
+    QStringList zinnen;
+    const auto zin = [&zinnen](QString tekst) {
+        tekst = tekst.simplified();
+        if (tekst.isEmpty()) return;
+        if (!tekst.endsWith(u'.') && !tekst.endsWith(u':')) tekst += u'.';
+        zinnen << tekst;
+    };
+    const auto paar = [](const QString& wat, const QString& bedrag) {
+        return wat.simplified() + QStringLiteral(": ") + bedrag.simplified();
+    };
+    switch (k.soort) {
+        case Eigendomsbewijs::Soort::straat:
+            zin(k.kop);
+            zin(k.stad.isEmpty() ? k.naam : k.naam + QStringLiteral(", ") + k.stad);
+            zin(k.prijsregel);
+            for (size_t i = 0; i < k.niveau.size(); ++i)
+                zin(paar(k.niveau[i], k.valuta + k.huur[i]));
+            zin(paar(k.huisprijsTekst, k.huisprijs));
+            zin(paar(k.hotelprijsTekst, k.hotelprijs) + u' ' + k.plusVier);
+            zin(k.verdubbeling);
+            zin(k.hypotheekTekst + u' ' + k.hypotheekwaarde);
+            break;
+        case Eigendomsbewijs::Soort::station:
+            zin(k.naam);
+            zin(k.prijsregel);
+            zin(paar(k.stationHuurkop, k.valuta + k.stationHuur[0]));
+            for (size_t i = 0; i < k.stationAantal.size(); ++i)
+                zin(paar(k.stationAantal[i], k.valuta + k.stationHuur[i + 1]));
+            zin(k.hypotheekregel);
+            break;
+        case Eigendomsbewijs::Soort::bedrijf:
+            zin(k.naam);
+            zin(k.prijsregel);
+            zin(k.bedrijfEen);
+            zin(k.bedrijfTwee);
+            zin(k.hypotheekregel);
+            break;
+    }
+    if (k.hypotheek) zin(k.stempel);
+    return zinnen.join(u' ');
+}
+
+QString statistiekbeschrijving(const Statistiek& s) {
+    QStringList regels;
+    for (const Statistiek::Rij& r : s.rijen)
+        regels << QStringLiteral("%1: %2 %3, %4 %5")
+                      .arg(r.naam.simplified(), s.label2.simplified(),
+                           r.opbrengstTekst.simplified(), s.label3.simplified())
+                      .arg(r.bezoeken);
+    return regels.join(QStringLiteral("; "));
 }
 
 QString veldnaam(const Game& g, int s) {

@@ -3,7 +3,9 @@
 #include <QString>
 
 struct Bediening;
+struct Eigendomsbewijs;
 struct Game;
+class Statistiek;
 
 // What screen readers hear: names for the controls that show no words of their own, and each
 // square of the board told in words (its name, owner, buildings, mortgage, a trade mark and
@@ -26,6 +28,14 @@ Toegankelijkheidsteksten toegankelijkheidsteksten(const Game& g);
 
 // "Dobbelstenen: 3 en 4" / "Dice: 3 and 4"; without pips, just the name.
 QString dobbeltekst(const Game& g, int a, int b);
+
+// A title deed as a screen reader reads the printed card: the header, the name, the price, each
+// rent, the building prices and the mortgage value, one sentence after the other.
+QString bewijsbeschrijving(const Eigendomsbewijs& k);
+
+// The statistics charts in words: per street the rent it earned and how often a pawn ended its
+// move there, the headings of the window as the words for both.
+QString statistiekbeschrijving(const Statistiek& s);
 
 // The name a screen reader gives square s (1..40).
 QString veldnaam(const Game& g, int s);

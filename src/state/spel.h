@@ -127,6 +127,8 @@ struct Spel {
         potgeld += int32_t(std::nearbyint(spelergeld[0]));
         spelergeld[0] = 0;
     }
+
+    bool operator==(const Spel&) const = default;
 };
 
 // Variables of the main window that the turn engine depends on.
@@ -143,6 +145,8 @@ struct FrmMain {
     int16_t opgeven = 0;
     int16_t reservebewaren = 0;
     int16_t spelstoppen = 0;
+
+    bool operator==(const FrmMain&) const = default;
 };
 
 // Program-wide values.

@@ -86,17 +86,23 @@ class BordToegang : public QAccessibleWidget {
 
     BordView* bord() const { return static_cast<BordView*>(widget()); }
 
-    int childCount() const override { return kVelden; }
+    // The 40 squares, then the controls that lie over the board (the message line, the dice,
+    // the salary mark): a screen reader must reach those too.
+    int childCount() const override { return kVelden + QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int i) const override {
-        if (i < 0 || i >= kVelden) return nullptr;
+        if (i >= kVelden) return QAccessibleWidget::child(i - kVelden);
+        if (i < 0) return nullptr;
         return QAccessible::accessibleInterface(velden_[size_t(i + 1)]);
     }
     int indexOfChild(const QAccessibleInterface* c) const override {
         for (int s = 1; s <= kVelden; ++s)
             if (QAccessible::accessibleInterface(velden_[size_t(s)]) == c) return s - 1;
-        return -1;
+        const int i = QAccessibleWidget::indexOfChild(c);
+        return i >= 0 ? kVelden + i : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
+        // What lies over the board comes first.
+        if (QAccessibleInterface* boven = QAccessibleWidget::childAt(x, y)) return boven;
         const QPointF b = bord()->naarBord(bord()->mapFromGlobal(QPoint(x, y)));
         const int s = muisveld(b.x(), b.y());
         return s >= 1 ? child(s - 1) : nullptr;

@@ -119,21 +119,23 @@ TEST_F(NieuwspelTest, CaptionsTakeNoCapitalWhereTheLineHasNone) {
     EXPECT_EQ(v.label1, "Naam");
 }
 
-TEST_F(NieuwspelTest, LoadShowsTheRememberedChoicesAsStored) {
+TEST_F(NieuwspelTest, LoadShowsTheRememberedChoicesWithOneBoxOfEachPairTicked) {
     auto& k = g.inst.nieuwspelkeuze;
     // Columns: (unused), takes part, person, computer, house rule.
-    k[1] = {0, 1, 1, 1, 0};  // both boxes
-    k[2] = {0, 0, 0, 0, 0};  // neither, not taking part
+    k[1] = {0, 1, 1, 1, 0};  // both boxes: shown as what it starts as, a computer
+    k[2] = {0, 0, 0, 0, 0};  // neither, not taking part: a person
     k[3] = {0, 1, 1, 0, 0};
+    k[4] = {0, 1, 0, 1, 0};
     for (R r : {R::Check3, R::Check6, R::Check10})
         k[r][4] = 1;
     g.inst.nieuwspelnaam[2] = QStringLiteral("Truus");
     g.inst.nieuwspelkleur[2] = 0x123456;
     const Nieuwspel& v = open();
 
-    EXPECT_TRUE(v.stoel[1].check1 && v.stoel[1].mens && v.stoel[1].compu);
-    EXPECT_FALSE(v.stoel[2].check1 || v.stoel[2].mens || v.stoel[2].compu);
+    EXPECT_TRUE(v.stoel[1].check1 && !v.stoel[1].mens && v.stoel[1].compu);
+    EXPECT_TRUE(!v.stoel[2].check1 && v.stoel[2].mens && !v.stoel[2].compu);
     EXPECT_TRUE(v.stoel[3].check1 && v.stoel[3].mens && !v.stoel[3].compu);
+    EXPECT_TRUE(v.stoel[4].check1 && !v.stoel[4].mens && v.stoel[4].compu);
     EXPECT_EQ(v.stoel[2].naampje, "Truus");
     EXPECT_EQ(v.stoel[2].kleurtje, 0x123456);
     for (R r : Nieuwspel::kRegels)
@@ -221,8 +223,8 @@ TEST_F(NieuwspelTest, BothBoxesTickedStartsAsAComputer) {
     v.command1Click();
     EXPECT_EQ(g.spel.computerspeler[1], 1);
     EXPECT_EQ(g.spel.computerspeler[2], 0);
-    // Remembered as shown, both boxes ticked.
-    EXPECT_EQ(g.inst.nieuwspelkeuze[1][2], 1);
+    // Remembered as shown: the computer box alone.
+    EXPECT_EQ(g.inst.nieuwspelkeuze[1][2], 0);
     EXPECT_EQ(g.inst.nieuwspelkeuze[1][3], 1);
 }
 
@@ -384,20 +386,27 @@ TEST_F(NieuwspelTest, AFailedSettingsWriteStillStartsTheGame) {
     EXPECT_EQ(g.inst.nieuwspelnaam[1], "Anna");
 }
 
-TEST_F(NieuwspelTest, ClosingTheWindowNeverStartsTheGame) {
+TEST_F(NieuwspelTest, ClosingTheWindowCancelsWithoutStarting) {
+    // With enough seats or not, a close is not a start: nothing is taken, nothing written.
+    for (const std::vector<int>& meedoen : {std::vector<int>{5}, std::vector<int>{1, 5}}) {
+        Nieuwspel& v = open();
+        alleenStoelen(meedoen);
+        v.naampjeChange(5, QStringLiteral("Vijf"));
+        EXPECT_TRUE(v.closeRequest());
+        EXPECT_TRUE(v.gesloten);
+        EXPECT_TRUE(v.geannuleerd);
+        EXPECT_EQ(g.spel.aantalspelers, "6");
+        EXPECT_NE(g.spel.spelernaam[1], "Vijf");
+        EXPECT_NE(g.inst.nieuwspelnaam[5], "Vijf");
+        EXPECT_EQ(geschreven, 0);
+    }
+
+    // Once started, a late close changes nothing.
     Nieuwspel& v = open();
-    alleenStoelen({5});
-    EXPECT_FALSE(v.closeRequest());
-
-    // Even with enough seats a close is not a start: nothing is taken, nothing written.
-    v.check1Click(1, true);
-    EXPECT_FALSE(v.closeRequest());
-    EXPECT_FALSE(v.gesloten);
-    EXPECT_EQ(g.spel.aantalspelers, "6");
-    EXPECT_EQ(geschreven, 0);
-
+    alleenStoelen({1, 2});
     v.command1Click();
     EXPECT_TRUE(v.closeRequest());
+    EXPECT_FALSE(v.geannuleerd);
     EXPECT_EQ(g.spel.aantalspelers, "2");
 }
 

@@ -63,7 +63,6 @@ TEST_F(NieuwspelDialogTest, DrawsTheModel) {
     model->check10Enabled = false;
     NieuwspelDialog d(*model);
     EXPECT_EQ(d.windowTitle(), "Nieuw spel starten");
-    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
     for (int i = 1; i <= 6; ++i) {
         SCOPED_TRACE(i);
         const auto& st = model->stoel[size_t(i)];
@@ -113,46 +112,56 @@ TEST_F(NieuwspelDialogTest, EnterInANameBoxStartsToo) {
     EXPECT_EQ(g.spel.spelernaam[2], "Els");
 }
 
-TEST_F(NieuwspelDialogTest, WithOneSeatNothingCloses) {
+TEST_F(NieuwspelDialogTest, WithOneSeatNothingStarts) {
     for (int i = 2; i <= 6; ++i)
         model->stoel[size_t(i)].check1 = false;
     NieuwspelDialog d(*model);
     toon(d);
     druk(d.command1(), Qt::Key_Return);
-    druk(&d, Qt::Key_Escape);
-    d.close();
     QApplication::processEvents();
     EXPECT_TRUE(d.isVisible());
     EXPECT_FALSE(model->gesloten);
     EXPECT_EQ(geschreven, 0);
 
-    // With two seats a forced close still does not start the game; the start button does.
     d.check1(4)->click();
     EXPECT_TRUE(model->stoel[4].check1);
-    d.close();
-    QApplication::processEvents();
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_FALSE(model->gesloten);
-    EXPECT_EQ(geschreven, 0);
     d.command1()->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(model->gesloten);
+    EXPECT_FALSE(model->geannuleerd);
     EXPECT_EQ(g.spel.aantalspelers, "2");
 }
 
-TEST_F(NieuwspelDialogTest, HasNoCloseBox) {
-    NieuwspelDialog d(*model);
-    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(d.windowFlags() & Qt::WindowSystemMenuHint);
-    EXPECT_TRUE(d.windowFlags() & Qt::WindowTitleHint);
+TEST_F(NieuwspelDialogTest, EscapeAndTheCloseBoxCloseWithoutStarting) {
+    EXPECT_TRUE(NieuwspelDialog(*model).windowFlags() & Qt::WindowCloseButtonHint);
+    for (bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "close box");
+        zetSpel(1);
+        NieuwspelDialog d(*model);
+        toon(d);
+        if (escape)
+            druk(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            d.close();
+        QApplication::processEvents();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        EXPECT_TRUE(model->geannuleerd);
+        EXPECT_EQ(geschreven, 0);
+        EXPECT_EQ(g.spel.aantalspelers, "6");
+    }
 }
 
-TEST_F(NieuwspelDialogTest, EscapeDoesNotStartTheGame) {
+TEST_F(NieuwspelDialogTest, EachSeatOfTheDefaultsShowsOneOfItsTwoBoxes) {
     NieuwspelDialog d(*model);
     toon(d);
-    druk(&d, Qt::Key_Escape);
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_FALSE(model->gesloten);
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(d.mens(i)->isChecked(), d.compu(i)->isChecked());
+    }
+    // The defaults: seat 1 a person, the others computers.
+    EXPECT_TRUE(d.mens(1)->isChecked());
+    EXPECT_TRUE(d.compu(2)->isChecked());
 }
 
 TEST_F(NieuwspelDialogTest, ClickingABoxOfTheSeatPairsThem) {

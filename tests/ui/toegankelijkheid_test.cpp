@@ -97,7 +97,8 @@ TEST_P(Tafel, EveryControlAndEverySquareHasAName) {
     ASSERT_TRUE(bord);
     EXPECT_EQ(bord->role(), QAccessible::List);
     EXPECT_EQ(bord->text(QAccessible::Name), nederlands() ? "Speelbord" : "Game board");
-    ASSERT_EQ(bord->childCount(), 40);
+    // The 40 squares come first; the controls lying over the board follow them.
+    ASSERT_GT(bord->childCount(), 40);
     for (int s = 1; s <= 40; ++s) {
         QAccessibleInterface* veld = bord->child(s - 1);
         ASSERT_TRUE(veld) << s;

@@ -1,5 +1,6 @@
 #include "ui/kaartjes/eigendomsbewijsview.h"
 
+#include "engine/toegankelijkheid.h"
 #include "ui/bordiconen.h"
 #include "ui/kleur.h"
 
@@ -198,7 +199,9 @@ EigendomsbewijsView::EigendomsbewijsView(QWidget* parent) : QWidget(parent) {
 
 void EigendomsbewijsView::zet(const Eigendomsbewijs& kaart) {
     kaart_ = kaart;
-    setAccessibleName(kaart.naam);
+    // The card is a picture; a screen reader reads it as words.
+    setAccessibleName(kaart.naam.isEmpty() ? kaart.kop : kaart.naam);
+    setAccessibleDescription(bewijsbeschrijving(kaart));
     update();
 }
 

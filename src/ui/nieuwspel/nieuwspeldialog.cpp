@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,8 +40,6 @@ QWidget* gecentreerd(QCheckBox* box, QWidget* parent) {
 
 NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
     : QDialog(parent), model_(model) {
-    // No close box: the game cannot go back to the state before this window opened.
-    zonderSluitknop(this);
     setWindowTitle(model.venstertitel);
 
     auto* layout = new QVBoxLayout(this);
@@ -78,6 +75,13 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
         r.kleurtje->setAutoFillBackground(true);
         r.command2 = new QPushButton(model.command2, stoelen);
         r.command2->setAutoDefault(false);
+        // The boxes of a row show no words: a screen reader hears the column and the seat.
+        r.check1->setAccessibleName(model.toegang(model.doetMee, i));
+        r.naampje->setAccessibleName(model.toegang(model.label1, i));
+        r.mens->setAccessibleName(model.toegang(model.label2, i));
+        r.compu->setAccessibleName(model.toegang(model.label3, i));
+        r.kleurtje->setAccessibleName(model.toegang(model.label4, i));
+        r.command2->setAccessibleName(model.toegang(model.command2, i));
 
         grid->addWidget(r.check1, i, 0);
         grid->addWidget(r.naampje, i, 1);
@@ -159,19 +163,11 @@ void NieuwspelDialog::showEvent(QShowEvent* e) {
     command1_->setFocus();
 }
 
-void NieuwspelDialog::keyPressEvent(QKeyEvent* e) {
-    // There is nothing to cancel to.
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
 void NieuwspelDialog::reject() {
-    // Escape, or a close the window manager forces on us, must never start a game the player
-    // did not ask for, and there is nothing to go back to: the window stays.
-    if (model_.closeRequest()) QDialog::done(QDialog::Accepted);
+    // Escape and the close box never start a game: the window closes and the game goes back
+    // to how it was.
+    if (model_.closeRequest())
+        QDialog::done(model_.geannuleerd ? QDialog::Rejected : QDialog::Accepted);
 }
 
 void NieuwspelDialog::handel(const std::function<void()>& klik) {

@@ -15,8 +15,7 @@ class QPushButton;
 class VensterModel;
 
 // Draws the new-game dialog from its model and passes the clicks back. Enter starts the game;
-// there is no way to cancel: the window has no close box, and Escape or a close forced by the
-// window manager leave it open.
+// Escape and the close box close it without starting one.
 class NieuwspelDialog : public QDialog {
     Q_OBJECT
   public:
@@ -36,7 +35,6 @@ class NieuwspelDialog : public QDialog {
     void reject() override;
 
   protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
   private:
@@ -60,5 +58,6 @@ class NieuwspelDialog : public QDialog {
     QPushButton* command3_ = nullptr;
 };
 
-// Shows the new-game dialog for `model` modally; returns when the game has been set up.
+// Shows the new-game dialog for `model` modally; returns when the game has been set up or the
+// window was closed without a start.
 void toonNieuwspel(VensterModel& model, QWidget* parent);

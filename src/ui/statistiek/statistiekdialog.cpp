@@ -1,5 +1,6 @@
 #include "ui/statistiek/statistiekdialog.h"
 
+#include "engine/toegankelijkheid.h"
 #include "property/statistiek.h"
 #include "ui/kleur.h"
 #include "ui/sluitknop.h"
@@ -18,6 +19,9 @@ StatistiekGrafiek::StatistiekGrafiek(const Statistiek& model, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
+    // The charts are a picture; a screen reader reads them as words.
+    setAccessibleName(model.venstertitel);
+    setAccessibleDescription(statistiekbeschrijving(model));
 }
 
 void StatistiekGrafiek::paintEvent(QPaintEvent*) {
