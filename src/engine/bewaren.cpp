@@ -41,9 +41,12 @@ void Engine::menuopslaanClick() {
     }
     QString reden;
     // A save that failed must not pass for one that worked: the player would trust the file.
-    if (!schrijfSpel(g_, pad, &reden))
+    if (!schrijfSpel(g_, pad, &reden)) {
         scherm_.bericht(schrijffoutTekst(QFileInfo(pad).fileName(), reden, g_.inst.taal), titel(),
                         Knoppen::Ok, Icoon::Fout);
+        return;
+    }
+    scherm_.bestandGelukt(kFilter, pad);
 }
 
 void Engine::menuLadenClick() {
@@ -80,5 +83,6 @@ void Engine::menuLadenClick() {
         return;
     }
     pasSpelToe(g_, *lezing.stand);
+    scherm_.bestandGelukt(kFilter, pad);
     spelGeladen();
 }

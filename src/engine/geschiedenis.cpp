@@ -81,11 +81,14 @@ void bewaarGeschiedenis(const Game& g, Scherm& scherm, const Geschiedenis& h) {
             if (a != Antwoord::Ja) return;
         }
         const QString fout = schrijfGeschiedenis(pad, h.alsTekst(tweetaligNederlands(i)));
-        if (!fout.isEmpty())
-            scherm.bericht(tweetalig(i, QStringLiteral("Het spelverloop is niet opgeslagen: %1"),
-                                     QStringLiteral("The game history was not saved: %1"))
-                               .arg(fout),
-                           titel, Knoppen::Ok, Icoon::Fout);
+        if (fout.isEmpty()) {
+            scherm.bestandGelukt(QStringLiteral("*.txt"), pad);
+            return;
+        }
+        scherm.bericht(tweetalig(i, QStringLiteral("Het spelverloop is niet opgeslagen: %1"),
+                                 QStringLiteral("The game history was not saved: %1"))
+                           .arg(fout),
+                       titel, Knoppen::Ok, Icoon::Fout);
         return;
     }
 }

@@ -93,6 +93,9 @@ class Verslaggever : public Scherm {
     void stopTimer(Timer timer) override { binnen_.stopTimer(timer); }
     QString openBestand(const QString& titel, const QString& filter) override;
     QString bewaarBestand(const QString& titel, const QString& filter) override;
+    void bestandGelukt(const QString& filter, const QString& pad) override {
+        binnen_.bestandGelukt(filter, pad);
+    }
     std::optional<int32_t> kiesKleur(int32_t huidig) override {
         kijkNaarRegel();
         return binnen_.kiesKleur(huidig);

@@ -39,6 +39,13 @@ class Scherm {
     // File dialogs: an empty result means the player cancelled.
     virtual QString openBestand(const QString& titel, const QString& filter) = 0;
     virtual QString bewaarBestand(const QString& titel, const QString& filter) = 0;
+    // The file `pad`, chosen in a dialog with `filter`, has been read or written: the next
+    // dialog for that kind of file opens in its folder. A choice that failed is never told, so
+    // a dialog does not return to a folder where nothing worked.
+    virtual void bestandGelukt(const QString& filter, const QString& pad) {
+        (void)filter;
+        (void)pad;
+    }
 
     // Colour dialog, 0x00BBGGRR; nullopt when cancelled.
     virtual std::optional<int32_t> kiesKleur(int32_t huidig) = 0;

@@ -41,3 +41,16 @@ QString spelbestandenMap(const ProgrammaMap& map, const QString& documenten) {
     if (!keuze.isEmpty() && QFileInfo(keuze).isDir()) return keuze;
     return QFileInfo(QDir::homePath()).isDir() ? QDir::homePath() : map.pad;
 }
+
+bool isSysteemmap(const QString& map) {
+    const auto binnen = [](const QString& pad) {
+        for (const char* wortel : {"/proc", "/sys", "/dev"}) {
+            const QString w = QString::fromLatin1(wortel);
+            if (pad == w || pad.startsWith(w + u'/')) return true;
+        }
+        return false;
+    };
+    if (map.trimmed().isEmpty()) return false;
+    const QString schoon = QDir::cleanPath(QDir(map).absolutePath());
+    return binnen(schoon) || binnen(echtPad(schoon));
+}

@@ -24,3 +24,8 @@ ProgrammaMap kiesProgrammaMap(const QString& binaryMap, const QString& bouwMap,
 // installed game (their home when they have none), the program folder otherwise.
 // `documenten` is the documents folder (empty: the desktop's).
 QString spelbestandenMap(const ProgrammaMap& map, const QString& documenten = QString());
+
+// True for /proc, /sys and /dev and every folder inside them (also when reached through a
+// link): the system's own files, some of which block whoever reads them. A file dialog never
+// opens there.
+bool isSysteemmap(const QString& map);

@@ -73,6 +73,7 @@ void Taalbestandkies::command1Click() {
     gekozenpad = pad;
     text1 = pad;
     gekozenOptie = 0;
+    scherm_.bestandGelukt(QStringLiteral("*.mpt"), pad);
 }
 
 void Taalbestandkies::command2Click() {

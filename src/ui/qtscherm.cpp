@@ -12,6 +12,7 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -187,13 +188,12 @@ QString QtScherm::kiesBestand(bool bewaren, const QString& titel, const QString&
     for (auto* lijst : dialoog.findChildren<QTreeView*>())
         lijst->header()->setStretchLastSection(true);
     if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty()) return {};
-    const QString gekozen = dialoog.selectedFiles().constFirst();
-    onthoudKeuze(filter, gekozen);
-    return gekozen;
+    return dialoog.selectedFiles().constFirst();
 }
 
-void QtScherm::onthoudKeuze(const QString& filter, const QString& gekozen) {
-    laatsteMap_[filter] = QFileInfo(gekozen).absolutePath();
+void QtScherm::bestandGelukt(const QString& filter, const QString& pad) {
+    const QString map = QFileInfo(pad).absolutePath();
+    if (!isSysteemmap(map)) laatsteMap_[filter] = map;
 }
 
 QString QtScherm::beginMap(const QString& filter) const {
@@ -201,9 +201,13 @@ QString QtScherm::beginMap(const QString& filter) const {
     if (it != laatsteMap_.end()) return it->second;
     // Saved games are the player's own documents; boards and language files belong with the
     // game's other files in its program folder.
-    if (filter == QLatin1String("*.mp"))
-        return spelbestandenMap({g_.prog.programmapad, g_.prog.geinstalleerd, QString()});
-    return g_.prog.programmapad;
+    const QString map =
+        filter == QLatin1String("*.mp")
+            ? spelbestandenMap({g_.prog.programmapad, g_.prog.geinstalleerd, QString()})
+            : g_.prog.programmapad;
+    // A game started inside a system folder still never lists one: reading some of their
+    // files blocks.
+    return isSysteemmap(map) ? QDir::homePath() : map;
 }
 
 QString QtScherm::openBestand(const QString& titel, const QString& filter) {

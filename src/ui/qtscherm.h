@@ -42,13 +42,14 @@ class QtScherm : public QObject, public Scherm {
     void stopTimer(Timer timer) override;
     QString openBestand(const QString& titel, const QString& filter) override;
     QString bewaarBestand(const QString& titel, const QString& filter) override;
+    void bestandGelukt(const QString& filter, const QString& pad) override;
     std::optional<int32_t> kiesKleur(int32_t huidig) override;
     void openAdres(const QString& adres) override;
     void vernieuw() override;
 
-    // The folder a file dialog for this filter opens in, and the file last chosen with it.
+    // The folder a file dialog for this filter opens in: where the last file of its kind was
+    // read or written, else the kind's own folder; never inside /proc, /sys or /dev.
     QString beginMap(const QString& filter) const;
-    void onthoudKeuze(const QString& filter, const QString& gekozen);
 
   private:
     void tick(Timer t);
@@ -65,6 +66,7 @@ class QtScherm : public QObject, public Scherm {
     Geluidspeler* geluid_ = nullptr;
     QHash<QString, QString> bronnen_;  // sound name -> the file it plays, for bronMap_
     QString bronMap_;
-    // Each kind of file (by its filter) opens where the last one of its kind was chosen.
+    // Each kind of file (by its filter) opens where the last one of its kind was read or
+    // written.
     std::map<QString, QString> laatsteMap_;
 };

@@ -8,6 +8,7 @@
 #include "text/tweetalig.h"
 #include "variant/kaarttekst.h"
 #include "variant/variantbestand.h"
+#include "variant/variantcontrole.h"
 
 #include <QFileInfo>
 
@@ -112,6 +113,11 @@ Maakzelf::Maakzelf(Game& g, Scherm& s, std::function<bool()> writeSettings)
     for (int i = 0; i < 6; ++i)
         text7[size_t(i)] = *meer[size_t(i)];
     focus = Veld::Naam;
+    begin_ = variantFromGame(voorbeeld());
+}
+
+bool Maakzelf::gewijzigd() const {
+    return variantFromGame(voorbeeld()) != begin_;
 }
 
 // --- What the window shows ---------------------------------------------------------------------
@@ -294,14 +300,15 @@ void Maakzelf::check2Click() {
 
 void Maakzelf::command1Click() {
     const bool nl = tweetaligNederlands(g_.inst);
-    const QString naam = s_.openBestand(
-        QStringLiteral("Open"), nl ? QStringLiteral("Afbeeldingen (*.png *.jpg *.jpeg *.bmp *.gif)")
-                                   : QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
+    const QString filter = nl ? QStringLiteral("Afbeeldingen (*.png *.jpg *.jpeg *.bmp *.gif)")
+                              : QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)");
+    const QString naam = s_.openBestand(QStringLiteral("Open"), filter);
     if (naam.isEmpty()) return;
     // Only the file name counts: the picture belongs in the folder of the variant file.
     const qsizetype scheiding = std::max(naam.lastIndexOf(u'/'), naam.lastIndexOf(u'\\'));
     const QString bestand = naam.mid(scheiding + 1);
     if (bestand.trimmed().isEmpty()) return;
+    s_.bestandGelukt(filter, naam);
     text1[2] = bestand;
     check2 = true;
     focus = Veld::Plaatje;
@@ -416,20 +423,25 @@ void Maakzelf::pasToe(Game& doel, const Klad& k) const {
 
 void Maakzelf::command6Click() {
     if (!controleerStraat()) return;
+    if (!controleerSteden()) return;
     if (!controleerBenamingen()) return;
     // The card shown is stored as it is, also with an empty text; what it stores must still
     // make a working card.
     if (!controleerKaart(false)) return;
     if (!controleerAlgemeen()) return;
 
-    QString pad;
-    if (!kiesBestand(pad)) return;
-
     Klad k = klad_;
     bewaarStraat(k);
     bewaarKaart(k);
     Game kopie = g_;
     pasToe(kopie, k);
+    // The file as it would be written gets the same whole-file check as every reader of variant
+    // files, so the editor never saves a board that the choice window or the runner refuses.
+    if (!controleerBestand(variantToLines(variantFromGame(kopie), g_.inst.taal, g_.prog.versie)))
+        return;
+
+    QString pad;
+    if (!kiesBestand(pad)) return;
 
     // The file is written before anything changes: when it cannot be written, the game, the
     // settings and any old file stay exactly as they were and the editor stays open.
@@ -439,6 +451,7 @@ void Maakzelf::command6Click() {
         return;
     }
 
+    s_.bestandGelukt(QStringLiteral("*.mpv"), pad);
     klad_ = k;
     g_.bord = kopie.bord;
     g_.inst.valuta = kopie.inst.valuta;
@@ -449,8 +462,71 @@ void Maakzelf::command6Click() {
     gesloten = true;
 }
 
+bool Maakzelf::controleerSteden() {
+    // The city or group box is checked on each square as the player leaves it, but a change of
+    // naming mode brings up names of squares never visited in that mode: each must be there.
+    if (klad_.kladvorm != 2 && klad_.kladvorm != 3) return true;
+    Klad k = klad_;
+    bewaarStraat(k);
+    const Bord& b = g_.bord;
+    for (int s = 2; s <= kVelden; ++s) {
+        if (!isStraat(b, s)) continue;
+        const QString& naam =
+            k.kladvorm == 2 ? k.kladgroep[size_t(groepnummer(b, s))] : k.kladstad[size_t(s)];
+        if (!naam.trimmed().isEmpty()) continue;
+        bewaarStraat(klad_);
+        vaknummer_ = s;
+        toonStraat();
+        return meldFout(boodschap(g_, 394), Pagina::Straten, Veld::Stad);
+    }
+    return true;
+}
+
+bool Maakzelf::controleerBestand(const QStringList& regels) {
+    const VariantControle controle = controleerVariant(regels);
+    if (!controle.fout) return true;
+    const QString tekst =
+        tweetalig(g_.inst, QStringLiteral("De spelvariant is niet opgeslagen:\n%1"),
+                  QStringLiteral("The variant was not saved:\n%1"))
+            .arg(variantfout(g_.inst, controle));
+    // Where the page can show what is wrong, it goes there.
+    const int r = controle.regel;
+    if (r >= 10 && r <= 89) {
+        const int vak = (r - 10) / 2 + 1;
+        if (vak >= 2 && !isKaartvak(vak)) {
+            bewaarStraat(klad_);
+            vaknummer_ = vak;
+            toonStraat();
+            return meldFout(tekst, Pagina::Straten, Veld::Straat);
+        }
+    } else if (r >= 98 && r <= 193) {
+        bewaarKaart(klad_);
+        stapelnummer_ = r < 146 ? 1 : 2;
+        kaartnummer_ = (r - (stapelnummer_ == 1 ? 98 : 146)) / 3 + 1;
+        toonKaart();
+        return meldFout(tekst, Pagina::Kaarten, Veld::Kaarttekst);
+    }
+    return meldFout(tekst, pagina, Veld::Geen);
+}
+
 void Maakzelf::command7Click() {
     gesloten = true;
+}
+
+void Maakzelf::sluitVerzoek() {
+    if (gesloten) return;
+    if (!gewijzigd()) {
+        command7Click();
+        return;
+    }
+    const Antwoord a = s_.bericht(
+        tweetalig(g_.inst, QStringLiteral("Wil je de wijzigingen in je spelvariant opslaan?"),
+                  QStringLiteral("Do you want to save the changes to your variant?")),
+        g_.bord.titel, Knoppen::JaNeeAnnuleer, Icoon::Vraag);
+    if (a == Antwoord::Ja)
+        command6Click();
+    else if (a == Antwoord::Nee)
+        command7Click();
 }
 
 void Maakzelf::command8Click() {

@@ -3,8 +3,10 @@
 #include "port/scherm.h"
 #include "state/game.h"
 #include "variant/maakzelfregels.h"
+#include "variant/variantbestand.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -113,6 +115,12 @@ class Maakzelf : public VensterModel {
     void command6Click();  // save
     void command7Click();  // cancel
     void command8Click();  // help
+    // Escape or the close box. With nothing changed the window closes; otherwise the player is
+    // asked whether to save: Yes saves as Opslaan does (the window stays when that does not
+    // succeed), No closes without saving, Cancel keeps the window open.
+    void sluitVerzoek();
+    // Saving now would change the variant in force.
+    bool gewijzigd() const;
 
     const Klad& klad() const { return klad_; }
 
@@ -122,6 +130,8 @@ class Maakzelf : public VensterModel {
     bool controleerKaart(bool tekstVerplicht);
     bool controleerAlgemeen();
     bool controleerBenamingen();
+    bool controleerBestand(const QStringList& regels);
+    bool controleerSteden();
     void bewaarStraat(Klad& k) const;
     void bewaarKaart(Klad& k) const;
     void toonStraat();
@@ -139,4 +149,5 @@ class Maakzelf : public VensterModel {
     int kaartnummer_ = 1;
     int stapelnummer_ = 1;
     int bladerstap_ = 0;
+    Variant begin_;  // what saving at once would have written
 };

@@ -4,7 +4,11 @@
 #include "state/verzoeken.h"
 #include "storage/linefile.h"
 #include "text/boodschap.h"
+#include "text/tweetalig.h"
 #include "variant/variantbestand.h"
+#include "variant/variantcontrole.h"
+
+#include <QFileInfo>
 
 Spelvariantkies::Spelvariantkies(Game& g, Scherm& s, std::function<bool()> writeSettings)
     : g_(g), s_(s), writeSettings_(std::move(writeSettings)) {
@@ -51,6 +55,19 @@ void Spelvariantkies::command1Click() {
         s_.bericht(boodschap(g_, 435), titel, Knoppen::Ok, Icoon::Geen);
         return;
     }
+    // The whole file is checked now, as the runner checks it: a file cut short or with a
+    // broken square or card is refused here, before anything changes.
+    const VariantControle controle = controleerVariant(*regels);
+    if (controle.fout) {
+        s_.bericht(tweetalig(g_.inst,
+                             QStringLiteral("%1 is een beschadigde spelvariant en is niet "
+                                            "gekozen:\n%2"),
+                             QStringLiteral("%1 is a damaged Kavelrij variant and was not "
+                                            "chosen:\n%2"))
+                       .arg(QFileInfo(naam).fileName(), variantfout(g_.inst, controle)),
+                   titel, Knoppen::Ok, Icoon::Fout);
+        return;
+    }
     if (regels->value(1).trimmed() != g_.prog.versie) {
         s_.bericht(boodschap(g_, 436, g_.prog.versie), boodschap(g_, 437), Knoppen::Ok,
                    Icoon::Waarschuwing);
@@ -58,6 +75,7 @@ void Spelvariantkies::command1Click() {
     gekozenpad = naam;
     text1 = naam;
     gekozenOptie_ = 0;
+    s_.bestandGelukt(QStringLiteral("*.mpv"), naam);
 }
 
 void Spelvariantkies::command2Click() {

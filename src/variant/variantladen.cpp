@@ -6,6 +6,7 @@
 #include "storage/linefile.h"
 #include "text/tweetalig.h"
 #include "variant/variantbestand.h"
+#include "variant/variantcontrole.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +32,25 @@ VariantUitkomst pasVariantToe(Game& g, Scherm& s) {
         regels = builtinVariantLines(nummer);
     else if (nummer == 0)
         regels = eigenBestand(g.inst.variantpad);
+
+    // An own file is checked whole, as the choice window checked it: one damaged since (or
+    // named by a hand-edited settings file) is not played.
+    if (regels && !hasBuiltinVariant(nummer)) {
+        const VariantControle controle = controleerVariant(*regels);
+        if (controle.fout) {
+            s.bericht(
+                tweetalig(g.inst,
+                          QStringLiteral("De spelvariant %1 is beschadigd en wordt niet "
+                                         "gebruikt:\n%2"),
+                          QStringLiteral("The Kavelrij variant %1 is damaged and is not "
+                                         "used:\n%2"))
+                    .arg(QFileInfo(g.inst.variantpad).fileName(), variantfout(g.inst, controle)),
+                QString(), Knoppen::Ok, Icoon::Fout);
+            regels = builtinVariantLines(1);
+            nummer = 1;
+            uitkomst.teruggevallen = true;
+        }
+    }
 
     if (!regels) {
         // The message cannot come from the language table: this runs before the language is

@@ -77,4 +77,32 @@ TEST_F(ProgrammaMapTest, EenGegevensmapDieNietGemaaktKanWordenWordtGemeld) {
     EXPECT_FALSE(m.fout.isEmpty());
 }
 
+TEST_F(ProgrammaMapTest, DeMappenVanHetSysteemZelf) {
+    const struct {
+        QString map;
+        bool systeem;
+    } gevallen[] = {
+        {"/proc", true},
+        {"/proc/self/fd", true},
+        {"/sys", true},
+        {"/sys/kernel/", true},
+        {"/dev", true},
+        {"/dev/shm", true},
+        {"/proc/../dev", true},
+        {"/procent", false},
+        {"/devices", false},
+        {"/home/an/proc", false},
+        {"/", false},
+        {"", false},
+        {map("spellen"), false},
+    };
+    for (const auto& c : gevallen)
+        EXPECT_EQ(isSysteemmap(c.map), c.systeem) << c.map.toStdString();
+    // A link that leads there counts as there.
+    const QString link = tmp.filePath("naar-proc");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc"), link));
+    EXPECT_TRUE(isSysteemmap(link));
+    EXPECT_TRUE(isSysteemmap(link + QStringLiteral("/self")));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A Scherm for tests: answers message boxes and file dialogs from a script, records every
@@ -27,6 +28,8 @@ class FakeScherm : public Scherm {
     std::deque<Antwoord> antwoorden;
     std::deque<QString> bestanden;               // answers of the file dialogs, in order
     std::deque<std::optional<int32_t>> kleuren;  // answers of the colour dialog
+    // Files read or written after a dialog, as (filter, path), in order.
+    std::vector<std::pair<QString, QString>> gelukt;
 
     // What a modal window does while it is open (the player's clicks); by window kind. A window
     // with no script closes as it closes unwatched.
@@ -47,6 +50,9 @@ class FakeScherm : public Scherm {
     void stopTimer(Timer timer) override;
     QString openBestand(const QString& titel, const QString& filter) override;
     QString bewaarBestand(const QString& titel, const QString& filter) override;
+    void bestandGelukt(const QString& filter, const QString& pad) override {
+        gelukt.emplace_back(filter, pad);
+    }
     std::optional<int32_t> kiesKleur(int32_t huidig) override;
     void openAdres(const QString& adres) override;
     void vernieuw() override;

@@ -1,6 +1,6 @@
 // Where the port's file dialogs open: saved games in the player's documents when the game is
-// installed, boards and language files in the program folder, and each kind where the last
-// file of that kind was chosen.
+// installed, boards and language files in the program folder, each kind where the last file of
+// that kind was read or written, and never inside /proc, /sys or /dev.
 
 #include "state/game.h"
 #include "ui/qtscherm.h"
@@ -85,12 +85,31 @@ TEST_F(Bestandsmap, AnInstalledGameKeepsSavedGamesInTheDocumentsFolder) {
     EXPECT_EQ(opent(scherm, false, QStringLiteral("*.mpv")), programma);
     EXPECT_EQ(opent(scherm, false, QStringLiteral("*.mpt")), programma);
 
-    // A saved game kept elsewhere (as the dialog notes a file chosen in it): the next
+    // A saved game kept elsewhere (the game tells the port once the save worked): the next
     // saved-game dialog opens there, the others do not follow it.
     const QString elders = map("elders");
-    scherm.onthoudKeuze(QStringLiteral("*.mp"), elders + QStringLiteral("/potje.mp"));
+    scherm.bestandGelukt(QStringLiteral("*.mp"), elders + QStringLiteral("/potje.mp"));
     EXPECT_EQ(opent(scherm, false, QStringLiteral("*.mp")), elders);
     EXPECT_EQ(opent(scherm, false, QStringLiteral("*.mpv")), programma);
+}
+
+TEST_F(Bestandsmap, NeverOpensInsideTheSystemsOwnFolders) {
+    const Omgeving home("HOME", map("home").toLocal8Bit());
+    g.prog.programmapad = QStringLiteral("/proc/self/");
+    g.prog.geinstalleerd = false;
+    QtScherm scherm(g);
+    // A game started there still opens its dialogs at home.
+    EXPECT_EQ(scherm.beginMap(QStringLiteral("*.mpv")), QDir::homePath());
+    EXPECT_EQ(scherm.beginMap(QStringLiteral("*.mp")), QDir::homePath());
+    // A file read there is not a place to come back to; one read elsewhere is.
+    for (const char* pad : {"/proc/kmsg", "/sys/kernel/notes", "/dev/null", "/dev/shm/x.mpv"})
+        scherm.bestandGelukt(QStringLiteral("*.mpv"), QString::fromLatin1(pad));
+    EXPECT_EQ(scherm.beginMap(QStringLiteral("*.mpv")), QDir::homePath());
+    const QString elders = map("elders");
+    scherm.bestandGelukt(QStringLiteral("*.mpv"), elders + QStringLiteral("/eigen.mpv"));
+    EXPECT_EQ(scherm.beginMap(QStringLiteral("*.mpv")), elders);
+    scherm.bestandGelukt(QStringLiteral("*.mpv"), QStringLiteral("/proc/kmsg"));
+    EXPECT_EQ(scherm.beginMap(QStringLiteral("*.mpv")), elders);
 }
 
 TEST_F(Bestandsmap, AGameStartedFromItsBuildKeepsEverythingInItsFolder) {

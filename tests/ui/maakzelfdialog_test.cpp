@@ -145,12 +145,32 @@ TEST_F(MaakzelfDialogTest, CheckboxEnablesThePictureBox) {
     EXPECT_FALSE(d.text1(2)->isEnabled());
 }
 
-TEST_F(MaakzelfDialogTest, EscapeCancels) {
+TEST_F(MaakzelfDialogTest, EscapeClosesAnUnchangedEditorAtOnce) {
+    MaakzelfDialog& d = *dialoog;
+    d.show();
+    druk(&d, Qt::Key_Escape);
+    EXPECT_TRUE(model->gesloten);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(s.berichten.empty());
+}
+
+TEST_F(MaakzelfDialogTest, EscapeAndTheCloseBoxAskBeforeEditsAreThrownAway) {
     MaakzelfDialog& d = *dialoog;
     d.show();
     const QString titel = g.bord.titel;
     QTest::keyClicks(d.text1(0), "xyz");
+    s.antwoorden.push_back(Antwoord::Annuleer);
     druk(&d, Qt::Key_Escape);
+    ASSERT_EQ(s.berichten.size(), 1u);
+    EXPECT_EQ(s.berichten[0].knoppen, Knoppen::JaNeeAnnuleer);
+    EXPECT_FALSE(model->gesloten);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.text1(0)->text().endsWith("xyz"));
+
+    s.antwoorden.push_back(Antwoord::Nee);
+    d.close();
+    QApplication::processEvents();
+    EXPECT_EQ(s.berichten.size(), 2u);
     EXPECT_TRUE(model->gesloten);
     EXPECT_FALSE(model->bewaard);
     EXPECT_FALSE(d.isVisible());

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -729,5 +730,159 @@ TEST_P(MaakzelfRondgang, SavingUnchangedGivesTheSameFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Borden, MaakzelfRondgang, ::testing::Values(1, 2, 4, 6));
+
+// --- Closing with Escape or the close box, and the names a change of mode brings up -----
+
+TEST_F(MaakzelfTest, AnUnchangedEditorClosesWithoutAQuestion) {
+    for (int bord : {1, 2, 4, 6}) {
+        kies(bord, bord <= 2 ? 1 : 2);
+        Maakzelf& z = open();
+        EXPECT_FALSE(z.gewijzigd()) << bord;
+        // Typing and taking it back again is no change either.
+        z.text2 += "x";
+        EXPECT_TRUE(z.gewijzigd()) << bord;
+        z.text2.chop(1);
+        z.sluitVerzoek();
+        EXPECT_TRUE(z.gesloten) << bord;
+        EXPECT_FALSE(z.bewaard);
+        EXPECT_TRUE(s.berichten.empty()) << bord;
+        verwachtOnveranderd();
+    }
+}
+
+TEST_F(MaakzelfTest, EachKindOfEditCountsAsAChange) {
+    const std::vector<std::function<void(Maakzelf&)>> edits = {
+        [](Maakzelf& z) { z.text1[0] = "Anders"; },
+        [](Maakzelf& z) { z.text1[1] = "$"; },
+        [](Maakzelf& z) {
+            z.check2 = true;
+            z.text1[2] = "bord.png";
+        },
+        [](Maakzelf& z) { z.text3 = "Andere stad"; },
+        [](Maakzelf& z) {
+            z.text2 = "Kerkpad";
+            z.command3Click();  // left behind on a page already passed
+        },
+        [](Maakzelf& z) { z.option1Click(0); },
+        [](Maakzelf& z) { z.text4 = "Iets anders *"; },
+        [](Maakzelf& z) { z.text5 = "25"; },
+        [](Maakzelf& z) { z.combo2 = 1; },
+        [](Maakzelf& z) { z.text6[2] = "hut"; },
+        [](Maakzelf& z) { z.text7[2] = "hutten"; },
+    };
+    for (size_t i = 0; i < edits.size(); ++i) {
+        Maakzelf& z = open();
+        edits[i](z);
+        EXPECT_TRUE(z.gewijzigd()) << i;
+    }
+}
+
+TEST_F(MaakzelfTest, ClosingAChangedEditorAsksToSave) {
+    // Cancel: the editor stays, with the edit.
+    Maakzelf& z = open();
+    z.text1[0] = "Kavelrij (Dorp)";
+    s.antwoorden.push_back(Antwoord::Annuleer);
+    z.sluitVerzoek();
+    ASSERT_EQ(s.berichten.size(), 1u);
+    EXPECT_EQ(s.berichten[0].tekst, "Wil je de wijzigingen in je spelvariant opslaan?");
+    EXPECT_EQ(s.berichten[0].knoppen, Knoppen::JaNeeAnnuleer);
+    EXPECT_FALSE(z.gesloten);
+    EXPECT_EQ(z.text1[0], "Kavelrij (Dorp)");
+    verwachtOnveranderd();
+
+    // No: closed, nothing kept.
+    s.antwoorden.push_back(Antwoord::Nee);
+    z.sluitVerzoek();
+    EXPECT_TRUE(z.gesloten);
+    EXPECT_FALSE(z.bewaard);
+    verwachtOnveranderd();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    // Yes: saved as Opslaan saves it.
+    Maakzelf& y = open();
+    y.text1[0] = "Kavelrij (Dorp)";
+    s.antwoorden.push_back(Antwoord::Ja);
+    s.bestanden.push_back(pad("dorp"));
+    y.sluitVerzoek();
+    EXPECT_TRUE(y.gesloten);
+    EXPECT_TRUE(y.bewaard);
+    EXPECT_EQ(g.bord.titel, "Kavelrij (Dorp)");
+    EXPECT_TRUE(QFile::exists(pad("dorp.mpv")));
+
+    // Yes, but the save dialog is cancelled: the editor stays open with the edits.
+    kies(1, 1);
+    instellingenGeschreven.clear();
+    Maakzelf& x = open();
+    x.text1[0] = "Nog anders";
+    s.antwoorden.push_back(Antwoord::Ja);
+    x.sluitVerzoek();
+    EXPECT_FALSE(x.gesloten);
+    EXPECT_EQ(x.text1[0], "Nog anders");
+    verwachtOnveranderd();
+}
+
+TEST_F(MaakzelfTest, ANewNamingModeNeedsEveryCityOrGroupName) {
+    struct Geval {
+        int bord, taal;
+        int modus;       // option index: 1 = mode 2, 2 = mode 3
+        int leegGroep;   // a group whose name is empty on the board, 0 = none
+        int eersteLeeg;  // the square the save then shows
+    };
+    // The British board has no cities: mode 3 finds square 4 empty once square 2 has one. An
+    // empty group name shows on the first street of that group.
+    const Geval gevallen[] = {{4, 2, 2, 0, 4}, {4, 2, 1, 3, 12}, {1, 1, 2, 0, 4}};
+    for (const Geval& c : gevallen) {
+        SCOPED_TRACE(testing::Message() << c.bord << " mode " << c.modus + 1);
+        kies(c.bord, c.taal);
+        if (c.leegGroep) g.bord.groepnaam[size_t(c.leegGroep)].clear();
+        voor = variantFromGame(g);
+        s.wis();
+        Maakzelf& z = open();
+        z.option1Click(c.modus);
+        if (z.text3.trimmed().isEmpty()) z.text3 = "Eigen stad";
+        s.bestanden.push_back(pad("modus"));
+        z.command6Click();
+        EXPECT_FALSE(z.gesloten);
+        ASSERT_EQ(s.berichten.size(), 1u);
+        EXPECT_EQ(s.berichten[0].tekst, boodschap(g, 394));
+        EXPECT_EQ(z.vaknummer(), c.eersteLeeg);
+        EXPECT_EQ(z.pagina, Maakzelf::Pagina::Straten);
+        EXPECT_EQ(z.focus, Maakzelf::Veld::Stad);
+        EXPECT_TRUE(z.text3.isEmpty());
+        // What was typed on square 2 is kept.
+        if (c.modus == 2)
+            EXPECT_EQ(z.klad().kladstad[2], "Eigen stad");
+        else
+            EXPECT_EQ(z.klad().kladgroep[1], g.bord.groepnaam[1]);
+        verwachtOnveranderd();
+        EXPECT_FALSE(QFile::exists(pad("modus.mpv")));
+    }
+}
+
+TEST_F(MaakzelfTest, NothingIsSavedThatTheWholeFileCheckRefuses) {
+    // A board in force that came with a broken card (the game reads files leniently): the
+    // editor shows that card and names the line instead of writing a file nobody can load.
+    g.bord.kaartwerking[2][7][1] = 99;  // Kans card 7 moves the pawn to square 99
+    voor = variantFromGame(g);
+    Maakzelf& z = open();
+    s.bestanden.push_back(pad("kapot"));
+    z.command6Click();
+    EXPECT_FALSE(z.gesloten);
+    ASSERT_EQ(s.berichten.size(), 1u);
+    EXPECT_TRUE(s.berichten[0].tekst.startsWith("De spelvariant is niet opgeslagen:\nregel 118:"))
+        << s.berichten[0].tekst.toStdString();
+    EXPECT_EQ(z.pagina, Maakzelf::Pagina::Kaarten);
+    EXPECT_EQ(z.stapelnummer(), 1);
+    EXPECT_EQ(z.kaartnummer(), 7);
+    EXPECT_EQ(z.text5, "99");
+    EXPECT_EQ(s.bestanden.size(), 1u);  // no file was asked for
+    verwachtOnveranderd();
+
+    // Mended there, it saves.
+    z.text5 = "12";
+    z.command6Click();
+    EXPECT_TRUE(z.gesloten);
+    EXPECT_EQ(g.bord.kaartwerking[2][7][1], 12);
+}
 
 }  // namespace

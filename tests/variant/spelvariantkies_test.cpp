@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -286,6 +287,80 @@ TEST_F(SpelvariantkiesTest, MessagesInBothBuiltInLanguages) {
         EXPECT_EQ(s.berichten[1].titel, c.titel);
         EXPECT_EQ(k.gekozenpad, oud);
     }
+}
+
+TEST_F(SpelvariantkiesTest, ADamagedFileIsRefusedWithItsLineAndNothingChanges) {
+    struct Schade {
+        const char* naam;
+        int regel;  // 1-based line to change; negative: the file is cut after that many lines
+        const char* tekst;
+        const char* nl;
+        const char* en;
+    };
+    const Schade schades[] = {
+        {"half.mpv", -111, "", "het bestand houdt op bij regel 111", "the file ends at line 111"},
+        {"leeg.mpv", 12, "", "regel 12: vak 2 heeft geen naam", "line 12: square 2 has no name"},
+        {"kaart.mpv", 99, " 0 ", "regel 99: kaart 1 van stapel 1 heeft werking 0",
+         "line 99: card 1 of deck 1 has action 0"},
+    };
+    for (int taal : {1, 2}) {
+        taalhaal(g.taal, ingebouwdeTaal(taal));
+        g.inst.taal = int16_t(taal);
+        for (const Schade& c : schades) {
+            SCOPED_TRACE(testing::Message() << c.naam << " taal " << taal);
+            QStringList lines = builtinVariantLines(2);
+            if (c.regel < 0)
+                lines = lines.mid(0, -c.regel);
+            else
+                lines[c.regel - 1] = QString::fromLatin1(c.tekst);
+            const QString pad = dir.filePath(QString::fromLatin1(c.naam));
+            ASSERT_TRUE(writeLineFile(pad, lines));
+            s.wis();
+            s.gelukt.clear();
+            Spelvariantkies k = open();
+            const int optie = k.gekozenOptie();
+            s.bestanden = {pad};
+            k.command1Click();
+            ASSERT_EQ(s.berichten.size(), 1u);
+            const QString tekst = s.berichten[0].tekst;
+            EXPECT_TRUE(tekst.contains(QString::fromLatin1(c.naam))) << tekst.toStdString();
+            EXPECT_TRUE(tekst.contains(QString::fromLatin1(taal == 1 ? c.nl : c.en)))
+                << tekst.toStdString();
+            EXPECT_EQ(s.berichten[0].icoon, Icoon::Fout);
+            EXPECT_TRUE(k.gekozenpad.isEmpty());
+            EXPECT_TRUE(k.text1.isEmpty());
+            EXPECT_EQ(k.gekozenOptie(), optie);
+            EXPECT_TRUE(s.gelukt.empty());
+            k.command2Click();
+            EXPECT_EQ(g.inst.variantnummer, 1001);
+            g.inst.variantnummer = 1;
+        }
+    }
+    // A sound file is taken, and its folder is where the next look starts.
+    const QString goed = bestand("goed.mpv", "Windmolenteam Kavelrij", "Kavelrij 4.2");
+    Spelvariantkies k = open();
+    s.bestanden = {goed};
+    k.command1Click();
+    EXPECT_EQ(k.gekozenpad, goed);
+    ASSERT_EQ(s.gelukt.size(), 1u);
+    EXPECT_EQ(s.gelukt[0], std::make_pair(QStringLiteral("*.mpv"), goed));
+}
+
+TEST_F(SpelvariantkiesTest, AFileDamagedAfterItWasChosenIsNotPlayed) {
+    const QString pad = bestand("eigen.mpv", "Windmolenteam Kavelrij", "Kavelrij 4.2");
+    QStringList lines = *readLineFile(pad);
+    lines[13] = "";  // square 3 has lost its name
+    ASSERT_TRUE(writeLineFile(pad, lines));
+    g.inst.taal = 1;
+    g.inst.variantnummer = 1000;
+    g.inst.variantpad = pad;
+    const VariantUitkomst u = pasVariantToe(g, s);
+    EXPECT_TRUE(u.teruggevallen);
+    ASSERT_EQ(s.berichten.size(), 1u);
+    EXPECT_TRUE(s.berichten[0].tekst.contains("eigen.mpv"));
+    EXPECT_TRUE(s.berichten[0].tekst.contains("regel 14: vak 3 heeft geen naam"));
+    EXPECT_EQ(g.inst.variantnummer, 1);
+    EXPECT_EQ(g.bord.titel, "Kavelrij (Nederlands)");
 }
 
 }  // namespace

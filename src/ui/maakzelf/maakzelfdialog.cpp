@@ -418,9 +418,13 @@ void MaakzelfDialog::volgende() {
 }
 
 void MaakzelfDialog::reject() {
-    // Escape and the close box are Cancel: nothing of the edits is kept.
-    if (!model_.gesloten) model_.command7Click();
-    QDialog::reject();
+    // Escape and the close box: the window closes at once when nothing was changed; otherwise
+    // the model asks whether to save first, and may keep the window open.
+    if (model_.gesloten) {
+        QDialog::reject();
+        return;
+    }
+    handel([this] { model_.sluitVerzoek(); });
 }
 
 void MaakzelfDialog::handel(const std::function<void()>& klik) {
