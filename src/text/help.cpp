@@ -234,7 +234,7 @@ bool toonHelp(Game& g, Scherm& scherm, int pagina) {
 Over::Over(const Game& g) {
     engels = gekozenTaal(g.inst) == 2;
     venstertitel = engels ? QStringLiteral("About this game") : QStringLiteral("Over dit spel");
-    label3 = engels ? QStringLiteral("for Windows") : QStringLiteral("voor Windows");
+    label3 = platformregel(engels);
     label4 = engels ? QStringLiteral("version 4.2") : QStringLiteral("Versie 4.2");
     label6 = engels ? QStringLiteral(
                           "Kavelrij is a game for two to six players, people or "
@@ -262,4 +262,8 @@ Over::Over(const Game& g) {
                                        "language files and the reserve game are kept in "
                                        "the folder the game started in:\n%1"))
                   .arg(map);
+}
+
+QString platformregel(bool engels) {
+    return engels ? QStringLiteral("for Linux") : QStringLiteral("voor Linux");
 }

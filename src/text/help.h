@@ -62,6 +62,9 @@ class Help : public VensterModel {
 // language file is in force a notice in both languages is shown instead and false returned.
 bool toonHelp(Game& g, Scherm& scherm, int pagina);
 
+// The framed line of the start-up and about pictures that says what the game is made for.
+QString platformregel(bool engels);
+
 // The about window: the start-up picture with the version, a word to the player and where the
 // game keeps its files.
 class Over : public VensterModel {
@@ -72,7 +75,7 @@ class Over : public VensterModel {
 
     bool engels = false;
     QString venstertitel;  // "Over dit spel"
-    QString label3;        // "voor Windows", framed
+    QString label3;        // "voor Linux", framed
     QString label4;        // "Versie 4.2"
     QString label6;        // the note to the player
     QString bestanden;     // where the game keeps its files, in the game's two languages

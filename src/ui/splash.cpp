@@ -1,5 +1,7 @@
 #include "ui/splash.h"
 
+#include "text/help.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLinearGradient>
@@ -47,12 +49,12 @@ void tekenSplash(QPainter& p, const QRect& r, bool engels) {
           int(h * 0.16), h * 0.07, QColor(255, 230, 0), true, false);
     tekst(QStringLiteral("Kavelrij"), int(h * 0.30), h * 0.20, Qt::white, true);
 
-    // The framed "for Windows" label and the version.
+    // The framed "for Linux" label and the version.
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(int(h * 0.055));
     f.setBold(true);
     p.setFont(f);
-    const QString voor = engels ? QStringLiteral("for Windows") : QStringLiteral("voor Windows");
+    const QString voor = platformregel(engels);
     const int bw = int(r.width() * 0.34);
     const QRect frame(r.center().x() - bw / 2, r.top() + int(h * 0.66), bw, int(h * 0.1));
     p.setPen(QPen(QColor(255, 230, 0), 2));

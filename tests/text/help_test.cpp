@@ -98,12 +98,12 @@ TEST_F(HelpTest, HelpWindowPagesAndCaptions) {
         const char* titel;
         const char* kop;
     } const gevallen[] = {
-        {1, Helppagina::algemeen, "Kavelrij voor Windows - Help", "<h1>Welkom"},
-        {2, Helppagina::spelregels, "Kavelrij for Windows - Game rules", "<h1>Rules"},
+        {1, Helppagina::algemeen, "Kavelrij voor Linux - Help", "<h1>Welkom"},
+        {2, Helppagina::spelregels, "Kavelrij for Linux - Game rules", "<h1>Rules"},
         {1, Helppagina::nieuw, "Nieuw in Kavelrij 4.2", "<h1>Nieuw"},
         {2, Helppagina::editor, "Create your own Kavelrij", "<h1>Create"},
         {1, Helppagina::spiekbriefje, "Spiekbriefje - Kavelrij (Nederlands)", "<h1>Spiek"},
-        {1, 3, "Kavelrij voor Windows - Help", "<h1>Welkom"},  // no such page: general help
+        {1, 3, "Kavelrij voor Linux - Help", "<h1>Welkom"},  // no such page: general help
     };
     for (const auto& c : gevallen) {
         SCOPED_TRACE(c.titel);
@@ -128,7 +128,7 @@ TEST_F(HelpTest, TheEditorsButtonAndThenTheMenuShowTheirOwnPages) {
     EXPECT_TRUE(toonHelp(g, scherm, Helppagina::editor));
     EXPECT_TRUE(toonHelp(g, scherm, Helppagina::algemeen));
     EXPECT_EQ(titels, (std::vector<QString>{QStringLiteral("Maak zelf je eigen Kavelrij"),
-                                            QStringLiteral("Kavelrij voor Windows - Help")}));
+                                            QStringLiteral("Kavelrij voor Linux - Help")}));
 }
 
 TEST_F(HelpTest, TheLinkOpensOnlyTheGamesOwnAddress) {
@@ -164,7 +164,7 @@ TEST_F(HelpTest, AboutFollowsTheLanguage) {
     zet(1, 1);
     Over nl(g);
     EXPECT_EQ(nl.venstertitel, QStringLiteral("Over dit spel"));
-    EXPECT_EQ(nl.label3, QStringLiteral("voor Windows"));
+    EXPECT_EQ(nl.label3, QStringLiteral("voor Linux"));
     EXPECT_EQ(nl.label4, QStringLiteral("Versie 4.2"));
     zet(2, 6);
     Over en(g);
@@ -199,6 +199,24 @@ TEST_F(HelpTest, AboutSaysWhereTheGameKeepsItsFiles) {
             << c.taal << over.bestanden.toStdString();
         EXPECT_TRUE(over.bestanden.endsWith(QStringLiteral("\n") + QString::fromUtf8(c.pad)))
             << over.bestanden.toStdString();
+    }
+}
+
+TEST_F(HelpTest, NoTextNamesAnotherPlatform) {
+    // The game runs on Linux; neither language says it is made for Windows, not in the language
+    // table, the help pages or the about window.
+    for (int taal : {1, 2}) {
+        zet(taal, taal == 1 ? 1 : 6);
+        for (int n = 1; n <= kTaalRegels; ++n)
+            EXPECT_FALSE(g.taal.regel(n).contains(QStringLiteral("Windows"))) << taal << ' ' << n;
+        for (int pagina : kPaginas)
+            EXPECT_FALSE(helptekst(g, pagina).contains(QStringLiteral("Windows")))
+                << taal << " page " << pagina;
+        const Over over(g);
+        for (const QString& t : {over.venstertitel, over.label3, over.label4, over.label6})
+            EXPECT_FALSE(t.contains(QStringLiteral("Windows"))) << t.toStdString();
+        EXPECT_EQ(over.label3,
+                  taal == 1 ? QStringLiteral("voor Linux") : QStringLiteral("for Linux"));
     }
 }
 
