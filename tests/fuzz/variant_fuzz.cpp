@@ -1,6 +1,6 @@
-// Variant files: any file gives a board that writes back as itself, whose 32 cards can all be
-// shown, whose picture never lies outside the variant's folder, and on which computer players
-// play dozens of turns under the runner's checks.
+// Variant files: any file is either refused, leaving the Dutch board, or gives a board that writes
+// back as itself; either way the board's 32 cards can all be shown, its picture never lies outside
+// the variant's folder, and computer players play dozens of turns on it under the runner's checks.
 
 #include "fuzzsteun.h"
 
@@ -26,7 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g.inst.variantpad = pad;
     StilScherm stil(g);
     const VariantUitkomst uitkomst = pasVariantToe(g, stil);
-    eis(!uitkomst.teruggevallen, "a readable variant file is applied");
+    // A file the whole-file check refuses is not played: the Dutch board takes its place, whole.
+    if (uitkomst.teruggevallen) {
+        eis(g.inst.variantnummer == 1, "a refused variant file leaves the Dutch board's number");
+        const QString versie = QStringLiteral("Kavelrij 4.2");
+        eis(variantToLines(variantFromGame(g), 1, versie) ==
+                variantToLines(variantFromLines(builtinVariantLines(1)), 1, versie),
+            "a refused variant file leaves the Dutch board");
+    }
 
     // Written and read again, the board is the same.
     const Variant v = variantFromGame(g);
