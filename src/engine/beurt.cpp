@@ -15,20 +15,9 @@ namespace {
 
 // A line of what happened, written into the history as the message line's words are: a line,
 // not a box, with the round and the player on turn, after the message line standing now.
-void schrijfInVerloop(Verslaggever& verslag, const Game& g, const QString& tekst) {
+void schrijfInVerloop(Verslaggever& verslag, const QString& tekst) {
     verslag.kijkNaarRegel();
-    const Spel& sp = g.spel;
-    Geschiedenis::Melding m;
-    if (sp.spelbezig == 1) {
-        m.ronde = sp.ronde;
-        if (sp.beurt >= 1 && sp.beurt <= kMaxSpelers) {
-            m.speler = sp.beurt;
-            m.naam = sp.spelernaam[size_t(sp.beurt)];
-        }
-    }
-    m.soort = Geschiedenis::Soort::regel;
-    m.tekst = tekst;
-    verslag.geschiedenis().voegToe(std::move(m));
+    verslag.schrijf(Geschiedenis::Soort::regel, tekst);
 }
 
 }  // namespace
@@ -64,7 +53,7 @@ void Engine::volgendeknopClick() {
     const Computereinde::Uitkomst einde = computereinde_.eindeBeurt();
     if (voor)
         for (const QString& regel : eindeverslag(g_, sp.beurt, *voor))
-            schrijfInVerloop(verslag_, g_, regel);
+            schrijfInVerloop(verslag_, regel);
     // A computer's request to a person suspends its turn until the person answers.
     if (einde == Computereinde::Uitkomst::magRuilen &&
         ruilen_.computerRuilzoek() == Ruilen::Uitkomst::verzoek)

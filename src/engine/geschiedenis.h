@@ -103,9 +103,10 @@ class Verslaggever : public Scherm {
     void openAdres(const QString& adres) override { binnen_.openAdres(adres); }
     void vernieuw() override;
 
-  private:
+    // Writes one entry with the round and the player on turn; a blank text writes nothing.
     void schrijf(Geschiedenis::Soort soort, const QString& tekst);
 
+  private:
     const Game& g_;
     Scherm& binnen_;
     const Bediening& bed_;

@@ -170,9 +170,14 @@ Gelezen leesMp3(const QByteArray& bytes) {
     long frequentie = 0;
     int kanalen = 0;
     std::vector<unsigned char> buffer(32768);
-    for (;;) {
+    // The whole file is fed at once, so each read either gives samples or uses up input. A
+    // damaged file that makes the decoder go round without either must not hold the game: a
+    // few reads in a row that give nothing end the sound.
+    constexpr int kLegeLeesbeurten = 64;
+    for (int leeg = 0; leeg < kLegeLeesbeurten;) {
         size_t klaar = 0;
         const int r = mpg123_read(mh.get(), buffer.data(), buffer.size(), &klaar);
+        leeg = klaar == 0 ? leeg + 1 : 0;
         if (r == MPG123_NEW_FORMAT) {
             int codering = 0;
             long nieuw = 0;
