@@ -119,7 +119,15 @@ struct Spel {
     int16_t faillietbank = 0;
     int16_t wachtenmetbouwen = 0;
 
-    int aantal() const { return aantalspelers.trimmed().toInt(); }
+    // Asked by every rule that walks the players, many times a turn: the text the game itself
+    // writes (one digit) is read without parsing.
+    int aantal() const {
+        if (aantalspelers.size() == 1) {
+            const char16_t c = aantalspelers.front().unicode();
+            if (c >= u'0' && c <= u'9') return c - u'0';
+        }
+        return aantalspelers.trimmed().toInt();
+    }
 
     // Money paid to the bank passes through slot 0 and goes into the pot at once, as a whole
     // amount (halves to even).

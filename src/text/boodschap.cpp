@@ -3,6 +3,8 @@
 #include "state/game.h"
 #include "state/verzoeken.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kEersteTerm = 77;
@@ -112,6 +114,10 @@ bool isCijfer(QChar c) {
 // Plain decimal notation: no exponent, "-" only for a value below zero, and at most two
 // decimals so a single-precision amount does not show its rounding noise.
 QString getalTekst(double waarde) {
+    // Nearly every amount is whole: its digits need no decimal conversion. Below 10^15 a
+    // double holds every whole number exactly, so both ways write the same digits; -0 is "0".
+    if (std::abs(waarde) < 1e15 && waarde == std::floor(waarde))
+        return QString::number(qint64(waarde));
     QString s = QString::number(waarde, 'f', 2);
     if (s.contains(u'.')) {
         while (s.endsWith(u'0'))
