@@ -3,12 +3,14 @@
 # (offscreen, each quitting after 30 ms of events) and prints the medians of wall time, cpu time
 # and peak memory, and the game's ratio to the bare window. Build first with -DKAVELRIJ_BENCH=ON.
 #   scripts/opstart-vergelijk.sh [rounds] [build folder]
+# The game is taken from the build folder, or from KAVELRIJ_SPEL when that names a program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rondes="${1:-10}"
 bouw="$(cd "${2:-build}" && pwd)"
-for p in kavelrij kaal_venster; do
-    [ -x "$bouw/$p" ] || { echo "no $bouw/$p: build with -DKAVELRIJ_BENCH=ON" >&2; exit 1; }
+spel="${KAVELRIJ_SPEL:-$bouw/kavelrij}"
+for p in "$spel" "$bouw/kaal_venster"; do
+    [ -x "$p" ] || { echo "no $p: build with -DKAVELRIJ_BENCH=ON" >&2; exit 1; }
 done
 
 map="$(mktemp -d)"
@@ -22,17 +24,26 @@ trap 'rm -rf "$map"' EXIT
         printf ' 1 \r\n 0 \r\n 1 \r\n 0 \r\nSpeler %s\r\n 16744576 \r\n' "$r"
     done
 } >"$map/kavelrij.ini"
+# An installed game (or a copy outside its build folder) keeps its settings in the user's data
+# folder instead: the same file there, so any build can be compared.
+mkdir -p "$map/data/kavelrij"
+cp "$map/kavelrij.ini" "$map/data/kavelrij/"
+export XDG_DATA_HOME="$map/data"
+# The window's place and size are kept between runs; every run starts as the first did.
+export XDG_CONFIG_HOME="$map/config"
 
 export QT_QPA_PLATFORM=offscreen KAVELRIJ_STOP_NA_MS=30
 meet() {  # prints "wall-s cpu-s peak-KiB" of one run
     (cd "$map" && python3 -c '
-import os, resource, subprocess, sys, time
+import os, subprocess, sys, time
 t = time.perf_counter()
-r = subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+kind = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+# The usage of this one child: the total over all children that getrusage gives was seen to
+# count several times the cpu the program itself used.
+_, status, ru = os.wait4(kind.pid, 0)
 wand = time.perf_counter() - t
-ru = resource.getrusage(resource.RUSAGE_CHILDREN)
-if r.returncode != 0:
-    sys.exit("%s failed (%d)" % (sys.argv[1], r.returncode))
+if os.waitstatus_to_exitcode(status) != 0:
+    sys.exit("%s failed (%d)" % (sys.argv[1], os.waitstatus_to_exitcode(status)))
 print("%.4f %.4f %d" % (wand, ru.ru_utime + ru.ru_stime, ru.ru_maxrss))
 ' "$@")
 }
@@ -40,7 +51,7 @@ print("%.4f %.4f %d" % (wand, ru.ru_utime + ru.ru_stime, ru.ru_maxrss))
 : >"$map/kaal"
 for ((i = 0; i < rondes; i++)); do
     meet "$bouw/kaal_venster" >>"$map/kaal"
-    meet "$bouw/kavelrij" --no-splash --seed 1 >>"$map/spel"
+    meet "$spel" --no-splash --seed 1 >>"$map/spel"
 done
 mediaan() {  # column $2 of file $1
     sort -g -k"$2","$2" "$1" | awk -v k="$2" '{ a[NR] = $k } END { print a[int((NR + 1) / 2)] }'

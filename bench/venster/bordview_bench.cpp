@@ -10,6 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImage>
 
 namespace {
@@ -67,8 +70,46 @@ void BM_BordEersteKeer(benchmark::State& state) {
         view.resize(1200, 1200);
         teken(view, beeld);
     }
+    // Each face of the board's letters that is made costs about a millisecond.
+    state.counters["faces"] = bordlettersGebruikt();
 }
 BENCHMARK(BM_BordEersteKeer)->Unit(benchmark::kMillisecond);
+
+// Any font file of the system, to make Qt forget the faces it has made.
+QString eenFontbestand() {
+    QDirIterator it(QStringLiteral("/usr/share/fonts"), {QStringLiteral("*.ttf")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+// The first paint as the program meets it: Qt has not yet made a face at any size of the board's
+// fonts. Qt keeps the faces it made for the life of the program, except when the fonts on
+// offer change, so one is added and taken away before each paint.
+void BM_BordEersteKeerKoud(benchmark::State& state) {
+    const QString bestand = eenFontbestand();
+    if (bestand.isEmpty()) {
+        state.SkipWithError("no font file under /usr/share/fonts");
+        return;
+    }
+    Bord b;
+    QImage beeld(1200, 1200, QImage::Format_ARGB32_Premultiplied);
+    int maten = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        vergeetBordmaten();
+        QFontDatabase::addApplicationFont(bestand);
+        QFontDatabase::removeAllApplicationFonts();
+        // The window's own font, as the menus and buttons have used it before the board shows.
+        benchmark::DoNotOptimize(QFontMetrics(QFont()).height());
+        state.ResumeTiming();
+        BordView view(&b.g, &b.bed);
+        view.resize(1200, 1200);
+        teken(view, beeld);
+        maten = bordlettersGebruikt();
+    }
+    state.counters["faces"] = maten;
+}
+BENCHMARK(BM_BordEersteKeerKoud)->Unit(benchmark::kMillisecond);
 
 void BM_BordDaarna(benchmark::State& state) {
     Bord b;

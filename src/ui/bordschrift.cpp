@@ -27,19 +27,28 @@ const QStringList& achtervoegsels() {
     return lijst;
 }
 
-// Fitting the names measures the same words at the same sizes over and over, in every paint of
-// the board and at every size of the window, and a font made anew must look up its face each
-// time. So each size of font is made once, with its metrics, and the width of every text
-// measured in it is kept: the layout in board pixels does not depend on the window's size.
-struct Maat {
+// Every size of a weight is drawn with one face, made at its own size and scaled by the painter,
+// and every width is measured in that face and scaled the same way. Looking up a face for a new
+// size costs about a millisecond (the board asks for some fifteen sizes), and the board's faces
+// are scalable and unhinted, so a scaled face draws the same letters. Measuring in the face that
+// draws also makes the width that fits exactly the width on the screen. The width of every text
+// is kept: the fitting measures the same words over and over, in every paint of the board and at
+// every size of the window, and the layout in board pixels does not depend on the window's size.
+// The face of each weight is made at the size most of its texts have: the street names' for the
+// names' weight, the smallest board text (prices and the like) for the others.
+int eigenPixels(int weight) {
+    return weight == QFont::DemiBold ? 136 : 120;
+}
+
+struct Letter {
     QFont font;
     QFontMetricsF fm;
-    QHash<QString, double> breedtes;
-    explicit Maat(const QFont& f) : font(f), fm(f) {}
+    QHash<QString, double> breedtes;  // in board pixels, at the face's own size
+    explicit Letter(const QFont& f) : font(f), fm(f) {}
 };
 
-QHash<quint64, std::shared_ptr<Maat>>& maten() {
-    static QHash<quint64, std::shared_ptr<Maat>> m;
+QHash<int, std::shared_ptr<Letter>>& letters() {
+    static QHash<int, std::shared_ptr<Letter>> m;
     return m;
 }
 
@@ -60,25 +69,43 @@ QFont maakFont(int fontpixels, int weight) {
     return f;
 }
 
-Maat& maat(double pixels, int weight) {
-    const int fp = fontPixels(pixels);
-    const quint64 sleutel = (quint64(quint32(weight)) << 32) | quint32(fp);
-    auto& m = maten();
-    auto it = m.find(sleutel);
-    if (it == m.end()) it = m.insert(sleutel, std::make_shared<Maat>(maakFont(fp, weight)));
+Letter& letter(int weight) {
+    auto& m = letters();
+    auto it = m.find(weight);
+    if (it == m.end())
+        it = m.insert(weight, std::make_shared<Letter>(maakFont(eigenPixels(weight), weight)));
     return **it;
 }
 
-// Width of a text in board pixels, in the font that `m` stands for.
-double breedteVan(Maat& m, const QString& t) {
-    auto it = m.breedtes.constFind(t);
-    if (it != m.breedtes.constEnd()) return *it;
-    // Street names are few, but a variant editor's typing or a long game's trade labels must
-    // not let the kept widths grow without end.
-    if (m.breedtes.size() > 20000) m.breedtes.clear();
-    const double b = m.fm.horizontalAdvance(t) / kFijn;
-    m.breedtes.insert(t, b);
-    return b;
+// A size of a weight: what the fitting below measures in.
+struct Maat {
+    int weight;
+    double schaal;  // of the weight's face
+};
+
+Maat maat(double pixels, int weight) {
+    return {weight, double(fontPixels(pixels)) / eigenPixels(weight)};
+}
+
+// Width of a text in board pixels, at the size `m` stands for.
+double breedteVan(const Maat& m, const QString& t) {
+    Letter& l = letter(m.weight);
+    auto it = l.breedtes.constFind(t);
+    if (it == l.breedtes.constEnd()) {
+        // Street names are few, but a variant editor's typing or a long game's trade labels
+        // must not let the kept widths grow without end.
+        if (l.breedtes.size() > 20000) l.breedtes.clear();
+        it = l.breedtes.insert(t, l.fm.horizontalAdvance(t) / kFijn);
+    }
+    return *it * m.schaal;
+}
+
+// A line's own height and the distance from one line to the next, in board pixels.
+double hoogteVan(const Maat& m) {
+    return letter(m.weight).fm.height() * m.schaal / kFijn;
+}
+double regelafstandVan(const Maat& m) {
+    return letter(m.weight).fm.lineSpacing() * m.schaal / kFijn;
 }
 
 bool klinker(QChar c) {
@@ -86,7 +113,7 @@ bool klinker(QChar c) {
 }
 
 // Splits one word that is too wide into pieces that fit, each but the last ending in "-".
-QStringList splitsWoord(const QString& woord, Maat& fm, double breedte, Afbreken afbreken) {
+QStringList splitsWoord(const QString& woord, const Maat& fm, double breedte, Afbreken afbreken) {
     QStringList stukken;
     QString rest = woord;
     while (breedteVan(fm, rest) > breedte) {
@@ -134,16 +161,24 @@ QStringList splitsWoord(const QString& woord, Maat& fm, double breedte, Afbreken
 }  // namespace
 
 QFont bordFont(double pixels, int weight) {
-    return maat(pixels, weight).font;
+    return maakFont(fontPixels(pixels), weight);
 }
 
 void vergeetBordmaten() {
-    maten().clear();
+    letters().clear();
+}
+
+int bordlettersGebruikt() {
+    return int(letters().size());
+}
+
+double bordBreedte(const QString& tekst, double pixels, int weight) {
+    return breedteVan(maat(pixels, weight), tekst);
 }
 
 QStringList breekRegels(const QString& tekst, double pixels, int weight, double breedte,
                         Afbreken afbreken) {
-    Maat& fm = maat(pixels, weight);
+    const Maat fm = maat(pixels, weight);
     QStringList regels;
     for (const QString& alinea : tekst.split(u'\n')) {
         QString regel;
@@ -182,8 +217,8 @@ PassendeTekst pasIn(const QString& tekst, QSizeF vak, double maxPixels, double m
         for (double px = maxPixels; px >= ondergrens - 1e-9; px -= 0.25) {
             const QStringList regels = breekRegels(tekst, px, weight, vak.width(), afbreken);
             if (regels.isEmpty()) continue;
-            const QFontMetricsF& fm = maat(px, weight).fm;
-            const double hoogte = (fm.height() + (regels.size() - 1) * fm.lineSpacing()) / kFijn;
+            const Maat m = maat(px, weight);
+            const double hoogte = hoogteVan(m) + double(regels.size() - 1) * regelafstandVan(m);
             if (hoogte <= vak.height() + 0.5) return {regels.join(u'\n'), px};
         }
     }
@@ -194,16 +229,19 @@ PassendeTekst eenRegel(const QString& tekst, double breedte, double maxPixels, d
                        int weight) {
     for (double px = maxPixels; px > minPixels; px -= 0.25)
         if (breedteVan(maat(px, weight), tekst) <= breedte) return {tekst, px};
-    return {maat(minPixels, weight).fm.elidedText(tekst, Qt::ElideRight, breedte * kFijn),
+    const Maat m = maat(minPixels, weight);
+    return {letter(weight).fm.elidedText(tekst, Qt::ElideRight, breedte * kFijn / m.schaal),
             minPixels};
 }
 
 void tekenTekst(QPainter& p, const QRectF& vak, const QString& tekst, double pixels, int flags,
                 int weight) {
+    const double schaal = maat(pixels, weight).schaal / kFijn;
     p.save();
-    p.scale(1 / kFijn, 1 / kFijn);
-    p.setFont(bordFont(pixels, weight));
-    const QRectF groot(vak.x() * kFijn, vak.y() * kFijn, vak.width() * kFijn, vak.height() * kFijn);
+    p.scale(schaal, schaal);
+    p.setFont(letter(weight).font);
+    const QRectF groot(vak.x() / schaal, vak.y() / schaal, vak.width() / schaal,
+                       vak.height() / schaal);
     p.drawText(groot, flags, tekst);
     p.restore();
 }
@@ -250,7 +288,7 @@ std::vector<Regel> langWoord(const QString& woord, double breedte, double pixels
 
 std::vector<Regel> woordRegels(const QString& tekst, double breedte, double pixels,
                                double minPixels, int weight) {
-    Maat& fm = maat(pixels, weight);
+    const Maat fm = maat(pixels, weight);
     std::vector<Regel> regels;
     for (const QString& alinea : tekst.split(u'\n')) {
         QString regel;
@@ -281,8 +319,8 @@ std::vector<Regel> woordRegels(const QString& tekst, double breedte, double pixe
 double hoogteVan(const std::vector<Regel>& regels, int weight) {
     double h = 0;
     for (size_t i = 0; i < regels.size(); ++i) {
-        const QFontMetricsF& fm = maat(regels[i].pixels, weight).fm;
-        h += (i + 1 == regels.size() ? fm.height() : fm.lineSpacing()) / kFijn;
+        const Maat m = maat(regels[i].pixels, weight);
+        h += i + 1 == regels.size() ? hoogteVan(m) : regelafstandVan(m);
     }
     return h;
 }
@@ -298,10 +336,9 @@ void tekenWoorden(QPainter& p, const QRectF& vak, const QString& tekst, double p
     if (verticaal & Qt::AlignVCenter) y += (vak.height() - hoogte) / 2;
     if (verticaal & Qt::AlignBottom) y += vak.height() - hoogte;
     for (const Regel& r : regels) {
-        const QFontMetricsF& fm = maat(r.pixels, weight).fm;
-        const double h = fm.height() / kFijn;
-        tekenTekst(p, QRectF(vak.left(), y, vak.width(), h), r.tekst, r.pixels,
+        const Maat m = maat(r.pixels, weight);
+        tekenTekst(p, QRectF(vak.left(), y, vak.width(), hoogteVan(m)), r.tekst, r.pixels,
                    Qt::AlignHCenter | Qt::AlignTop, weight);
-        y += fm.lineSpacing() / kFijn;
+        y += regelafstandVan(m);
     }
 }

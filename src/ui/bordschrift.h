@@ -13,11 +13,19 @@ class QPainter;
 // sizes are fractions of a pixel. Fonts only take whole pixel sizes; these helpers draw in a
 // finer grid and scale back, which keeps the layout the same at every zoom.
 
+// The board's face at this size. The board itself draws every size of a weight with one face,
+// scaled: a face looked up for each size would cost more than the drawing.
 QFont bordFont(double pixels, int weight = QFont::Normal);
 
-// Each size of board font is made once and the width of every text measured in it is kept, for
+// The width of a text as the board draws it at this size, in board pixels.
+double bordBreedte(const QString& tekst, double pixels, int weight = QFont::Normal);
+
+// The face of each weight is made once and the width of every text measured in it is kept, for
 // the life of the program. This forgets them all, as the program has at its start.
 void vergeetBordmaten();
+
+// How many faces the board has made since then: one per weight it used.
+int bordlettersGebruikt();
 
 // No text on the board is set smaller than this, in board pixels: on the smallest window a
 // screen of 1280 x 720 allows that is still about 8 screen pixels.

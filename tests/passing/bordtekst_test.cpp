@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -42,13 +44,17 @@ class TekstTeller : public QPaintEngine {
         const double schaal = std::sqrt(std::abs(transform_.determinant()));
         const double px =
             t.font().pixelSize() > 0 ? t.font().pixelSize() : t.font().pointSizeF() * 96.0 / 72.0;
-        teksten.push_back({t.text(), px * schaal});
+        teksten.push_back(
+            {t.text(), px * schaal, t.font().pixelSize(), t.font().weight(), t.width() * schaal});
     }
     Type type() const override { return QPaintEngine::User; }
 
     struct Tekst {
         QString tekst;
-        double pixels;
+        double pixels;   // as it reaches the screen
+        int fontpixels;  // of the face it was drawn in
+        int weight;
+        double breedte;  // as drawn, in the painter's pixels
     };
     std::vector<Tekst> teksten;
 
@@ -111,6 +117,36 @@ TEST(Bordtekst, NothingOnTheBoardIsTooSmallToReadAtTheFirstWindowSize) {
     }
 }
 
+// The fitting measures every text in the face that draws it, so a text that fits is exactly as
+// wide on the screen as it was measured; and each weight has one face for all of its sizes.
+TEST(Bordtekst, TextsAreDrawnAsWideAsTheyWereMeasuredInOneFacePerWeight) {
+    for (int taal : {1, 2}) {
+        for (int variant : {1, 2, 4, 6}) {
+            SCOPED_TRACE(
+                QStringLiteral("language %1, board %2").arg(taal).arg(variant).toStdString());
+            Game g;
+            zetTaal(g, taal);
+            zetBord(g, variant);
+            Doek doek;
+            {
+                QPainter p(&doek);
+                tekenBord(p, g);
+            }
+            std::map<int, int> face;  // weight -> font pixels
+            std::set<double> maten;
+            for (const auto& t : doek.teller.teksten) {
+                SCOPED_TRACE(t.tekst.toStdString());
+                EXPECT_NEAR(t.breedte, bordBreedte(t.tekst, t.pixels, t.weight), 1e-6);
+                const auto [plek, nieuw] = face.emplace(t.weight, t.fontpixels);
+                EXPECT_EQ(plek->second, t.fontpixels);
+                maten.insert(t.pixels);
+            }
+            // The board does set its texts in several sizes.
+            EXPECT_GE(maten.size(), 4u);
+        }
+    }
+}
+
 TEST(Bordtekst, LongNamesWrapOrShrinkWordByWordAndStayInTheirSquare) {
     struct {
         const char* naam;
@@ -132,8 +168,7 @@ TEST(Bordtekst, LongNamesWrapOrShrinkWordByWordAndStayInTheirSquare) {
         bool gelijk = true;
         for (const Regel& r : regels) {
             EXPECT_GE(r.pixels, kMinBordTekst) << r.tekst.toStdString();
-            const QFontMetricsF fm(bordFont(r.pixels, QFont::DemiBold));
-            EXPECT_LE(fm.horizontalAdvance(r.tekst) / 16, 39.01) << r.tekst.toStdString();
+            EXPECT_LE(bordBreedte(r.tekst, r.pixels, QFont::DemiBold), 39) << r.tekst.toStdString();
             gelijk = gelijk && r.pixels == 8.5;
         }
         if (c.allesGelijk) {
