@@ -4,6 +4,8 @@
 #include "engine/balktekst.h"
 #include "engine/engine.h"
 #include "property/eindeverslag.h"
+#include "state/bordregels.h"
+#include "state/landingregels.h"
 #include "state/tellers.h"
 #include "storage/linefile.h"
 #include "text/boodschap.h"
@@ -37,13 +39,13 @@ void Engine::volgendeknopClick() {
 
     // "Kaart gebruiken" is decided by what the button said when it was pressed: collecting a
     // loan first would put "Volgende" back on it and cost the player the turn.
-    if (bed_.volgendeRol == VolgendeRol::kaartGebruiken && sp.schuldmodus == 0) {
+    if (bed_.volgendeRol == VolgendeRol::kaartGebruiken && sp.schuldmodus == schuldmodus::geen) {
         vrijkaartGebruiken();
         return;
     }
 
     if (!schuldInnen()) return;
-    sp.schuldmodus = 0;
+    sp.schuldmodus = schuldmodus::geen;
     sp.schuldstraat = 0;
 
     // What a computer does with its money at the end of its turn goes into the game's history,
@@ -75,7 +77,7 @@ bool Engine::schuldInnen() {
     if (sp.schuld == 0) leningIsSchuld_ = false;
     if (sp.leenschuld[b] != 0 && sp.schuld == 0) {
         sp.schuld = sp.leenschuld[b];
-        sp.schuldeiser = 0;
+        sp.schuldeiser = kBank;
         leningIsSchuld_ = true;
     }
     if (sp.schuld == 0) return true;
@@ -86,14 +88,14 @@ bool Engine::schuldInnen() {
     if (!isComputer(b))
         scherm_.bericht(boodschap(g_, 228), QString(), Knoppen::Ok, Icoon::Waarschuwing);
     sp.spelergeld[b] -= float(sp.schuld);
-    sp.schuldmodus = 0;
+    sp.schuldmodus = schuldmodus::geen;
     bed_.zetVolgende(VolgendeRol::volgende, g_.taal);
     bed_.knop(Knop::koopja).caption = g_.taal.regel(111);
     bed_.knop(Knop::gooiknop).caption = g_.taal.regel(110);
     bed_.tekstveld1Ondoorzichtig = false;
     bed_.tekstveld1Rand = false;
     const int eiser = sp.schuldeiser;
-    if (eiser == 7) {
+    if (eiser == kAlleSpelers) {
         const int n = sp.aantal();
         for (int p = 1; p <= n; ++p)
             if (p != b) sp.spelergeld[p] += float(sp.schuld) / float(n - 1);
@@ -103,7 +105,7 @@ bool Engine::schuldInnen() {
             telOp(sp.opbrengst[sp.schuldstraat], sp.schuld);
             sp.schuldstraat = 0;
         }
-        if (eiser == 0) {
+        if (eiser == kBank) {
             sp.bankNaarPot();
         }
     }
@@ -130,7 +132,7 @@ void Engine::vrijkaartGebruiken() {
     uitDeGevangenis();
 }
 
-// Out of jail by card or fine: the player stands on square 11 and rolls, or, after the third
+// Out of jail by card or fine: the player stands on the jail square and rolls, or, after the third
 // failed roll, ends the turn without a move.
 void Engine::uitDeGevangenis() {
     Spel& sp = g_.spel;
@@ -140,7 +142,7 @@ void Engine::uitDeGevangenis() {
     bed_.knop(Knop::gooiknop).zichtbaar = false;
     bed_.tekstveld1 = boodschap(g_, 189);
     sp.celbeurten[sp.beurt] = 0;
-    sp.spelerplek[sp.beurt] = 11;
+    sp.spelerplek[sp.beurt] = kGevangenis;
     scherm_.vernieuw();
     if (frm.geendubbel == 1) {
         frm.geendubbel = 0;
@@ -196,7 +198,7 @@ void Engine::beurtDoorgeven() {
         sp.dubbelteller = 0;
         bed_.tekstveld1 = boodschap(g_, 200, spelernaam(b));
         if (sp.aantal() <= 1) return;
-        if (sp.spelerplek[b] == 0) {
+        if (sp.spelerplek[b] == kInDeCel) {
             ++sp.celbeurten[b];
             if (computer) {
                 computerCelkeuze();
@@ -205,7 +207,7 @@ void Engine::beurtDoorgeven() {
                                                         : boodschap(g_, 198, spelernaam(b),
                                                                     numberText(sp.celbeurten[b]));
                 toonKnop(Knop::koopja, 0);
-                bed_.knop(Knop::koopja).caption = boodschap(g_, 123, geldtekst(g_, 50));
+                bed_.knop(Knop::koopja).caption = boodschap(g_, 123, geldtekst(g_, kCelboete));
                 if (sp.vrijkaarten[b] > 0) toonVolgende(VolgendeRol::kaartGebruiken);
             }
         }

@@ -68,7 +68,7 @@ void werkBezitknoppenBij(Engine& e) {
 
 void Engine::huiskoopknopClick() {
     if (!bezitknopMag()) return;
-    g_.spel.venstermodus = 0;
+    g_.spel.venstermodus = venstermodus::huizenKopen;
     if (!heeftBouwgrond(g_, g_.spel.beurt)) return;
     if (wachtMetBouwen(g_.bord, g_.spel)) {
         scherm_.bericht(boodschap(g_, 179), titel(), Knoppen::Ok, Icoon::Fout);
@@ -81,27 +81,27 @@ void Engine::huiskoopknopClick() {
 void Engine::huisverkoopknopClick() {
     if (!bezitknopMag()) return;
     if (!heeftGebouwen(g_, g_.spel.beurt)) return;
-    g_.spel.venstermodus = 1;
+    g_.spel.venstermodus = venstermodus::huizenVerkopen;
     Huiskoop venster(g_, scherm_);
     if (!venster.gesloten) openVenster(venster);
-    g_.spel.venstermodus = 0;
+    g_.spel.venstermodus = venstermodus::tonen;
 }
 
 void Engine::hypoknopClick() {
     if (!bezitknopMag() || !heeftHypotheekbaar(g_, g_.spel.beurt)) return;
-    g_.spel.venstermodus = 1;
+    g_.spel.venstermodus = venstermodus::hypotheek;
     openKaartjes();
 }
 
 void Engine::aflosknopClick() {
     if (!bezitknopMag() || !heeftHypotheek(g_, g_.spel.beurt)) return;
-    g_.spel.venstermodus = 2;
+    g_.spel.venstermodus = venstermodus::aflossen;
     openKaartjes();
 }
 
 void Engine::menubewijzenClick() {
     if (lopend() || g_.spel.ronde == 0 || bezig() || computerBeurt()) return;
-    g_.spel.venstermodus = 0;
+    g_.spel.venstermodus = venstermodus::tonen;
     openKaartjes();
 }
 

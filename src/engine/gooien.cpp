@@ -2,13 +2,15 @@
 // for passing Start.
 
 #include "engine/engine.h"
+#include "state/bordregels.h"
+#include "state/landingregels.h"
 #include "storage/spelbestand.h"
 #include "text/boodschap.h"
 
 void Engine::gooiknopClick() {
     Spel& sp = g_.spel;
     FrmMain& frm = g_.frm;
-    if (sp.schuldmodus == 1) {
+    if (sp.schuldmodus == schuldmodus::knoppen) {
         bezitWeggeven();
         return;
     }
@@ -40,7 +42,7 @@ void Engine::gooiknopClick() {
         gooiDobbels();
     }
     frm.kaartfactor = 0;
-    if (sp.spelerplek[b] == 0 && !celWorp()) return;
+    if (sp.spelerplek[b] == kInDeCel && !celWorp()) return;
 
     if (bed_.dobbel[1] == bed_.dobbel[2]) {
         ++sp.dubbelteller;
@@ -120,22 +122,22 @@ bool Engine::celWorp() {
         if (computer) {
             if (sp.vrijkaarten[b] > 0) {
                 --sp.vrijkaarten[b];
-            } else if (sp.spelergeld[b] >= 50) {
-                sp.spelergeld[b] -= 50;
+            } else if (sp.spelergeld[b] >= kCelboete) {
+                sp.spelergeld[b] -= kCelboete;
             } else {
                 // The fine it cannot pay becomes its debt; owing it, the player is out, as a
                 // person is who must pay without the money.
-                sp.schuld = 50;
-                sp.schuldeiser = 0;
+                sp.schuld = kCelboete;
+                sp.schuldeiser = kBank;
                 g_.frm.celboete = 1;
-                sp.spelerplek[b] = 11;
+                sp.spelerplek[b] = kGevangenis;
                 sp.celbeurten[b] = 0;
                 bed_.tekstveld1 = tekst;
                 scherm_.vernieuw();
                 rood();
                 return false;
             }
-            sp.spelerplek[b] = 11;
+            sp.spelerplek[b] = kGevangenis;
             sp.celbeurten[b] = 0;
             bed_.tekstveld1 = tekst;
             scherm_.vernieuw();
@@ -144,7 +146,7 @@ bool Engine::celWorp() {
         }
         bed_.tekstveld1 = tekst + QLatin1Char(' ') + boodschap(g_, 148);
         toonKnop(Knop::koopja, 0);
-        bed_.knop(Knop::koopja).caption = boodschap(g_, 123, geldtekst(g_, 50));
+        bed_.knop(Knop::koopja).caption = boodschap(g_, 123, geldtekst(g_, kCelboete));
         bed_.focus = Focus::koopja;
         if (sp.vrijkaarten[b] >= 1) {
             toonVolgende(VolgendeRol::kaartGebruiken);
@@ -158,7 +160,7 @@ bool Engine::celWorp() {
         bed_.tekstveld1 = tekst;
         scherm_.bericht(tekst, titel(), Knoppen::Ok, Icoon::Informatie);
     }
-    sp.spelerplek[b] = 11;
+    sp.spelerplek[b] = kGevangenis;
     sp.celbeurten[b] = 0;
     scherm_.vernieuw();
     if (computer) {
@@ -248,14 +250,9 @@ void Engine::startvang() {
     Spel& sp = g_.spel;
     const FrmMain& frm = g_.frm;
     const int b = sp.beurt;
-    int bedrag = 200;
-    QString tekst;
-    if (frm.beginplek + frm.stappen == kVelden + 1) {
-        if (sp.dubbelsalaris == 1) bedrag = 400;
-        tekst = boodschap(g_, 177, geldtekst(g_, bedrag));
-    } else {
-        tekst = boodschap(g_, 178, geldtekst(g_, bedrag));
-    }
+    const Salaris salaris = salarisVoor(sp, frm.beginplek, frm.stappen);
+    const int bedrag = salaris.bedrag;
+    const QString tekst = boodschap(g_, salaris.opStart ? 177 : 178, geldtekst(g_, bedrag));
     if (g_.inst.pionlopen == 0) {
         if (!isComputer(b)) scherm_.bericht(tekst, titel(), Knoppen::Ok, Icoon::Geen);
     } else {
@@ -269,7 +266,7 @@ void Engine::startvang() {
 // To jail, without moving and without salary; no further roll for doubles.
 void Engine::naarGevangenis() {
     Spel& sp = g_.spel;
-    sp.spelerplek[sp.beurt] = 0;
+    sp.spelerplek[sp.beurt] = kInDeCel;
     sp.dubbelteller = 0;
     const QString tekst = boodschap(g_, 173);
     bed_.tekstveld1 = tekst;

@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/kansfonds.h"
-#include "state/bordregels.h"
+#include "state/kaartregels.h"
 #include "state/tellers.h"
 #include "text/boodschap.h"
 #include "text/tweetalig.h"
@@ -17,11 +17,11 @@ void volgendeKaart(Spel& sp, int stapel) {
 
 bool Engine::kaartTrekken(int stapel, QString& tekst) {
     Spel& sp = g_.spel;
-    if (stapel == 1) {
+    if (stapel == kKansstapel) {
         speelaf(QStringLiteral("Kans.wav"));
-        sp.kaartstapel = 1;
+        sp.kaartstapel = kKansstapel;
     } else {
-        sp.kaartstapel = 2;
+        sp.kaartstapel = kFondsstapel;
         speelaf(QStringLiteral("Algemeen fonds.wav"));
     }
     for (;;) {
@@ -32,7 +32,8 @@ bool Engine::kaartTrekken(int stapel, QString& tekst) {
         const auto kaartBijWijzer = [&] {
             return sp.kaartvolgorde[sp.kaartwijzer[stapel]][stapel];
         };
-        if (vrijkaarten > 1 && g_.bord.kaartwerking[1][kaartBijWijzer()][stapel] == 8)
+        if (vrijkaarten > 1 &&
+            g_.bord.kaartwerking[1][kaartBijWijzer()][stapel] == kaartcode::vrijkaart)
             volgendeKaart(sp, stapel);
 
         Kansfonds venster(g_, scherm_);
@@ -44,18 +45,18 @@ bool Engine::kaartTrekken(int stapel, QString& tekst) {
         volgendeKaart(sp, stapel);
         sp.kaartstapel = 0;
 
-        if (code == 10) {
+        if (code == kaartcode::betalenOfKans) {
             const int b = sp.beurt;
             const bool kans =
                 isComputer(b) || scherm_.bericht(boodschap(g_, 168), titel(), Knoppen::JaNee,
                                                  Icoon::Vraag) == Antwoord::Ja;
             if (kans) {
                 speelaf(QStringLiteral("Kans.wav"));
-                sp.kaartstapel = 1;
-                stapel = 1;
+                sp.kaartstapel = kKansstapel;
+                stapel = kKansstapel;
                 continue;
             }
-            return kaartUitvoeren(1, argument, tekst);
+            return kaartUitvoeren(kaartcode::betalen, argument, tekst);
         }
         return kaartUitvoeren(code, argument, tekst);
     }
@@ -63,108 +64,69 @@ bool Engine::kaartTrekken(int stapel, QString& tekst) {
 
 // Carries out one card. True when the landing ends the usual way afterwards.
 bool Engine::kaartUitvoeren(int code, int argument, QString& tekst) {
+    using Soort = KaartActie::Soort;
     Spel& sp = g_.spel;
     const int b = sp.beurt;
     const int n = sp.aantal();
-    const int plek = sp.spelerplek[b];
-    const auto verkeerdDoel = [&] {
-        scherm_.bericht(
-            tweetalig(g_.inst, QStringLiteral("Verkeerd argument opgegeven bij kanskaart ("),
-                      QStringLiteral("Wrong argument given for chance card (")) +
-                QString::number(argument) + QLatin1Char(')'),
-            QString(), Knoppen::Ok, Icoon::Geen);
-        return true;
-    };
-    const auto schuldBijBank = [&](int bedrag, int eiser) {
+    const KaartActie actie = kaartActie(g_.bord, sp, b, code, argument);
+    const auto schuldBij = [&](int bedrag, int eiser) {
         sp.schuld = bedrag;
         sp.schuldeiser = int16_t(eiser);
         landingSchuld(tekst);
         return false;
     };
-    switch (code) {
-        case 1:
-            if (sp.spelergeld[b] < argument) return schuldBijBank(argument, 0);
-            sp.spelergeld[b] -= float(argument);
-            telOp(sp.potgeld, argument);
+    if (actie.soort == Soort::zet || actie.soort == Soort::verkeerdDoel)
+        speelaf(QStringLiteral("Ga naar.wav"));
+    switch (actie.soort) {
+        case Soort::betalen:
+            if (sp.spelergeld[b] < actie.bedrag) return schuldBij(actie.bedrag, kBank);
+            sp.spelergeld[b] -= float(actie.bedrag);
+            telOp(sp.potgeld, actie.bedrag);
             return true;
-        case 2:
-            sp.spelergeld[b] += float(argument);
+        case Soort::ontvangen:
+            sp.spelergeld[b] += float(actie.bedrag);
             return true;
-        case 3: {
-            const int totaal = argument * (n - 1);
-            if (sp.spelergeld[b] < totaal) return schuldBijBank(totaal, 7);
-            sp.spelergeld[b] -= float(totaal);
+        case Soort::iedereenBetalen:
+            if (sp.spelergeld[b] < actie.bedrag) return schuldBij(actie.bedrag, kAlleSpelers);
+            sp.spelergeld[b] -= float(actie.bedrag);
             for (int p = 1; p <= n; ++p)
-                if (p != b) sp.spelergeld[p] += float(argument);
+                if (p != b) sp.spelergeld[p] += float(actie.perSpeler);
             return true;
-        }
-        case 4:
-            sp.spelergeld[b] += float(argument * (n - 1));
+        case Soort::vanIedereen:
+            sp.spelergeld[b] += float(actie.bedrag);
             for (int p = 1; p <= n; ++p) {
                 if (p == b) continue;
-                if (sp.spelergeld[p] >= argument) {
-                    sp.spelergeld[p] -= float(argument);
+                if (sp.spelergeld[p] >= actie.perSpeler) {
+                    sp.spelergeld[p] -= float(actie.perSpeler);
                 } else {
                     // The bank pays this share now and collects it at the player's next handover.
                     scherm_.bericht(boodschap(g_, 167, spelernaam(p)), titel(), Knoppen::Ok,
                                     Icoon::Waarschuwing);
-                    sp.leenschuld[p] = int16_t(sp.leenschuld[p] + argument);
+                    sp.leenschuld[p] = int16_t(sp.leenschuld[p] + actie.perSpeler);
                 }
             }
             return true;
-        case 5: {
-            const int hotelprijs = kaartHotelprijs(argument);
-            int totaal = 0;
-            for (int s = 1; s <= kVelden; ++s) {
-                if (sp.eigenaar[s] != b || g_.bord.huur[s][1] == 0) continue;
-                if (sp.huizen[s] >= 1 && sp.huizen[s] <= 4) totaal += argument * sp.huizen[s];
-                if (sp.huizen[s] == 5) totaal += hotelprijs;
-            }
-            if (sp.spelergeld[b] < totaal) return schuldBijBank(totaal, 0);
-            sp.spelergeld[b] -= float(totaal);
-            telOp(sp.potgeld, totaal);
-            return true;
-        }
-        case 6:
-            speelaf(QStringLiteral("Ga naar.wav"));
-            if (argument < 1 || argument > kVelden) return verkeerdDoel();
-            return kaartZet(argument >= plek ? argument - plek : kVelden + argument - plek, false);
-        case 7:
-            speelaf(QStringLiteral("Ga naar.wav"));
-            if (argument < 1 || argument > kVelden) return verkeerdDoel();
-            return kaartZet(argument <= plek ? plek - argument : kVelden + plek - argument, true);
-        case 8:
+        case Soort::vrijkaart:
             ++sp.vrijkaarten[b];
             return true;
-        case 9:
+        case Soort::naarDeGevangenis:
             naarGevangenis();
             return false;
-        case 11:
-        case 12:
-            speelaf(QStringLiteral("Ga naar.wav"));
-            // A step count beyond one round would walk the pawn for minutes on end.
-            if (argument < 1 || argument > kVelden) return verkeerdDoel();
-            return kaartZet(argument, code == 12);
-        case 13:
-        case 14: {
-            int doel = 0;
-            if (code == 13) {
-                doel = plek < 13 || plek >= 29 ? 13 : 29;
-            } else {
-                doel = 6;
-                for (int t : kStations)
-                    if (t > plek) {
-                        doel = t;
-                        break;
-                    }
-            }
-            g_.frm.kaartfactor = int16_t(argument);
-            speelaf(QStringLiteral("Ga naar.wav"));
-            return kaartZet(doel > plek ? doel - plek : kVelden + doel - plek, false);
-        }
-        default:
+        case Soort::zet:
+            g_.frm.kaartfactor = int16_t(actie.kaartfactor);
+            return kaartZet(actie.stappen, actie.achteruit);
+        case Soort::verkeerdDoel:
+            scherm_.bericht(
+                tweetalig(g_.inst, QStringLiteral("Verkeerd argument opgegeven bij kanskaart ("),
+                          QStringLiteral("Wrong argument given for chance card (")) +
+                    QString::number(argument) + QLatin1Char(')'),
+                QString(), Knoppen::Ok, Icoon::Geen);
+            return true;
+        case Soort::kiezen:  // the draw has asked already; not a card carried out on its own
+        case Soort::niets:
             return true;
     }
+    return true;
 }
 
 // A move ordered by a card: the pawn goes from where it stands, and the landing on the new square

@@ -34,7 +34,7 @@ Kansfonds::Kansfonds(Game& g, Scherm& scherm) : g_(g), scherm_(scherm) {
             wijzer >= 1 && wijzer <= kKaarten ? s.kaartvolgorde[size_t(wijzer)][size_t(stapel)] : 0;
         if (bestaandeKaart(stapel, kaart)) {
             const int code = g.bord.kaartwerking[1][size_t(kaart)][size_t(stapel)];
-            if (code < 1 || code > 14)
+            if (code < 1 || code > kKaartcodes)
                 scherm_.bericht(numberText(code) + numberText(stapel) + numberText(wijzer),
                                 QString(), Knoppen::Ok, Icoon::Geen);
         }

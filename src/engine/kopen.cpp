@@ -2,13 +2,15 @@
 // In debt it declares bankruptcy, which belongs to debt resolution.
 
 #include "engine/engine.h"
+#include "state/bordregels.h"
+#include "state/landingregels.h"
 #include "state/tellers.h"
 #include "text/boodschap.h"
 
 void Engine::koopjaClick() {
     Spel& sp = g_.spel;
     FrmMain& frm = g_.frm;
-    if (sp.schuldmodus == 1) {
+    if (sp.schuldmodus == schuldmodus::knoppen) {
         faillietVerklaren();
         return;
     }
@@ -16,7 +18,7 @@ void Engine::koopjaClick() {
     const int b = sp.beurt;
     if (b < 1 || b > sp.aantal()) return;
 
-    if (sp.spelerplek[b] != 0) {
+    if (sp.spelerplek[b] != kInDeCel) {
         const int s = sp.spelerplek[b];
         const float prijs = g_.bord.prijs[s];
         // The offer is only open on an unowned square that can be bought.
@@ -39,23 +41,23 @@ void Engine::koopjaClick() {
         return;
     }
 
-    if (sp.spelergeld[b] < 50) {
+    if (sp.spelergeld[b] < kCelboete) {
         if (frm.geendubbel == 0) {
             scherm_.bericht(boodschap(g_, 187), QString(), Knoppen::Ok, Icoon::Geen);
             return;
         }
         frm.celboete = 1;
         scherm_.bericht(boodschap(g_, 188), QString(), Knoppen::Ok, Icoon::Geen);
-        sp.spelerplek[b] = 11;
+        sp.spelerplek[b] = kGevangenis;
         sp.celbeurten[b] = 0;
         frm.geendubbel = 0;
-        sp.schuld = 50;
-        sp.schuldeiser = 0;
+        sp.schuld = kCelboete;
+        sp.schuldeiser = kBank;
         scherm_.vernieuw();
         rood();
         return;
     }
-    sp.spelergeld[b] -= 50;
-    telOp(sp.potgeld, 50);
+    sp.spelergeld[b] -= kCelboete;
+    telOp(sp.potgeld, kCelboete);
     uitDeGevangenis();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/balktekst.h"
 #include "engine/engine.h"
+#include "state/bordregels.h"
+#include "state/landingregels.h"
 #include "storage/linefile.h"
 #include "text/boodschap.h"
 
@@ -15,9 +17,9 @@ void Engine::spelGeladen() {
     verslag_.begin();
     g_.frm = FrmMain{};
     sp.schuld = 0;
-    sp.schuldeiser = 0;
+    sp.schuldeiser = kBank;
     sp.schuldstraat = 0;
-    sp.schuldmodus = 0;
+    sp.schuldmodus = schuldmodus::geen;
     sp.kaartstapel = 0;
     sp.ruilstand.fill(0);
     sp.ruilverzoek = 0;
@@ -25,7 +27,7 @@ void Engine::spelGeladen() {
     sp.ruilmerk.fill(0);
     sp.ruilgeld.fill(0);
     sp.ruilpartner = 0;
-    sp.venstermodus = 0;
+    sp.venstermodus = venstermodus::tonen;
 
     sp.spelbezig = 1;
     toonBezitknoppen();
@@ -49,18 +51,18 @@ void Engine::spelGeladen() {
     const int b = sp.beurt;
     // A computer takes its turn where the file left it: a person's saved jail turn has not had
     // the computer's choice yet, and our own saves made it already, with the same outcome.
-    if (sp.spelerplek[size_t(b)] == 0 && computerAanZet()) computerCelkeuze();
+    if (sp.spelerplek[size_t(b)] == kInDeCel && computerAanZet()) computerCelkeuze();
     const QString naam = sp.spelernaam[size_t(b)];
     // The jail texts and the pay and card buttons are a person's choices; a computer has made
     // its choice above and, in jail or not, is only named.
-    if (sp.spelerplek[size_t(b)] != 0 || computerAanZet()) {
+    if (sp.spelerplek[size_t(b)] != kInDeCel || computerAanZet()) {
         bed_.tekstveld1 = boodschap(g_, 200, naam);
     } else {
         // The count as the load left it: this turn in jail was counted before the save.
         const int keer = sp.celbeurten[size_t(b)];
         bed_.tekstveld1 =
             keer == 1 ? boodschap(g_, 199, naam) : boodschap(g_, 198, naam, numberText(keer));
-        bed_.knop(Knop::koopja).caption = boodschap(g_, 123, geldtekst(g_, 50));
+        bed_.knop(Knop::koopja).caption = boodschap(g_, 123, geldtekst(g_, kCelboete));
         bed_.knop(Knop::koopja).zichtbaar = true;
         if (sp.vrijkaarten[size_t(b)] > 0) {
             bed_.zetVolgende(VolgendeRol::kaartGebruiken, g_.taal);

@@ -3,6 +3,8 @@
 
 #include "engine/engine.h"
 #include "state/bordregels.h"
+#include "state/kaartregels.h"
+#include "state/landingregels.h"
 #include "state/tellers.h"
 #include "storage/linefile.h"
 #include "text/boodschap.h"
@@ -15,37 +17,6 @@ void voegToe(QString& tekst, const QString& stuk) {
     tekst += stuk;
 }
 
-enum class Soort {
-    niets,
-    koop,
-    huur,
-    eigen,
-    kans,
-    fonds,
-    pot,
-    naarCel,
-    inkomstenbelasting,
-    extraBelasting,
-    hypotheek
-};
-
-// What the square does to the player who lands on it; a later rule wins over an earlier one.
-Soort landingSoort(const Bord& bord, const Spel& sp, int speler, int s) {
-    Soort soort = Soort::niets;
-    const int eigenaar = sp.eigenaar[s];
-    if (eigenaar == 0 && bord.prijs[s] != 0) soort = Soort::koop;
-    if (eigenaar == speler) soort = Soort::eigen;
-    if (eigenaar != 0 && eigenaar != speler) soort = Soort::huur;
-    if (isKansveld(bord, s)) soort = Soort::kans;
-    if (isFondsveld(bord, s)) soort = Soort::fonds;
-    if (s == 21) soort = Soort::pot;
-    if (s == 31) soort = Soort::naarCel;
-    if (s == 5) soort = Soort::inkomstenbelasting;
-    if (s == 39) soort = Soort::extraBelasting;
-    if (sp.hypotheek[s] != 0 && eigenaar != speler) soort = Soort::hypotheek;
-    return soort;
-}
-
 }  // namespace
 
 void Engine::landen() {
@@ -56,8 +27,8 @@ void Engine::landen() {
     const bool computer = isComputer(b);
     telOp(sp.bezoeken[s], 1);
     if (isStation(s)) speelaf(QStringLiteral("station.wav"));
-    if (s == 13) speelaf(QStringLiteral("Electriciteit.mp3"));
-    if (s == 29) speelaf(QStringLiteral("Waterleiding.wav"));
+    if (s == kElektriciteit) speelaf(QStringLiteral("Electriciteit.mp3"));
+    if (s == kWaterleiding) speelaf(QStringLiteral("Waterleiding.wav"));
 
     const QString straat = bord.straatnaam[s];
     const bool teKoop = sp.eigenaar[s] == 0 && bord.prijs[s] != 0;
@@ -76,37 +47,37 @@ void Engine::landen() {
         if (sp.eigenaar[s] == b) voegToe(tekst, boodschap(g_, 140, straat));
     }
 
-    const Soort soort = landingSoort(bord, sp, b, s);
-    if (soort != Soort::huur) g_.frm.kaartfactor = 0;
+    const Landing soort = landingSoort(bord, sp, b, s);
+    if (soort != Landing::huur) g_.frm.kaartfactor = 0;
     bool gewoonEinde = true;
     switch (soort) {
-        case Soort::koop:
+        case Landing::koop:
             if (computer) gewoonEinde = computerKoopt(tekst);
             break;
-        case Soort::huur:
+        case Landing::huur:
             gewoonEinde = huurBetalen(tekst);
             break;
-        case Soort::kans:
-            gewoonEinde = kaartTrekken(1, tekst);
+        case Landing::kans:
+            gewoonEinde = kaartTrekken(kKansstapel, tekst);
             break;
-        case Soort::fonds:
-            gewoonEinde = kaartTrekken(2, tekst);
+        case Landing::fonds:
+            gewoonEinde = kaartTrekken(kFondsstapel, tekst);
             break;
-        case Soort::pot:
+        case Landing::pot:
             gewoonEinde = potUitbetalen(tekst);
             break;
-        case Soort::naarCel:
+        case Landing::naarDeGevangenis:
             bed_.tekstveld1 = tekst;
             speelaf(QStringLiteral("Naar de gevangenis.wav"));
             if (!computer) scherm_.bericht(boodschap(g_, 172), QString(), Knoppen::Ok, Icoon::Geen);
             naarGevangenis();
             gewoonEinde = false;
             break;
-        case Soort::inkomstenbelasting:
-        case Soort::extraBelasting:
+        case Landing::inkomstenbelasting:
+        case Landing::extraBelasting:
             gewoonEinde = belastingBetalen(tekst);
             break;
-        case Soort::hypotheek:
+        case Landing::hypotheek:
             voegToe(tekst, boodschap(g_, 149, straat, spelernaam(sp.eigenaar[s])));
             if (computer) {
                 voegToe(tekst, boodschap(g_, 150, spelernaam(b)));
@@ -114,8 +85,8 @@ void Engine::landen() {
                 tekst += g_.taal.regel(151);
             }
             break;
-        case Soort::eigen:
-        case Soort::niets:
+        case Landing::eigen:
+        case Landing::niets:
             break;
     }
     if (!gewoonEinde) return;
@@ -178,67 +149,58 @@ bool Engine::huurBetalen(QString& tekst) {
     speelaf(QStringLiteral("Huur betalen.wav"));
     voegToe(tekst, boodschap(g_, 152, bord.straatnaam[s], spelernaam(eigenaar)));
 
-    float huur = 0;
-    const float basis = bord.huur[s][0];
-    if (basis != 25 && basis != 1) {
-        frm.kaartfactor = 0;
-        const int h = sp.huizen[s];
-        const bool compleet = h == 0 && groepcompleet(bord, sp, s) == 1;
-        if (h == 1) {
-            voegToe(tekst, boodschap(g_, 153));
-        } else if (h >= 2 && h <= 4) {
-            voegToe(tekst, boodschap(g_, 154, QString::number(h)));
-        } else if (h == 5) {
-            voegToe(tekst, boodschap(g_, 155));
-        } else if (compleet) {
-            voegToe(tekst, boodschap(g_, 156, spelernaam(eigenaar)));
+    const Huur huur = huurVan(bord, sp, s, frm.stappen, frm.kaartfactor);
+    frm.kaartfactor = 0;
+    switch (huur.soort) {
+        case Huur::Soort::straat: {
+            const int h = huur.huizen;
+            if (h == 1) {
+                voegToe(tekst, boodschap(g_, 153));
+            } else if (h >= 2 && h <= 4) {
+                voegToe(tekst, boodschap(g_, 154, QString::number(h)));
+            } else if (h == 5) {
+                voegToe(tekst, boodschap(g_, 155));
+            } else if (huur.compleet) {
+                voegToe(tekst, boodschap(g_, 156, spelernaam(eigenaar)));
+            }
+            if (computer) {
+                voegToe(tekst, boodschap(g_, 165, spelernaam(b)));
+            } else {
+                voegToe(tekst, g_.taal.regel(h == 0 && !huur.compleet ? 157 : 158));
+            }
+            break;
         }
-        if (computer) {
-            voegToe(tekst, boodschap(g_, 165, spelernaam(b)));
-        } else {
-            voegToe(tekst, g_.taal.regel(h == 0 && !compleet ? 157 : 158));
+        case Huur::Soort::station:
+            if (huur.stations > 1) {
+                voegToe(tekst, boodschap(g_, computer ? 164 : 163, spelernaam(eigenaar),
+                                         QString::number(huur.stations), spelernaam(b)));
+            } else if (computer) {
+                voegToe(tekst, boodschap(g_, 165, spelernaam(b)));
+            } else {
+                voegToe(tekst, g_.taal.regel(157));
+            }
+            break;
+        case Huur::Soort::bedrijf: {
+            const bool beide = huur.beideBedrijven;
+            const int regel = computer ? (beide ? 160 : 162) : (beide ? 159 : 161);
+            voegToe(tekst, boodschap(g_, regel, numberText(frm.stappen), spelernaam(b),
+                                     spelernaam(eigenaar)));
+            break;
         }
-        huur = bord.huur[s][std::clamp(h, 0, 5)];
-        if (compleet) huur *= 2;
-    } else if (basis == 25) {
-        int n = 0;
-        for (int t : kStations)
-            if (sp.eigenaar[t] == eigenaar) ++n;
-        huur = float(25 << std::clamp(n - 1, 0, 3));
-        if (frm.kaartfactor != 0) huur *= frm.kaartfactor;
-        frm.kaartfactor = 0;
-        if (n > 1) {
-            voegToe(tekst, boodschap(g_, computer ? 164 : 163, spelernaam(eigenaar),
-                                     QString::number(n), spelernaam(b)));
-        } else if (computer) {
-            voegToe(tekst, boodschap(g_, 165, spelernaam(b)));
-        } else {
-            voegToe(tekst, g_.taal.regel(157));
-        }
-    } else {
-        // A utility asks a multiple of the squares of the move that ended here: the dice after
-        // a throw, the distance after a card move (which the card's own factor multiplies).
-        const bool beide = sp.eigenaar[13] == sp.eigenaar[29];
-        huur = float((beide ? 10 : 4) * frm.stappen);
-        if (frm.kaartfactor != 0) huur *= frm.kaartfactor;
-        frm.kaartfactor = 0;
-        const QString gegooid = numberText(frm.stappen);
-        const int regel = computer ? (beide ? 160 : 162) : (beide ? 159 : 161);
-        voegToe(tekst, boodschap(g_, regel, gegooid, spelernaam(b), spelernaam(eigenaar)));
     }
-    voegToe(tekst,
-            boodschap(g_, 166, geldtekst(g_, huur), {}, {}, {}, QStringLiteral("geenhoofd")));
+    voegToe(tekst, boodschap(g_, 166, geldtekst(g_, huur.bedrag), {}, {}, {},
+                             QStringLiteral("geenhoofd")));
 
-    if (sp.spelergeld[b] < huur) {
-        sp.schuld = int32_t(huur);
+    if (sp.spelergeld[b] < huur.bedrag) {
+        sp.schuld = int32_t(huur.bedrag);
         sp.schuldstraat = int16_t(s);
         sp.schuldeiser = int16_t(eigenaar);
         landingSchuld(tekst);
         return false;
     }
-    sp.spelergeld[b] -= huur;
-    sp.spelergeld[eigenaar] += huur;
-    telOp(sp.opbrengst[s], int64_t(huur));
+    sp.spelergeld[b] -= huur.bedrag;
+    sp.spelergeld[eigenaar] += huur.bedrag;
+    telOp(sp.opbrengst[s], int64_t(huur.bedrag));
     return true;
 }
 
@@ -263,12 +225,12 @@ bool Engine::potUitbetalen(QString& tekst) {
 bool Engine::belastingBetalen(QString& tekst) {
     Spel& sp = g_.spel;
     const int b = sp.beurt;
-    const int bedrag = sp.spelerplek[b] == 5 ? 200 : 100;
+    const int bedrag = belastingOp(sp.spelerplek[b]);
     speelaf(QStringLiteral("Belasting.wav"));
     voegToe(tekst, boodschap(g_, 174, geldtekst(g_, bedrag)));
     if (sp.spelergeld[b] < bedrag) {
         sp.schuld = bedrag;
-        sp.schuldeiser = 0;
+        sp.schuldeiser = kBank;
         landingSchuld(tekst);
         return false;
     }

@@ -65,7 +65,7 @@ void Engine::toonBewijsVan(int s) {
     // looked at (as with the menu's deeds).
     if (!isKoopbaar(g_.bord, s)) return;
     if (lopend() || g_.spel.ronde == 0 || bezig() || computerBeurt()) return;
-    g_.spel.venstermodus = 0;
+    g_.spel.venstermodus = venstermodus::tonen;
     openKaartjes([s](Kaartjes& kaartjes) {
         const auto it = std::find(kaartjes.velden.begin(), kaartjes.velden.end(), s);
         if (it != kaartjes.velden.end()) kaartjes.list1Click(int(it - kaartjes.velden.begin()));

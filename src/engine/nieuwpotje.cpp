@@ -36,7 +36,7 @@ void Engine::nieuwpotje() {
     sp.schuld = 0;
     sp.schuldeiser = 0;
     sp.schuldstraat = 0;
-    sp.schuldmodus = 0;
+    sp.schuldmodus = schuldmodus::geen;
     sp.spelbezig = 1;
     for (int p = 1; p <= kMaxSpelers; ++p) {
         sp.leenschuld[p] = 0;

@@ -98,7 +98,7 @@ void Engine::formActivate() {
     bed_.venstertitel = g_.bord.titel;
     if (g_.spel.ronde != 0) {
         scherm_.vernieuw();
-        g_.spel.venstermodus = 0;
+        g_.spel.venstermodus = venstermodus::tonen;
     }
     if (g_.prog.helppagina == 1 || g_.prog.helppagina == 2) {
         speelaf(g_.prog.helppagina == 1 ? QStringLiteral("Hypotheek.wav")

@@ -6,7 +6,7 @@
 
 void Engine::verkoopknopClick() {
     if (!verkoopknopDoetIets(*this)) return;
-    g_.spel.venstermodus = 5;
+    g_.spel.venstermodus = venstermodus::verkopen;
     // Through the same opener as the other modes, so "Alle eigendommen zien..." and F4 work
     // while the player picks a street to sell.
     openKaartjes([this](Kaartjes& kaartjes) { ruilen_.richtVerkoopIn(kaartjes); });

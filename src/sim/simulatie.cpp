@@ -27,7 +27,8 @@ std::optional<QString> beurtbeginSchending(const Game& g) {
     const FrmMain& f = g.frm;
     if (s.schuld != 0)
         return QStringLiteral("a debt of %1 is still open at the start of a turn").arg(s.schuld);
-    if (s.schuldmodus != 0) return QStringLiteral("debt mode at the start of a turn");
+    if (s.schuldmodus != schuldmodus::geen)
+        return QStringLiteral("debt mode at the start of a turn");
     if (s.ruilstand[4] != 0 || s.ruilverzoek != 0)
         return QStringLiteral("a trade is still open at the start of a turn");
     if (s.kaartstapel != 0) return QStringLiteral("a card is still shown at the start of a turn");

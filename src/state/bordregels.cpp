@@ -12,11 +12,11 @@ int grens(int s) {
 }  // namespace
 
 bool isKansveld(const Bord& b, int s) {
-    return s >= 1 && s <= kVelden && b.straatnaam[s] == b.straatnaam[8];
+    return s >= 1 && s <= kVelden && b.straatnaam[s] == b.straatnaam[kKansvoorbeeld];
 }
 
 bool isFondsveld(const Bord& b, int s) {
-    return s >= 1 && s <= kVelden && b.straatnaam[s] == b.straatnaam[3];
+    return s >= 1 && s <= kVelden && b.straatnaam[s] == b.straatnaam[kFondsvoorbeeld];
 }
 
 int groepnummer(const Bord& b, int s) {

@@ -62,6 +62,28 @@ struct Instellingen {
     std::array<int32_t, 10> nieuwspelkleur{};
 };
 
+// Who a debt is owed to (`schuldeiser`): the bank, a player 1..6, or every other player.
+inline constexpr int kBank = 0;
+inline constexpr int kAlleSpelers = 7;
+
+// `schuldmodus`: whether a person in debt has the debt buttons ("Bezit weggeven", "Failliet
+// verklaren") in place of the roll and the action button.
+namespace schuldmodus {
+inline constexpr int geen = 0;
+inline constexpr int knoppen = 1;
+}  // namespace schuldmodus
+
+// `venstermodus`: what the title-deed window and the house dialog open to do.
+namespace venstermodus {
+inline constexpr int tonen = 0;      // deeds: only shown
+inline constexpr int hypotheek = 1;  // deeds: mortgage a square
+inline constexpr int aflossen = 2;   // deeds: redeem a mortgage
+inline constexpr int verkopen = 5;   // deeds: choose a street to sell to another player
+// The house dialog reads the same field.
+inline constexpr int huizenKopen = 0;
+inline constexpr int huizenVerkopen = 1;
+}  // namespace venstermodus
+
 // The game itself: players, squares, decks, counters, house rules.
 struct Spel {
     // Players. Names: 0 = the bank, 7 = all players.

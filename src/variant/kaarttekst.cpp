@@ -25,10 +25,6 @@ QString straatnaamVan(const Game& g, int veld) {
 
 }  // namespace
 
-int kaartHotelprijs(int perHuis) {
-    return perHuis == 40 ? 115 : 4 * perHuis;
-}
-
 QString kaartTekst(const Game& g, int stapel, int kaart) {
     if (!bestaandeKaart(stapel, kaart)) return {};
     const auto k = size_t(kaart);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/kaartregels.h"
+
 #include <QString>
 
 struct Game;
@@ -10,6 +12,3 @@ struct Game;
 // every "/". A code the game does not know is filled as a payment. Empty for a card that does
 // not exist.
 QString kaartTekst(const Game& g, int stapel, int kaart);
-
-// Street repairs (action 5) charge this per hotel for `perHuis` per house.
-int kaartHotelprijs(int perHuis);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/kaartregels.h"
+
 #include <QString>
 
 #include <optional>
@@ -9,9 +11,6 @@ struct Game;
 // The checks of the variant editor that keep a typed value from breaking the variant file or
 // the game, and the editor's own texts (Dutch, or English for any other language). Each check
 // returns the message to show, or nothing when the value is fine.
-
-// Card action codes run from 1 to 14.
-inline constexpr int kKaartcodes = 14;
 
 // What a card's argument means for its action code, and the range it must lie in.
 struct ArgumentBereik {
