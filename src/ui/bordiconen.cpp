@@ -127,8 +127,8 @@ void tekenKraan(QPainter& p, const QRectF& vak) {
 void tekenVraagteken(QPainter& p, const QRectF& vak) {
     // As an outline rather than text: a large glyph under a turned painter is drawn from a cache
     // that does not always follow the turn.
-    QFont f = bordFont(1, QFont::Black);
-    f.setPixelSize(100);
+    // The outline is scaled to the box, so the board's own face serves at any size.
+    const QFont f = bordletter(QFont::Black);
     QPainterPath teken;
     teken.addText(0, 0, f, QStringLiteral("?"));
     const QRectF omvang = teken.boundingRect();

@@ -172,6 +172,10 @@ int bordlettersGebruikt() {
     return int(letters().size());
 }
 
+QFont bordletter(int weight) {
+    return letter(weight).font;
+}
+
 double bordBreedte(const QString& tekst, double pixels, int weight) {
     return breedteVan(maat(pixels, weight), tekst);
 }

@@ -17,6 +17,9 @@ class QPainter;
 // scaled: a face looked up for each size would cost more than the drawing.
 QFont bordFont(double pixels, int weight = QFont::Normal);
 
+// The one face the board draws every size of this weight with, at its own size.
+QFont bordletter(int weight);
+
 // The width of a text as the board draws it at this size, in board pixels.
 double bordBreedte(const QString& tekst, double pixels, int weight = QFont::Normal);
 

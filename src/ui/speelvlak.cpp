@@ -64,6 +64,11 @@ void Speelvlak::resizeEvent(QResizeEvent* e) {
     indelen();
 }
 
+void Speelvlak::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    indelen();
+}
+
 bool Speelvlak::eventFilter(QObject* o, QEvent* e) {
     // A side panel shown or hidden changes the share of the board; nothing else does.
     if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) indelen();
@@ -107,7 +112,9 @@ void Speelvlak::indelen() {
     if (kolom_) {
         kolom_->setGeometry(x, y, kolom, bord);
         x += kolom + kTussen;
-        if (letters_) {
+        // Only once the play area shows: before that it passes through sizes nobody sees, and
+        // each size of letters tried makes its faces, about a millisecond apiece.
+        if (letters_ && isVisible()) {
             // The largest letters at which the column still fits next to the board.
             int px = kolomLetter(bord);
             for (;; --px) {
