@@ -12,7 +12,7 @@ namespace {
 
 void BM_HoofdvensterSync(benchmark::State& state) {
     Speeltafel t(7);
-    std::vector<Stoel> zes = annaEnBert();
+    std::vector<Tafelstoel> zes = annaEnBert();
     for (int i = 3; i <= 6; ++i)
         zes.push_back({QString(), true});
     if (!t.start(testinstellingen(int(state.range(0))), zes)) {

@@ -85,8 +85,7 @@ bool Engine::schuldInnen() {
         rood();
         return false;
     }
-    if (!isComputer(b))
-        scherm_.bericht(boodschap(g_, 228), QString(), Knoppen::Ok, Icoon::Waarschuwing);
+    k_.stoel(b).toon(boodschap(g_, 228), QString(), Icoon::Waarschuwing);
     sp.spelergeld[b] -= float(sp.schuld);
     sp.schuldmodus = schuldmodus::geen;
     bed_.zetVolgende(VolgendeRol::volgende, g_.taal);
@@ -228,22 +227,22 @@ void Engine::beurtDoorgeven() {
     }
 }
 
-// A computer at the start of a jail turn: while more than two squares are for sale it leaves at
-// once, with a jail-free card or by paying 50 (which does not go into the pot); otherwise, or
-// when it can do neither, it stays and rolls for doubles.
+// A computer at the start of a jail turn: its seat chooses to stay and roll for doubles, to use
+// a jail-free card, or to pay 50 (which does not go into the pot).
 void Engine::computerCelkeuze() {
     Spel& sp = g_.spel;
     const int b = sp.beurt;
-    int onverkocht = 0;
-    for (int s = 1; s <= kVelden; ++s)
-        if (g_.bord.prijs[s] != 0 && sp.eigenaar[s] == 0) ++onverkocht;
-    if (onverkocht <= 2) return;
-    if (sp.vrijkaarten[b] > 0) {
-        --sp.vrijkaarten[b];
-    } else if (sp.spelergeld[b] >= 50) {
-        sp.spelergeld[b] -= 50;
-    } else {
-        return;
+    switch (k_.stoel(b).celkeuze(g_, b)) {
+        case Celkeuze::gooien:
+            return;
+        case Celkeuze::kaart:
+            if (sp.vrijkaarten[b] <= 0) return;
+            --sp.vrijkaarten[b];
+            break;
+        case Celkeuze::betalen:
+            if (sp.spelergeld[b] < 50) return;
+            sp.spelergeld[b] -= 50;
+            break;
     }
     sp.spelerplek[b] = 11;
     sp.celbeurten[b] = 0;

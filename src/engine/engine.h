@@ -6,6 +6,7 @@
 #include "port/scherm.h"
 #include "property/computereinde.h"
 #include "property/geldnood.h"
+#include "seats/maakstoel.h"
 #include "state/game.h"
 #include "state/random.h"
 #include "trade/ruilen.h"
@@ -46,6 +47,8 @@ class Engine {
     Geldnood& geldnood() { return geldnood_; }
     Ruilen& ruilen() { return ruilen_; }
     Computereinde& computereinde() { return computereinde_; }
+    // The seats of the players.
+    Stoelen& stoelen() { return stoelen_; }
 
     // --- Start-up -------------------------------------------------------------------------
     // Program start before the splash: notes the program folder, the version, and takes the
@@ -241,7 +244,9 @@ class Engine {
     Scherm& scherm_;
     Random& random_;
     Bediening bed_;
-    Kontext k_{g_, scherm_, random_, bed_};
+    // The seats of the players: a person at this screen, or a computer of a strategy.
+    Stoelen stoelen_{g_, scherm_, maakComputerstoel};
+    Kontext k_{g_, scherm_, random_, bed_, stoelen_};
     Geldnood geldnood_{k_};
     Computereinde computereinde_{k_};
     Ruilen ruilen_{k_};
@@ -250,4 +255,6 @@ class Engine {
     // Board picture names already reported as refused; the window asks at every activation.
     QStringList geweigerdGemeld_;
     std::function<void()> computerworpMelding_;
+    // Games started or loaded by this engine: each gives its computer seats fresh generators.
+    uint64_t potjes_ = 0;
 };

@@ -50,8 +50,7 @@ void Engine::gooiknopClick() {
         sp.dubbelteller = 0;
     }
     if (sp.dubbelteller >= 3) {
-        if (!isComputer(b))
-            scherm_.bericht(boodschap(g_, 136), QString(), Knoppen::Ok, Icoon::Geen);
+        k_.stoel(b).toon(boodschap(g_, 136), QString(), Icoon::Geen);
         naarGevangenis();
         return;
     }
@@ -72,22 +71,12 @@ void Engine::bewaarReserve() {
     g_.frm.reservebewaren = 0;
 }
 
-// Two players left, and the other one's hotels all over the board: the computer player gives up.
+// Two players left: the computer on turn may give up instead of rolling.
 bool Engine::computerGeeftOp() {
     const Spel& sp = g_.spel;
     if (sp.aantal() != 2) return false;
     const int b = sp.beurt;
-    int vreemd = 0;
-    int eigen = 0;
-    int ander = 0;
-    for (int s = 1; s <= kVelden; ++s) {
-        if (sp.huizen[s] > 3 && sp.eigenaar[s] != 0 && sp.eigenaar[s] != b) {
-            ++vreemd;
-            ander = sp.eigenaar[s];
-        }
-        if (sp.huizen[s] > 1 && sp.eigenaar[s] == b) ++eigen;
-    }
-    if (vreemd > 6 && eigen < 3 && ander != 0 && sp.spelergeld[b] < sp.spelergeld[ander]) {
+    if (k_.stoel(b).geeftOp(g_, b)) {
         g_.frm.opgeven = 1;
         rood();
         return true;
@@ -254,7 +243,7 @@ void Engine::startvang() {
     const int bedrag = salaris.bedrag;
     const QString tekst = boodschap(g_, salaris.opStart ? 177 : 178, geldtekst(g_, bedrag));
     if (g_.inst.pionlopen == 0) {
-        if (!isComputer(b)) scherm_.bericht(tekst, titel(), Knoppen::Ok, Icoon::Geen);
+        k_.stoel(b).toon(tekst, titel(), Icoon::Geen);
     } else {
         bed_.startpoen = true;
     }

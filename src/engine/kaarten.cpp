@@ -47,9 +47,7 @@ bool Engine::kaartTrekken(int stapel, QString& tekst) {
 
         if (code == kaartcode::betalenOfKans) {
             const int b = sp.beurt;
-            const bool kans =
-                isComputer(b) || scherm_.bericht(boodschap(g_, 168), titel(), Knoppen::JaNee,
-                                                 Icoon::Vraag) == Antwoord::Ja;
+            const bool kans = k_.stoel(b).kiestKans(g_, b, boodschap(g_, 168));
             if (kans) {
                 speelaf(QStringLiteral("Kans.wav"));
                 sp.kaartstapel = kKansstapel;

@@ -12,6 +12,7 @@ void Engine::spelGeladen() {
     // A file holds nothing of a turn in progress, so nothing of the game before may linger.
     scherm_.stopTimer(Timer::Timer1);
     scherm_.stopTimer(Timer::Computimer);
+    stoelen_.zaai(random_.zaad() + potjes_++);
     // A saved game holds no history: the one shown is of the game left, so it starts afresh.
     bed_.tekstveld1.clear();
     verslag_.begin();

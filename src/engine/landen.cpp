@@ -69,7 +69,7 @@ void Engine::landen() {
         case Landing::naarDeGevangenis:
             bed_.tekstveld1 = tekst;
             speelaf(QStringLiteral("Naar de gevangenis.wav"));
-            if (!computer) scherm_.bericht(boodschap(g_, 172), QString(), Knoppen::Ok, Icoon::Geen);
+            k_.stoel(b).toon(boodschap(g_, 172), QString(), Icoon::Geen);
             naarGevangenis();
             gewoonEinde = false;
             break;
@@ -95,39 +95,33 @@ void Engine::landen() {
 }
 
 // The computer buys what it can pay, mortgaging free squares when it must.
+// A computer on a square for sale: its seat decides, perhaps on mortgages first.
 bool Engine::computerKoopt(QString& tekst) {
     Spel& sp = g_.spel;
     const Bord& bord = g_.bord;
     const int b = sp.beurt;
     const int s = sp.spelerplek[b];
     const float prijs = bord.prijs[s];
-    auto vrij = [&](int t) {
-        return sp.eigenaar[t] == b && sp.hypotheek[t] == 0 && sp.huizen[t] == 0 &&
-               groepshuizen(bord, sp, t) == 0;
-    };
-    if (sp.spelergeld[b] < prijs) {
-        float reserve = 0;
-        for (int t = 1; t <= kVelden; ++t)
-            if (vrij(t)) reserve += bord.prijs[t] / 2;
-        if (sp.spelergeld[b] + reserve > prijs) {
-            int aantal = 0;
-            for (int t = kVelden; t >= 1; --t) {
-                if (!vrij(t)) continue;
-                sp.hypotheek[t] = 1;
-                sp.spelergeld[b] += bord.prijs[t] / 2;
-                ++aantal;
-                if (sp.spelergeld[b] > prijs) {
-                    speelaf(QStringLiteral("Hypotheek.wav"));
-                    scherm_.vernieuw();
-                    scherm_.bericht(boodschap(g_, 143, spelernaam(b), QString::number(aantal),
-                                              bord.straatnaam[s]),
-                                    titel(), Knoppen::Ok, Icoon::Informatie);
-                    break;
-                }
-            }
+    const Aankoop keuze = k_.stoel(b).koopt(g_, b, s);
+    int aantal = 0;
+    for (int t : keuze.hypotheken) {
+        // Only a free square of its own can be mortgaged for it.
+        if (t < 1 || t > kVelden || sp.eigenaar[t] != b || sp.hypotheek[t] != 0 ||
+            sp.huizen[t] != 0 || groepshuizen(bord, sp, t) != 0)
+            continue;
+        sp.hypotheek[t] = 1;
+        sp.spelergeld[b] += bord.prijs[t] / 2;
+        ++aantal;
+        if (sp.spelergeld[b] > prijs) {
+            speelaf(QStringLiteral("Hypotheek.wav"));
+            scherm_.vernieuw();
+            scherm_.bericht(
+                boodschap(g_, 143, spelernaam(b), QString::number(aantal), bord.straatnaam[s]),
+                titel(), Knoppen::Ok, Icoon::Informatie);
+            break;
         }
     }
-    if (sp.spelergeld[b] < prijs) return true;
+    if (!keuze.kopen || sp.spelergeld[b] < prijs) return true;
     speelaf(QStringLiteral("Kopen.wav"));
     voegToe(tekst, boodschap(g_, 144, spelernaam(b), bord.straatnaam[s], geldtekst(g_, prijs)));
     sp.spelergeld[b] -= prijs;

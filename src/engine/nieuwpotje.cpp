@@ -43,6 +43,7 @@ void Engine::nieuwpotje() {
         sp.vrijkaarten[p] = 0;
         sp.celbeurten[p] = 0;
         sp.computerspeler[p] = 0;
+        sp.strategie[p] = 0;
     }
     sp.dubbelteller = 0;
     sp.potgeld = 0;
@@ -95,6 +96,8 @@ void Engine::nieuwpotje() {
     // Whatever the last game left running must not tick into the new one.
     scherm_.stopTimer(Timer::Timer1);
     scherm_.stopTimer(Timer::Computimer);
+    // The computer seats of this game draw from generators of their own, new for every game.
+    stoelen_.zaai(random_.zaad() + potjes_++);
 
     // The history is this game's from here; the last game's line is not among its messages.
     bed_.tekstveld1.clear();

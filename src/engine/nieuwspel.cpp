@@ -112,6 +112,7 @@ void Nieuwspel::command1Click() {
         s.spelerkleur[size_t(p)] = st.kleurtje;
         // A seat with neither box ticked is a person; one with both ticked is the computer.
         s.computerspeler[size_t(p)] = st.compu ? 1 : 0;
+        s.strategie[size_t(p)] = 0;  // the standard computer
     }
     s.aantalspelers = QString::number(p);
 

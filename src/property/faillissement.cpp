@@ -55,6 +55,7 @@ void verwijderSpeler(Spel& sp, int d) {
             sp.spelerplek[i] = sp.spelerplek[i + 1];
             sp.celbeurten[i] = sp.celbeurten[i + 1];
             sp.computerspeler[i] = sp.computerspeler[i + 1];
+            sp.strategie[i] = sp.strategie[i + 1];
             sp.vrijkaarten[i] = sp.vrijkaarten[i + 1];
         }
         for (int s = 1; s <= kVelden; ++s)
@@ -72,9 +73,9 @@ QString naam(const Game& g, int p) {
     return p >= 0 && p <= kMaxSpelers + 1 ? g.spel.spelernaam[size_t(p)] : QString();
 }
 
-bool alleenComputers(const Spel& sp) {
+bool alleenComputers(const Spel& sp, Stoelen& stoelen) {
     for (int p = 1; p <= sp.aantal(); ++p)
-        if (sp.computerspeler[p] == 0) return false;
+        if (!stoelen.isComputer(p)) return false;
     return true;
 }
 
@@ -88,8 +89,7 @@ void Geldnood::toonOntvangen(const std::vector<int>& velden, int c) {
 
 void Geldnood::meldWinnaar() {
     const Game& g = k_.g;
-    k_.speelaf(g.spel.computerspeler[1] == 1 ? QStringLiteral("winnen.wav")
-                                             : QStringLiteral("menswint.mp3"));
+    k_.speelaf(k_.isComputer(1) ? QStringLiteral("winnen.wav") : QStringLiteral("menswint.mp3"));
     k_.scherm.bericht(boodschap(g, 186, naam(g, 1)), QString(), Knoppen::Ok, Icoon::Geen);
 }
 
@@ -122,6 +122,7 @@ GeldnoodUitkomst Geldnood::computerFaillissement() {
     }
     wisMarkeringen(g, k_.bed);
     verwijderSpeler(sp, d);
+    k_.stoelen.verwijder(d);
     sp.verkoopdata[10] = 1;
     sp.schuld = 0;
     sp.schuldeiser = 0;
@@ -166,6 +167,7 @@ GeldnoodUitkomst Geldnood::faillietVerklaren() {
     }
     wisMarkeringen(g, bed);
     verwijderSpeler(sp, d);
+    k_.stoelen.verwijder(d);
     k_.scherm.vernieuw();
     sp.schuldmodus = 0;
     bed.zetVolgende(VolgendeRol::volgende, g.taal);
@@ -174,7 +176,7 @@ GeldnoodUitkomst Geldnood::faillietVerklaren() {
     bed.tekstveld1.clear();
     bed.tekstveld1Ondoorzichtig = false;
     bed.tekstveld1Rand = false;
-    if (alleenComputers(sp)) {
+    if (alleenComputers(sp, k_.stoelen)) {
         KnopStand& einde = bed.knop(Knop::afsluitknop);
         einde.caption = g.taal.regel(113);
         einde.zichtbaar = true;

@@ -4,6 +4,7 @@
 
 #include "property/geldnood.h"
 
+#include "property/bouwregels.h"
 #include "property/ruilselectie.h"
 #include "property/schuldregels.h"
 #include "state/bordregels.h"
@@ -139,6 +140,57 @@ GeldnoodUitkomst Geldnood::naFaillissement() {
 GeldnoodUitkomst Geldnood::rood() {
     meld(true);
     if (k_.g.frm.opgeven == 1) return computerFaillissement();
-    if (k_.computerAanZet()) return computerInSchuld();
-    return persoonInSchuld();
+    if (!k_.computerAanZet()) return persoonInSchuld();
+    const int d = k_.g.spel.beurt;
+    const Schuldplan plan = k_.stoel(d).inSchuld(k_.g, d);
+    switch (plan.soort) {
+        case Schuldplan::Soort::volgensRegels:
+            return computerInSchuld();
+        case Schuldplan::Soort::stappen:
+            return computerBrengtOp(plan.stappen);
+        case Schuldplan::Soort::failliet:
+            break;
+    }
+    return computerFaillissement();
+}
+
+// A computer raises the money in the steps its seat chose. Steps the rules do not allow (any
+// more) are left out; when the cash then still falls short, it goes bankrupt.
+GeldnoodUitkomst Geldnood::computerBrengtOp(const std::vector<Geldstap>& stappen) {
+    Game& g = k_.g;
+    Spel& sp = g.spel;
+    const Bord& b = g.bord;
+    const int d = sp.beurt;
+    const int c = sp.schuldeiser;
+    int verkocht = 0;
+    int hypotheken = 0;
+    for (const Geldstap& stap : stappen) {
+        const int s = stap.veld;
+        if (s < 1 || s > kVelden || sp.eigenaar[size_t(s)] != d) continue;
+        if (stap.soort == Geldstap::Soort::gebouw) {
+            if (sp.huizen[size_t(s)] <= 0 || !gelijkAfbreken(b, sp, s)) continue;
+            verkoopGebouw(b, sp, d, s);
+            ++verkocht;
+        } else {
+            if (!kanHypotheek(b, sp, d, s)) continue;
+            zetHypotheek(b, sp, d, s);
+            ++hypotheken;
+        }
+    }
+    if (!(geld(g, d) > sp.schuld)) return computerFaillissement();
+    k_.speelaf(QStringLiteral("Hypotheek.wav"));
+    if (verkocht == 0)
+        info(hypotheken == 1
+                 ? boodschap(g, 207, naam(g, d), naam(g, c))
+                 : boodschap(g, 208, naam(g, d), naam(g, c), QString::number(hypotheken)));
+    else if (hypotheken == 0)
+        info(verkocht == 1
+                 ? boodschap(g, 212, naam(g, d), {}, {}, naam(g, c))
+                 : boodschap(g, 211, naam(g, d), {}, QString::number(verkocht), naam(g, c)));
+    else
+        info(hypotheken == 1
+                 ? boodschap(g, 209, naam(g, d), {}, QString::number(verkocht), naam(g, c))
+                 : boodschap(g, 210, naam(g, d), QString::number(hypotheken),
+                             QString::number(verkocht), naam(g, c)));
+    return gaVerder();
 }

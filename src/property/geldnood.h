@@ -43,6 +43,7 @@ class Geldnood {
     // The steps of a computer in debt (geldnood.cpp, weggeven.cpp, faillissement.cpp).
     GeldnoodUitkomst persoonInSchuld();
     GeldnoodUitkomst computerInSchuld();
+    GeldnoodUitkomst computerBrengtOp(const std::vector<Geldstap>& stappen);
     // A computer debtor hands squares over to a player creditor instead of paying: looks for the
     // squares, settles the rest in cash, or goes bankrupt when nothing will do. `reserve` is the
     // mortgage reserve as it stood when debt resolution began.

@@ -110,7 +110,7 @@ GeldnoodUitkomst Geldnood::computerGeeftWeg(int reserve) {
     const QString lijst = veldnamen(g, uit.velden);
     k_.scherm.vernieuw();
     k_.speelaf(QStringLiteral("weggeven.wav"));
-    const bool mens = sp.computerspeler[size_t(c)] == 0;
+    const bool mens = !k_.isComputer(c);
     if (rest == 0)
         info(boodschap(g, mens ? 218 : 219, naam(g, c), naam(g, d), lijst));
     else
@@ -180,23 +180,24 @@ GeldnoodUitkomst Geldnood::weggeefVoorstel() {
     }
     const double winst = bedrag + bezitwaarde(g, c) + prijzen - (vd - bezitwaarde(g, d)) / 10 - vc;
 
-    if (sp.computerspeler[size_t(c)] == 1) {
-        if (winst < sp.schuld) {
-            int procent = int(std::floor(100 * winst / sp.schuld));
-            if (procent < 1) procent = 0;
-            info(boodschap(g, 237, naam(g, c), QString::number(procent)));
-            geefTerug();
-            meld(false);
-            return GeldnoodUitkomst::selectieDicht;
-        }
-    } else {
-        const Antwoord a = k_.scherm.bericht(boodschap(g, 238, naam(g, c), naam(g, d)), k_.titel(),
-                                             Knoppen::JaNee, Icoon::Vraag);
-        if (a != Antwoord::Ja) {
-            geefTerug();
-            meld(false);
-            return GeldnoodUitkomst::niets;
-        }
+    // The creditor's seat weighs the offer: a person is asked, a computer says how content it
+    // is when that is not enough.
+    Stoel& eiser = k_.stoel(c);
+    const bool akkoord =
+        eiser.neemtBezitAan(g, c, d, winst, boodschap(g, 238, naam(g, c), naam(g, d)));
+    if (!akkoord && eiser.isComputer()) {
+        int procent = int(std::floor(100 * winst / sp.schuld));
+        if (procent < 1) procent = 0;
+        // A computer that turns down even a generous offer never says it is fully content.
+        info(boodschap(g, 237, naam(g, c), QString::number(std::min(procent, 99))));
+        geefTerug();
+        meld(false);
+        return GeldnoodUitkomst::selectieDicht;
+    }
+    if (!akkoord) {
+        geefTerug();
+        meld(false);
+        return GeldnoodUitkomst::niets;
     }
 
     sp.spelergeld[size_t(d)] -= float(bedrag);

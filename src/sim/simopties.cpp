@@ -77,7 +77,7 @@ SimoptiesLezing leesSimopties(const QStringList& argumenten) {
             QStringLiteral("--variant"), QStringLiteral("--language"),   QStringLiteral("--rules"),
             QStringLiteral("--load"),    QStringLiteral("--max-rounds"), QStringLiteral("--dice"),
             QStringLiteral("--turns"),   QStringLiteral("--save"),       QStringLiteral("--log"),
-            QStringLiteral("--quiet")};
+            QStringLiteral("--quiet"),   QStringLiteral("--seats")};
         if (!bekend.contains(naam))
             return fout(QStringLiteral("unknown option %1").arg(argumenten[i]));
         if (gezien.contains(naam)) return fout(QStringLiteral("%1 is given twice").arg(naam));
@@ -155,6 +155,17 @@ SimoptiesLezing leesSimopties(const QStringList& argumenten) {
                         QStringLiteral("--dice: \"%1\" is not a die throw from 1 to 6").arg(d));
                 o.dobbels.push_back(int(*v));
             }
+        } else if (naam == u"--seats") {
+            for (const QString& n : w.split(u',')) {
+                const auto s = strategieVanNaam(n.trimmed());
+                if (!s)
+                    return fout(QStringLiteral("--seats: unknown strategy \"%1\" (known: "
+                                               "standard, random)")
+                                    .arg(n));
+                o.stoelen.push_back(*s);
+            }
+            if (o.stoelen.size() < 2 || o.stoelen.size() > size_t(kMaxSpelers))
+                return fout(QStringLiteral("--seats needs a strategy for each of 2 to 6 seats"));
         } else if (naam == u"--turns") {
             const auto v = geheel(w, 0, kGroot);
             if (!v) return fout(QStringLiteral("--turns must be a whole number of 0 or more"));
@@ -163,6 +174,14 @@ SimoptiesLezing leesSimopties(const QStringList& argumenten) {
     }
 
     if (o.log && o.stil) return fout(QStringLiteral("--log and --quiet cannot go together"));
+    if (!o.stoelen.empty() && o.laad.isEmpty()) {
+        // The list names the seats; --players, when given too, must agree with it.
+        if (gezien.contains(QStringLiteral("--players")) && size_t(o.spelers) != o.stoelen.size())
+            return fout(QStringLiteral("--seats names %1 seats but --players asks for %2")
+                            .arg(o.stoelen.size())
+                            .arg(o.spelers));
+        o.spelers = int(o.stoelen.size());
+    }
     if (!o.laad.isEmpty()) {
         // A saved game brings its own players and house rules.
         if (gezien.contains(QStringLiteral("--players")))
@@ -188,7 +207,8 @@ QString simGebruik() {
     return QStringLiteral(
         "usage: kavelrij-sim [--games N] [--players K] [--seed S] [--variant 1|2|4|6|FILE.mpv]\n"
         "                    [--language 1|2] [--rules LIST] [--max-rounds R] [--load FILE.mp]\n"
-        "                    [--dice LIST] [--turns T] [--save FILE.mp] [--log] [--quiet]\n"
+        "                    [--dice LIST] [--turns T] [--save FILE.mp] [--seats LIST] [--log]\n"
+        "                    [--quiet]\n"
         "\n"
         "Computer players play whole games with the real game engine and nothing on screen.\n"
         "  --games N       games one after the other (default 1)\n"
@@ -205,6 +225,9 @@ QString simGebruik() {
         "  --dice LIST     the first die throws of every game, e.g. 3,4,6,6\n"
         "  --turns T       play T turns and stop at the start of the next one\n"
         "  --save FILE.mp  with --turns: save the game at the turn where it stopped\n"
+        "  --seats LIST    the strategy of each seat, comma separated: standard (the computer\n"
+        "                  of the rules) or random (a random legal choice at every decision);\n"
+        "                  sets the number of seats (default: --players seats, all standard)\n"
         "  --log           print every message box, message line, card and sound\n"
         "  --quiet         print only the summary\n"
         "Exit codes: 0 done, 1 a game broke a rule of the game state, 2 bad options or file.\n");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "port/stoel.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +38,7 @@ struct Simopties {
     QString laad;                    // --load FILE.mp
     std::vector<int> dobbels;        // --dice, the first throws of every game
     std::optional<int64_t> beurten;  // --turns
+    std::vector<Strategie> stoelen;  // --seats, one strategy per seat; empty: all standard
     QString bewaar;                  // --save FILE.mp
     bool log = false;                // --log
     bool stil = false;               // --quiet

@@ -24,15 +24,18 @@ struct Telling {
     int64_t beurten = 0;
     int64_t swaps = 0;
     QStringList stoelen;
+    std::array<int64_t, kStrategieen> winstenPerStrategie{};
+    bool strategieenTonen = false;
 
     void tel(const Spelverslag& v) {
         ++spellen;
         rondes += v.ronde;
         beurten += v.beurten;
-        if (v.afloop == Afloop::Winnaar)
+        if (v.afloop == Afloop::Winnaar) {
             ++winsten[size_t(v.winnaarStoel >= 1 && v.winnaarStoel <= kMaxSpelers ? v.winnaarStoel
                                                                                   : 0)];
-        else if (v.afloop == Afloop::Rondegrens)
+            ++winstenPerStrategie[size_t(v.winnaarStrategie)];
+        } else if (v.afloop == Afloop::Rondegrens)
             ++zonderWinnaar;
         else
             ++gestopt;
@@ -49,6 +52,13 @@ void samenvatting(QTextStream& uit, const Telling& t) {
     for (qsizetype i = 0; i < t.stoelen.size(); ++i)
         winsten << QStringLiteral("%1 %2 %3").arg(i + 1).arg(t.stoelen[i]).arg(t.winsten[i + 1]);
     uit << "wins by seat: " << winsten.join(QStringLiteral(", ")) << '\n';
+    if (t.strategieenTonen) {
+        QStringList perStrategie;
+        for (int s = 0; s < kStrategieen; ++s)
+            perStrategie << strategienaam(Strategie(s)) + u' ' +
+                                QString::number(t.winstenPerStrategie[size_t(s)]);
+        uit << "wins by strategy: " << perStrategie.join(QStringLiteral(", ")) << '\n';
+    }
     uit << "no winner: " << t.zonderWinnaar << '\n';
     if (t.gestopt > 0) uit << "stopped at the turn limit: " << t.gestopt << '\n';
     uit << "mean rounds: " << gemiddelde(t.rondes, t.spellen) << '\n';
@@ -136,6 +146,15 @@ int draaiSimulatie(const Simopties& o, QTextStream& uit, QTextStream& fout,
     if (o.log) logboek = [&uit](const QString& regel) { uit << regel << '\n'; };
 
     Telling telling;
+    // Only a run that chose the seats' strategies reports by strategy, so the summary of a run
+    // without --seats reads as it always has.
+    telling.strategieenTonen = !o.stoelen.empty();
+    if (stand && !o.stoelen.empty() &&
+        o.stoelen.size() != size_t(stand->aantalspelers.trimmed().toInt())) {
+        fout << kProgramma << "--seats names " << o.stoelen.size() << " seats but " << o.laad
+             << " holds " << stand->aantalspelers.trimmed() << " players\n";
+        return 2;
+    }
     int64_t vragen = 0;
     QElapsedTimer stopwatch;
     stopwatch.start();
@@ -143,9 +162,9 @@ int draaiSimulatie(const Simopties& o, QTextStream& uit, QTextStream& fout,
         const uint64_t seed = zaad + uint64_t(i - 1);
         Simspel spel(*basis, seed, o.dobbels, logboek);
         if (stand)
-            spel.laad(*stand);
+            spel.laad(*stand, o.stoelen);
         else
-            spel.nieuw(o.spelers, o.regels);
+            spel.nieuw(o.spelers, o.regels, o.stoelen);
         if (telling.stoelen.isEmpty()) telling.stoelen = spel.stoelen();
 
         const Spelverslag v = spel.speel(o.maxRondes, o.beurten);

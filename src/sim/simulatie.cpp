@@ -139,17 +139,21 @@ void Simspel::waarneemGeldnood(bool begin) {
     if (geldfout_.isEmpty()) geldfout_ = geldcontrole(geldVoor_, nu).value_or(QString());
 }
 
-void Simspel::nieuw(int spelers, const Huisregels& regels) {
-    scherm_.zetTafel(spelers, regels, g_->inst.taal);
+void Simspel::nieuw(int spelers, const Huisregels& regels,
+                    const std::vector<Strategie>& strategieen) {
+    scherm_.zetTafel(spelers, regels, g_->inst.taal, strategieen);
     engine_.nieuwpotje();
     onthoudStoelen();
 }
 
-void Simspel::laad(const Spelstand& stand) {
+void Simspel::laad(const Spelstand& stand, const std::vector<Strategie>& strategieen) {
     pasSpelToe(*g_, stand);
     Spel& s = g_->spel;
-    for (int p = 1; p <= s.aantal(); ++p)
+    for (int p = 1; p <= s.aantal(); ++p) {
         s.computerspeler[size_t(p)] = 1;
+        s.strategie[size_t(p)] = uint8_t(
+            size_t(p) <= strategieen.size() ? strategieen[size_t(p - 1)] : Strategie::standaard);
+    }
     engine_.spelGeladen();
     onthoudStoelen();
     // The file was saved at the start of a turn: the roll is the first thing to happen.
@@ -171,6 +175,7 @@ Spelverslag Simspel::verslag(Afloop afloop, int ronde, const QString& schending)
     if (afloop == Afloop::Winnaar) {
         v.winnaar = g_->spel.spelernaam[1];
         v.winnaarStoel = int(stoelen_.indexOf(v.winnaar)) + 1;
+        v.winnaarStrategie = Strategie(g_->spel.strategie[1]);
     }
     return v;
 }

@@ -53,9 +53,10 @@ struct Spelverslag {
     Afloop afloop = Afloop::Vastgelopen;
     QString winnaar;
     int winnaarStoel = 0;  // the winner's player number when the game started; 0 = none
-    int ronde = 0;         // the round the game ended in, or the last round played at a limit
-    int64_t beurten = 0;   // turns played to the end (a turn: one handover to the next)
-    QString schending;     // the broken rule, or what the game waited for
+    Strategie winnaarStrategie = Strategie::standaard;  // ... and the strategy it played by
+    int ronde = 0;        // the round the game ended in, or the last round played at a limit
+    int64_t beurten = 0;  // turns played to the end (a turn: one handover to the next)
+    QString schending;    // the broken rule, or what the game waited for
 };
 
 // One game of computer players. Each game has its own state, engine, port and generator, so
@@ -69,9 +70,11 @@ class Simspel {
     Simspel& operator=(const Simspel&) = delete;
 
     // A new game with `spelers` computer seats: the real new-game flow, up to the first roll.
-    void nieuw(int spelers, const Huisregels& regels);
+    // Seat p plays by `strategieen`[p - 1], the standard computer where the list has none.
+    void nieuw(int spelers, const Huisregels& regels,
+               const std::vector<Strategie>& strategieen = {});
     // A saved position, every seat played by the computer; it goes on at the start of its turn.
-    void laad(const Spelstand& stand);
+    void laad(const Spelstand& stand, const std::vector<Strategie>& strategieen = {});
 
     // Plays until the game is won, the round limit is passed, `beurten` turns have been played
     // (then it stops at the start of the next turn, before the roll), or a rule breaks. May be

@@ -20,10 +20,12 @@ void StilScherm::volg(const Bediening* bediening) {
     laatsteRegel_ = bediening ? bediening->tekstveld1 : QString();
 }
 
-void StilScherm::zetTafel(int spelers, const Huisregels& regels, int taal) {
+void StilScherm::zetTafel(int spelers, const Huisregels& regels, int taal,
+                          std::vector<Strategie> strategieen) {
     spelers_ = spelers;
     regels_ = regels;
     taal_ = taal;
+    strategieen_ = std::move(strategieen);
 }
 
 void StilScherm::log(const char* soort, const QString& tekst) {
@@ -66,6 +68,8 @@ void StilScherm::zetAan() {
         s.spelernaam[size_t(p)] = standaardSpelernaam(p, taal_);
         s.spelerkleur[size_t(p)] = standaardKleur(p);
         s.computerspeler[size_t(p)] = 1;
+        s.strategie[size_t(p)] = uint8_t(
+            size_t(p) <= strategieen_.size() ? strategieen_[size_t(p - 1)] : Strategie::standaard);
     }
     s.aantalspelers = QString::number(n);
     s.metpot = regels_.metpot ? 1 : 0;

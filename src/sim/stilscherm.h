@@ -1,6 +1,7 @@
 #pragma once
 
 #include "port/scherm.h"
+#include "port/stoel.h"
 #include "sim/simopties.h"
 
 #include <QString>
@@ -36,8 +37,10 @@ class StilScherm : public Scherm {
     void zetLogboek(Logboek logboek) { logboek_ = std::move(logboek); }
     // The controls whose message line `tekstveld1` is logged when it changes.
     void volg(const Bediening* bediening);
-    // How the new-game window is answered.
-    void zetTafel(int spelers, const Huisregels& regels, int taal);
+    // How the new-game window is answered; `strategieen` per seat (the standard computer where
+    // it has none).
+    void zetTafel(int spelers, const Huisregels& regels, int taal,
+                  std::vector<Strategie> strategieen = {});
 
     Antwoord bericht(const QString& tekst, const QString& titel, Knoppen knoppen,
                      Icoon icoon) override;
@@ -73,6 +76,7 @@ class StilScherm : public Scherm {
     int spelers_ = 4;
     Huisregels regels_;
     int taal_ = 1;
+    std::vector<Strategie> strategieen_;
 };
 
 // A text as one line of the log: every line break becomes " / ".

@@ -8,9 +8,14 @@
 // floor(r * n) + 1. Tests may queue fixed die throws; other draws still use the generator.
 class Random {
   public:
-    explicit Random(uint64_t seed = 1) : engine_(seed) {}
+    explicit Random(uint64_t seed = 1) : engine_(seed), seed_(seed) {}
 
-    void seed(uint64_t s) { engine_.seed(s); }
+    void seed(uint64_t s) {
+        engine_.seed(s);
+        seed_ = s;
+    }
+    // The seed the generator started from: the computer seats derive their own from it.
+    uint64_t zaad() const { return seed_; }
 
     double next() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
 
@@ -36,5 +41,6 @@ class Random {
 
   private:
     std::mt19937_64 engine_;
+    uint64_t seed_;
     std::deque<int> queued_;
 };

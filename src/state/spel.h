@@ -94,6 +94,9 @@ struct Spel {
     std::array<int16_t, kMaxSpelers + 1> celbeurten{};
     std::array<int16_t, kMaxSpelers + 1> vrijkaarten{};
     std::array<int16_t, kMaxSpelers + 1> computerspeler{};
+    // The strategy a computer player plays by (port/stoel.h: 0 the standard computer). Not part of
+    // the saved game: a loaded game's computers play the standard way.
+    std::array<uint8_t, kMaxSpelers + 1> strategie{};
     std::array<int16_t, kMaxSpelers + 1> leenschuld{};
 
     // Squares.

@@ -25,19 +25,6 @@ QString naam(const Game& g, int p) {
     return g.spel.spelernaam[size_t(p)];
 }
 
-void bewaarLijst(Spel& sp, const Ruillijst& l) {
-    sp.ruilwinst = l.winst;
-    sp.ruilvolgorde = l.volgorde;
-    sp.ruilpoging = 0;
-}
-
-Ruillijst bewaardeLijst(const Spel& sp) {
-    Ruillijst l;
-    l.winst = sp.ruilwinst;
-    l.volgorde = sp.ruilvolgorde;
-    return l;
-}
-
 }  // namespace
 
 void Ruilen::meld(bool begin) {
@@ -95,24 +82,49 @@ void Ruilen::maakSwap(int c, int o, int w, int f) {
     k_.scherm.vernieuw();
 }
 
+// The seeker's seat names the next try; a swap needs the owner's seat to agree as well, and a
+// refused one lets the search go on. Every try takes a candidate (or the search's one try), so
+// the search ends.
 Ruilen::Uitkomst Ruilen::zoekVerder() {
-    Spel& sp = k_.g.spel;
+    Game& g = k_.g;
+    Spel& sp = g.spel;
     const int c = sp.beurt;
-    const Ruillijst lijst = bewaardeLijst(sp);
-    int poging = sp.ruilpoging;
-    const Zoekuitkomst z = zoekRuil(k_.g.bord, sp, c, lijst, poging, k_.bed.ruilvakjeAan);
-    sp.ruilpoging = int16_t(poging);
-    switch (z.soort) {
-        case Zoekuitkomst::ruil:
-            maakSwap(c, z.o, z.w, z.f);
-            return Uitkomst::gedaan;
-        case Zoekuitkomst::verzoek:
-            vraagPersoon(z.w);
-            return Uitkomst::verzoek;
-        case Zoekuitkomst::niets:
-            break;
+    Stoel& zoeker = k_.stoel(c);
+    for (int poging = 0; poging <= kVelden; ++poging) {
+        const Ruilkeuze z = zoeker.volgendeRuil(g, c, k_.bed.ruilvakjeAan);
+        switch (z.soort) {
+            case Ruilkeuze::Soort::swap:
+                if (!isSwap(c, z)) return Uitkomst::niets;
+                // A person is asked for the street as the computer's request asks.
+                if (!k_.isComputer(z.o)) {
+                    if (k_.bed.ruilvakjeAan) continue;
+                    vraagPersoon(z.w);
+                    return Uitkomst::verzoek;
+                }
+                if (!k_.stoel(z.o).neemtSwapAan(g, z.o, c, z.w, z.f)) continue;
+                maakSwap(c, z.o, z.w, z.f);
+                return Uitkomst::gedaan;
+            case Ruilkeuze::Soort::verzoek:
+                if (z.w < 1 || z.w > kVelden || k_.isComputer(sp.eigenaar[size_t(z.w)]))
+                    return Uitkomst::niets;
+                vraagPersoon(z.w);
+                return Uitkomst::verzoek;
+            case Ruilkeuze::Soort::niets:
+                break;
+        }
+        break;
     }
     return Uitkomst::niets;
+}
+
+// A swap a seat proposed is one the rules allow: a square of c without buildings for one of
+// another player, o.
+bool Ruilen::isSwap(int c, const Ruilkeuze& z) const {
+    const Spel& sp = k_.g.spel;
+    const auto vrij = [&](int p, int s) {
+        return s >= 1 && s <= kVelden && sp.eigenaar[size_t(s)] == p && sp.huizen[size_t(s)] == 0;
+    };
+    return z.o >= 1 && z.o <= sp.aantal() && z.o != c && vrij(z.o, z.w) && vrij(c, z.f);
 }
 
 // The person's answer (mode 4) or cancel (mode 3 left standing by the cancel button).
@@ -141,25 +153,24 @@ Ruilen::Uitkomst Ruilen::verzoekBeantwoord() {
     const int o = sp.eigenaar[size_t(w)];
     // "Volgende >" read the box and refused what is no amount; what is left is zero or more.
     const int bedrag = int(std::floor(leesBedrag(k_.g, k_.bed.ruiltekst).bedrag));
-    const Antwoordoordeel a = beoordeelAntwoord(k_.g.bord, sp, c, o, w, gegeven, bedrag);
-    switch (a.soort) {
-        case Antwoordoordeel::leeg:
+    switch (k_.stoel(c).beoordeelAntwoord(k_.g, c, o, w, gegeven, bedrag)) {
+        case Verzoekoordeel::leeg:
             k_.scherm.bericht(boodschap(k_.g, 231, naam(k_.g, o)), k_.titel(), Knoppen::Ok,
                               Icoon::Fout);
             toonVerzoek(w);
             return Uitkomst::verzoek;
-        case Antwoordoordeel::teveel:
+        case Verzoekoordeel::teveel:
             k_.scherm.bericht(boodschap(k_.g, 232, naam(k_.g, o), naam(k_.g, c)), k_.titel(),
                               Knoppen::Ok, Icoon::Fout);
             toonVerzoek(w);
             return Uitkomst::verzoek;
-        case Antwoordoordeel::geweigerd:
+        case Verzoekoordeel::geweigerd:
             k_.scherm.bericht(boodschap(k_.g, 233, naam(k_.g, c)), k_.titel(), Knoppen::Ok,
                               Icoon::Waarschuwing);
             sp.ruilstand[4] = ruilmodus::antwoord;
             eindigSelectie(k_.g, k_.bed);
             return zoekVerder();
-        case Antwoordoordeel::akkoord:
+        case Verzoekoordeel::akkoord:
             break;
     }
     meld(true);
@@ -183,7 +194,6 @@ Ruilen::Uitkomst Ruilen::computerRuilzoek() {
     if (sp.ruilstand[4] == ruilmodus::verzoek || sp.ruilstand[4] == ruilmodus::antwoord)
         return verzoekBeantwoord();
     const int c = sp.beurt;
-    if (!magRuilzoeken(k_.g.bord, sp, c)) return Uitkomst::niets;
-    bewaarLijst(sp, ruilkandidaten(k_.g.bord, sp, c));
+    if (!k_.stoel(c).begintRuilzoek(k_.g, c)) return Uitkomst::niets;
     return zoekVerder();
 }

@@ -70,6 +70,7 @@ class Ruilen {
     void vraagPersoon(int w);
     void maakSwap(int c, int o, int w, int f);
     Uitkomst zoekVerder();
+    bool isSwap(int c, const Ruilkeuze& z) const;
     Uitkomst verzoekBeantwoord();
     // The proposal's steps.
     Vervolg voorstelVerder();

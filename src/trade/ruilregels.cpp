@@ -76,13 +76,14 @@ Partners ruilpartners(const Spel& sp, int voorsteller, const Ruilmerken& merk,
 
 Voorsteluitslag beoordeelVoorstel(const Bord& b, const Spel& sp, int voorsteller,
                                   const std::vector<int>& deelnemers, const Ruilmerken& merk,
-                                  const Ruilgelden& geld) {
+                                  const Ruilgelden& geld, Stoelen* stoelen, const Game* g) {
     const Eigenaars na = naRuil(sp, merk);
     Voorsteluitslag uit;
     const double voorV = bezitwaarde(b, sp, voorsteller);
     const double naV = bezitwaarde(b, sp, na, voorsteller);
     for (int p : deelnemers) {
-        if (p < 1 || p > kMaxSpelers || sp.computerspeler[size_t(p)] != 1) continue;
+        if (p < 1 || p > kMaxSpelers) continue;
+        if (stoelen ? !stoelen->isComputer(p) : sp.computerspeler[size_t(p)] != 1) continue;
         if (p != voorsteller &&
             std::find(uit.computers.begin(), uit.computers.end(), p) == uit.computers.end())
             uit.computers.push_back(p);
@@ -97,7 +98,8 @@ Voorsteluitslag beoordeelVoorstel(const Bord& b, const Spel& sp, int voorsteller
             o.krijgtBezit = merk[size_t(s)] == p && sp.eigenaar[size_t(s)] == voorsteller;
         o.geldP = geldVan(sp, p);
         o.geldV = geldVan(sp, voorsteller);
-        const Oordeel oordeel = computerOordeel(o);
+        const Oordeel oordeel =
+            stoelen && g ? (*stoelen)(p).beoordeelVoorstel(*g, p, o) : computerOordeel(o);
         if (!oordeel.akkoord) {
             uit.akkoord = false;
             uit.afwijzer = p;
@@ -381,7 +383,7 @@ int ruilsuggestie(const Bord& b, const Spel& sp, int voorsteller, int p, const R
 
 // --- Selling a street ----------------------------------------------------------------------
 
-bool computerKoopt(const Bord& b, int s, int prijs, double geld, double r1, double r2) {
+bool computerKooptStraat(const Bord& b, int s, int prijs, double geld, double r1, double r2) {
     if (isStraat(b, s) && groepnummer(b, s) == 4) return prijs <= geld;
     const bool straat = b.huur[size_t(s)][1] != 0;
     if (!straat && prijs > geld / 2) return false;

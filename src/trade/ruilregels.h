@@ -1,5 +1,6 @@
 #pragma once
 
+#include "port/stoel.h"
 #include "property/waardering.h"
 #include "state/spel.h"
 
@@ -16,21 +17,6 @@ using Ruilmerken = std::array<int16_t, kVelden + 1>;
 using Ruilgelden = std::array<int16_t, kMaxSpelers + 1>;
 
 // --- Judging a proposal ------------------------------------------------------------------
-
-// What one computer participant p of a proposal looks at. m = the money p receives from the
-// proposer (negative: p pays).
-struct Oordeelgegevens {
-    double voorP = 0, naP = 0;  // bezitwaarde of p before and after the exchange
-    double voorV = 0, naV = 0;  // ... of the proposer
-    int m = 0;
-    bool krijgtBezit = false;  // p receives at least one square of the proposer
-    double geldP = 0, geldV = 0;
-};
-
-struct Oordeel {
-    bool akkoord = true;
-    int regel = 0;  // the last rule whose condition held, 1..7; 0: none (agreed)
-};
 
 // The seven rules in their order; each rule whose condition holds sets the outcome, so a later
 // rule overrides an earlier one.
@@ -56,11 +42,13 @@ struct Voorsteluitslag {
     int regel = 0;               // ... by this rule
 };
 // Judges a proposal of `voorsteller` to `deelnemers` (proposer first). Only the computer players
-// among them are judged, in list order, until one turns it down. Whether persons agree is asked
-// by the flow.
+// among them are judged, in list order, until one turns it down; `stoelen` says who is a
+// computer and lets each judge by its own strategy (without it: the stored kind, and the rules
+// of computerOordeel). Whether persons agree is asked by the flow.
 Voorsteluitslag beoordeelVoorstel(const Bord& b, const Spel& sp, int voorsteller,
                                   const std::vector<int>& deelnemers, const Ruilmerken& merk,
-                                  const Ruilgelden& geld);
+                                  const Ruilgelden& geld, Stoelen* stoelen = nullptr,
+                                  const Game* g = nullptr);
 
 // --- The computer's search at the end of its turn ----------------------------------------
 
@@ -139,5 +127,5 @@ int ruilsuggestie(const Bord& b, const Spel& sp, int voorsteller, int p, const R
 // --- Selling a street ----------------------------------------------------------------------
 
 // Whether computer player with `geld` in cash buys square s at `prijs`. r1 and r2 are the two
-// draws in [0, 1) of the game's generator, taken in that order for every decision.
-bool computerKoopt(const Bord& b, int s, int prijs, double geld, double r1, double r2);
+// draws in [0, 1) of the buyer's own generator, taken in that order for every decision.
+bool computerKooptStraat(const Bord& b, int s, int prijs, double geld, double r1, double r2);

@@ -1,7 +1,6 @@
 #include "trade/verkoop.h"
 
 #include "state/game.h"
-#include "state/random.h"
 #include "text/boodschap.h"
 #include "text/geldlezen.h"
 #include "trade/ruilregels.h"
@@ -60,8 +59,8 @@ void Straatkoopgeld::command1Click() {
 
 // --- The buyer window ------------------------------------------------------------------------
 
-Verkoop::Verkoop(Game& g, Scherm& scherm, Random& random, Gevolgen gevolgen)
-    : g_(g), scherm_(scherm), random_(random), gevolgen_(std::move(gevolgen)) {
+Verkoop::Verkoop(Game& g, Scherm& scherm, Stoelen& stoelen, Gevolgen gevolgen)
+    : g_(g), scherm_(scherm), stoelen_(stoelen), gevolgen_(std::move(gevolgen)) {
     const Spel& sp = g.spel;
     const int s = sp.verkoopdata[2];
     venstertitel = boodschap(g, 328);
@@ -95,21 +94,20 @@ void Verkoop::knopClick(int b) {
         return;
     }
     const QString titel = g_.bord.titel;
-    if (sp.computerspeler[size_t(b)] == 1) {
-        const double r1 = random_.next();
-        const double r2 = random_.next();
-        if (!computerKoopt(g_.bord, s, prijs, sp.spelergeld[size_t(b)], r1, r2)) {
+    // The buyer's seat decides: a person is asked, a computer weighs the price.
+    Stoel& koper = stoelen_(b);
+    const QString vraag = boodschap(g_, 355, naam(g_, b), g_.bord.straatnaam[size_t(s)],
+                                    geldtekst(g_, prijs), naam(g_, sp.beurt));
+    const bool koopt = koper.kooptStraat(g_, b, s, prijs, vraag);
+    if (koper.isComputer()) {
+        if (!koopt) {
             scherm_.bericht(boodschap(g_, 353, naam(g_, b)), titel, Knoppen::Ok, Icoon::Informatie);
             return;
         }
         verkoopAan(b);
         scherm_.bericht(boodschap(g_, 354, naam(g_, b)), titel, Knoppen::Ok, Icoon::Informatie);
     } else {
-        const Antwoord a =
-            scherm_.bericht(boodschap(g_, 355, naam(g_, b), g_.bord.straatnaam[size_t(s)],
-                                      geldtekst(g_, prijs), naam(g_, sp.beurt)),
-                            titel, Knoppen::JaNee, Icoon::Vraag);
-        if (a != Antwoord::Ja) return;
+        if (!koopt) return;
         verkoopAan(b);
         scherm_.bericht(boodschap(g_, 356), QString(), Knoppen::Ok, Icoon::Geen);
     }

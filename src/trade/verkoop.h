@@ -9,7 +9,7 @@
 #include <optional>
 
 struct Game;
-class Random;
+class Stoelen;
 
 // Selling a street to another player: after the title-deed window has put the square in
 // `verkoopdata`(2), the price window asks the price and the buyer window offers it to a player.
@@ -53,7 +53,8 @@ class Verkoop : public VensterModel {
         std::function<void(bool)> geldWaarnemer;      // around the exchange, for an audit
         std::function<void()> verkocht;               // after a sale (the message line empties)
     };
-    Verkoop(Game& g, Scherm& scherm, Random& random, Gevolgen gevolgen);
+    // Each buyer's seat answers the offer (`stoelen`).
+    Verkoop(Game& g, Scherm& scherm, Stoelen& stoelen, Gevolgen gevolgen);
     Venster soort() const override { return Venster::Verkoop; }
     void sluitOnbekeken() override { knopClick(0); }
 
@@ -72,7 +73,7 @@ class Verkoop : public VensterModel {
 
     Game& g_;
     Scherm& scherm_;
-    Random& random_;
+    Stoelen& stoelen_;
     Gevolgen gevolgen_;
 };
 

@@ -26,7 +26,7 @@ void Ruilen::richtVerkoopIn(Kaartjes& kaartjes) {
                 k_.bed.tekstveld1.clear();
                 k_.scherm.vernieuw();
             };
-            Verkoop koper(k_.g, k_.scherm, k_.random, gevolgen);
+            Verkoop koper(k_.g, k_.scherm, k_.stoelen, gevolgen);
             k_.scherm.toon(koper);
         });
         k_.scherm.toon(prijs);

@@ -96,7 +96,8 @@ Ruilen::Vervolg Ruilen::beoordeelRuil() {
     Spel& sp = k_.g.spel;
     const int v = sp.beurt;
     const Partners p = ruilpartners(sp, v, sp.ruilmerk, sp.ruilgeld);
-    Voorsteluitslag u = beoordeelVoorstel(k_.g.bord, sp, v, p.deelnemers, sp.ruilmerk, sp.ruilgeld);
+    Voorsteluitslag u = beoordeelVoorstel(k_.g.bord, sp, v, p.deelnemers, sp.ruilmerk, sp.ruilgeld,
+                                          &k_.stoelen, &k_.g);
     const QString namen = namenlijst(k_.g, u.computers);
     // Every person who gives or gets something besides the proposer agrees first, also when
     // computer players take part: a computer's Yes cannot give away a person's street or cash.
@@ -147,7 +148,7 @@ void Ruilen::ruilvoorstel() {
     Spel& sp = k_.g.spel;
     const int p = sp.ruilpartner;
     if (sp.ruilstand[4] != ruilmodus::geven || !k_.isComputer(p)) return;
-    const int s = ruilsuggestie(k_.g.bord, sp, sp.beurt, p, sp.ruilmerk);
+    const int s = k_.stoel(p).suggereert(k_.g, p, sp.beurt, sp.ruilmerk);
     if (s == 0) {
         k_.scherm.bericht(boodschap(k_.g, 205, naam(k_.g, p)), k_.titel(), Knoppen::Ok,
                           Icoon::Geen);

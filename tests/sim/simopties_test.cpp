@@ -52,6 +52,21 @@ TEST(Simopties, GoodCommandLines) {
              o.taal = 2;
          }},
         {"american board", "--variant=6", [](Simopties& o) { o.variant = 6; }},
+        {"seats set the number of players", "--seats standard,random,random",
+         [](Simopties& o) {
+             o.spelers = 3;
+             o.stoelen = {Strategie::standaard, Strategie::willekeurig, Strategie::willekeurig};
+         }},
+        {"seats that agree with --players", "--players 2 --seats=random,standard",
+         [](Simopties& o) {
+             o.spelers = 2;
+             o.stoelen = {Strategie::willekeurig, Strategie::standaard};
+         }},
+        {"seats with a saved game", "--load a.mp --seats random,random",
+         [](Simopties& o) {
+             o.laad = "a.mp";
+             o.stoelen = {Strategie::willekeurig, Strategie::willekeurig};
+         }},
         {"belgian board", "--variant 2", [](Simopties& o) { o.variant = 2; }},
         {"own board", "--variant borden/dorp.mpv",
          [](Simopties& o) { o.variantbestand = "borden/dorp.mpv"; }},
@@ -147,6 +162,12 @@ TEST(Simopties, BadCommandLinesAreRefusedWithAMessageNamingTheOption) {
         {"--load a.mp --rules metpot", "--rules cannot go with --load"},
         {"--load=", "--load needs a file name"},
         {"--log --quiet", "--log and --quiet"},
+        {"--seats standard,strong", "unknown strategy \"strong\""},
+        {"--seats random", "2 to 6 seats"},
+        {"--seats random,random,random,random,random,random,random", "2 to 6 seats"},
+        {"--seats random,,random", "unknown strategy \"\""},
+        {"--seats=", "unknown strategy"},
+        {"--players 4 --seats random,random", "--seats names 2 seats but --players asks for 4"},
         {"--log=1", "--log takes no value"},
         {"--games 2 --games 3", "--games is given twice"},
         {"--seed=1 --seed 2", "--seed is given twice"},
@@ -167,7 +188,7 @@ TEST(Simopties, UsageNamesEveryOption) {
     const QString gebruik = simGebruik();
     for (const char* optie :
          {"--games", "--players", "--seed", "--variant", "--language", "--rules", "--max-rounds",
-          "--load", "--dice", "--turns", "--save", "--log", "--quiet"})
+          "--load", "--dice", "--turns", "--save", "--seats", "--log", "--quiet"})
         EXPECT_TRUE(gebruik.contains(QLatin1String(optie))) << optie;
 }
 

@@ -478,7 +478,7 @@ TEST_F(Ruilregels, ComputerBuyer) {
         {13, 250, 500, 0.999, 0.999, true},
     };
     for (const auto& c : gevallen)
-        EXPECT_EQ(computerKoopt(b, c.s, c.prijs, c.geld, c.r1, c.r2), c.koopt)
+        EXPECT_EQ(computerKooptStraat(b, c.s, c.prijs, c.geld, c.r1, c.r2), c.koopt)
             << c.s << " at " << c.prijs << " with " << c.geld;
 }
 

@@ -100,9 +100,10 @@ TEST_F(Verkopen, ABuyerWhoCannotPayThenNobody) {
 }
 
 TEST_F(Verkopen, AComputerBuyerWithBothDrawsScripted) {
-    // The generator's first two draws decide; a fresh generator with the same seed tells what
-    // they are.
-    Random kijk(1);
+    // The first two draws of the buyer's own generator decide; a fresh generator with the seed
+    // of Carla's seat tells what they are.
+    e.stoelen().zaai(1);
+    Random kijk(Stoelen::zaadVoor(1, 3));
     const double r1 = kijk.next();
     const double r2 = kijk.next();
     geld(3) = 1000;
@@ -111,7 +112,7 @@ TEST_F(Verkopen, AComputerBuyerWithBothDrawsScripted) {
     EXPECT_TRUE(gezegd(tekst(353, "Carla")));
     EXPECT_EQ(sp.eigenaar[12], 1);
 
-    random.seed(1);
+    e.stoelen().zaai(1);
     verkoop(QString::number(grens), {3});
     EXPECT_TRUE(gezegd(tekst(354, "Carla")));
     EXPECT_EQ(sp.eigenaar[12], 3);
@@ -119,13 +120,25 @@ TEST_F(Verkopen, AComputerBuyerWithBothDrawsScripted) {
     EXPECT_EQ(geld(1), 1500 + grens);
 }
 
-TEST_F(Verkopen, TheComputerBuyerDrawsTwiceEveryTime) {
+TEST_F(Verkopen, TheComputerBuyerDrawsTwiceEveryTimeFromItsOwnGenerator) {
+    // Whatever the buyer decides, the dice and cards of the game come out as they would have.
     random.seed(5);
+    e.stoelen().zaai(7);
     verkoop(QStringLiteral("1200"), {3});  // refused at the first rule it meets
-    Random kijk(5);
+    EXPECT_TRUE(gezegd(tekst(353, "Carla")));
+    Random dobbels(5);
+    EXPECT_EQ(random.next(), dobbels.next());
+    // Its own generator moved on by two draws: a fresh seat with the same seed, asked once,
+    // continues where it left off.
+    Random kijk(Stoelen::zaadVoor(7, 3));
     kijk.next();
     kijk.next();
-    EXPECT_EQ(random.next(), kijk.next());
+    const double r1 = kijk.next();
+    const double r2 = kijk.next();
+    geld(3) = 1000;
+    const int grens = std::min(860 + int(r1 * 42), int(800 + int(r2 * 42)));
+    verkoop(QString::number(grens), {3});
+    EXPECT_EQ(sp.eigenaar[12], 3);
 }
 
 TEST_F(Verkopen, PricesThatAreNoPrice) {

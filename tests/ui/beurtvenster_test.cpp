@@ -21,7 +21,7 @@ namespace {
 // Anna, a person, against Robo and perhaps more computer players.
 struct Beurttafel : Speeltafel {
     void start(int computers = 1, int loopinterval = 15, int computerinterval = 40) {
-        std::vector<Stoel> stoelen = annaEnRobo();
+        std::vector<Tafelstoel> stoelen = annaEnRobo();
         for (int i = 2; i <= computers; ++i)
             stoelen.push_back({QString(), true});
         ASSERT_TRUE(

@@ -61,11 +61,11 @@ void zetSpelInTaal(Game& g, int taal) {
             boodschap(g, 70 + i, {}, {}, {}, {}, QStringLiteral("geenhoofd"));
 }
 
-std::vector<Stoel> annaEnBert() {
+std::vector<Tafelstoel> annaEnBert() {
     return {{QStringLiteral("Anna"), false}, {QStringLiteral("Bert"), false}};
 }
 
-std::vector<Stoel> annaEnRobo() {
+std::vector<Tafelstoel> annaEnRobo() {
     return {{QStringLiteral("Anna"), false}, {QStringLiteral("Robo"), true}};
 }
 
@@ -83,7 +83,7 @@ void Stoelenscherm::toon(VensterModel& model) {
     for (int i = 1; i <= Nieuwspel::kStoelen; ++i)
         n.check1Click(i, i <= aantal);
     for (int i = 1; i <= aantal; ++i) {
-        const Stoel& s = stoelen[size_t(i - 1)];
+        const Tafelstoel& s = stoelen[size_t(i - 1)];
         if (!s.naam.isEmpty()) n.naampjeChange(i, s.naam);
         if (s.computer)
             n.compuClick(i);
@@ -124,7 +124,7 @@ bool startProgramma(const QString& map, const Instellingen& inst, Game& g, QtSch
     return true;
 }
 
-bool Speeltafel::start(const Instellingen& inst, std::vector<Stoel> stoelen) {
+bool Speeltafel::start(const Instellingen& inst, std::vector<Tafelstoel> stoelen) {
     if (!dir.isValid()) {
         ADD_FAILURE() << "no scratch folder";
         return false;

@@ -36,20 +36,20 @@ void bewaarSchermafdruk(QWidget& w, const QString& naam);
 void zetSpelInTaal(Game& g, int taal);
 
 // One seat of the new-game window; an empty name keeps the one the window offers.
-struct Stoel {
+struct Tafelstoel {
     QString naam;
     bool computer = false;
 };
 
 // The two persons most tests play with, and a person against a computer.
-std::vector<Stoel> annaEnBert();
-std::vector<Stoel> annaEnRobo();
+std::vector<Tafelstoel> annaEnBert();
+std::vector<Tafelstoel> annaEnRobo();
 
 // The real port, except that the new-game window is filled in through its model with `stoelen`
 // and, with `kaartenWeg`, a card window is read and put away at once.
 class Stoelenscherm : public QtScherm {
   public:
-    Stoelenscherm(Game& g, std::vector<Stoel> stoelen_)
+    Stoelenscherm(Game& g, std::vector<Tafelstoel> stoelen_)
         : QtScherm(g), stoelen(std::move(stoelen_)) {}
     void toon(VensterModel& model) override;
     void speelaf(const QString& bestand, int volume) override {
@@ -57,7 +57,7 @@ class Stoelenscherm : public QtScherm {
         QtScherm::speelaf(bestand, volume);
     }
 
-    std::vector<Stoel> stoelen;
+    std::vector<Tafelstoel> stoelen;
     bool kaartenWeg = false;
     int geluiden = 0;  // sounds asked for
 };
@@ -79,7 +79,8 @@ struct Speeltafel {
     // Writes `inst` as the settings file, starts the program on the folder with `stoelen` for
     // the new-game window, and shows the window, active. False (with the reason reported) when
     // any of it fails.
-    [[nodiscard]] bool start(const Instellingen& inst, std::vector<Stoel> stoelen = annaEnBert());
+    [[nodiscard]] bool start(const Instellingen& inst,
+                             std::vector<Tafelstoel> stoelen = annaEnBert());
 
     QPushButton* knop(Knop k) const { return w->knop(k); }
     void menu(Menu m) const;
