@@ -178,6 +178,11 @@ class Stoelen {
     Stoel& operator()(int p);
     bool isComputer(int p) { return (*this)(p).isComputer(); }
 
+    // Computers are made by `maak` from now on (a test seats a computer of its own making).
+    void zetMaker(Maker maak) {
+        maak_ = std::move(maak);
+        zaai(zaad_);
+    }
     // A new or a loaded game: every computer seat starts afresh from `zaad`.
     void zaai(uint64_t zaad);
     // Player d left the game; the players behind move up a number and keep their seats.
