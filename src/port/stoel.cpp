@@ -104,21 +104,17 @@ void Mensstoel::toon(const QString& tekst, const QString& titel, Icoon icoon) {
     scherm_.bericht(tekst, titel, Knoppen::Ok, icoon);
 }
 
-// --- The table ------------------------------------------------------------------------------------
+// --- The table
+// ------------------------------------------------------------------------------------
 
 Stoelen::Stoelen(const Game& g, Scherm& scherm, Maker maak)
-    : g_(g), mens_(g, scherm), maak_(std::move(maak)) {
-}
+    : g_(g), mens_(g, scherm), maak_(std::move(maak)) {}
 
-Stoel& Stoelen::operator()(int p) {
-    const Spel& sp = g_.spel;
-    if (p < 1 || p > kMaxSpelers || sp.computerspeler[size_t(p)] != 1 || !maak_) return mens_;
+Stoel& Stoelen::maakVoor(int p) {
+    if (!maak_) return mens_;
     Plek& plek = plekken_[size_t(p)];
-    const Strategie strategie = Strategie(sp.strategie[size_t(p)]);
-    if (!plek.stoel || plek.strategie != strategie) {
-        plek.stoel = maak_(strategie, zaadVoor(zaad_, p));
-        plek.strategie = strategie;
-    }
+    plek.strategie = Strategie(g_.spel.strategie[size_t(p)]);
+    plek.stoel = maak_(plek.strategie, zaadVoor(zaad_, p));
     return *plek.stoel;
 }
 

@@ -174,9 +174,20 @@ class Stoelen {
 
     Stoelen(const Game& g, Scherm& scherm, Maker maak);
 
-    // The seat of player p; a person's seat for anything outside 1..6.
-    Stoel& operator()(int p);
-    bool isComputer(int p) { return (*this)(p).isComputer(); }
+    // The seat of player p; a person's seat for anything outside 1..6. Asked at every step of
+    // a turn, so the seat already made is found without a call.
+    Stoel& operator()(int p) {
+        if (p < 1 || p > kMaxSpelers || g_.spel.computerspeler[size_t(p)] != 1) return mens_;
+        const Plek& plek = plekken_[size_t(p)];
+        if (plek.stoel && plek.strategie == Strategie(g_.spel.strategie[size_t(p)]))
+            return *plek.stoel;
+        return maakVoor(p);
+    }
+    // Whether a computer sits at p: the stored kind decides which seat is made, so this needs
+    // no seat.
+    bool isComputer(int p) const {
+        return p >= 1 && p <= kMaxSpelers && g_.spel.computerspeler[size_t(p)] == 1 && maak_;
+    }
 
     // Computers are made by `maak` from now on (a test seats a computer of its own making).
     void zetMaker(Maker maak) {
@@ -192,6 +203,8 @@ class Stoelen {
     static uint64_t zaadVoor(uint64_t zaad, int p);
 
   private:
+    Stoel& maakVoor(int p);
+
     struct Plek {
         std::unique_ptr<Stoel> stoel;
         Strategie strategie = Strategie::standaard;

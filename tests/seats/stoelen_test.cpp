@@ -135,11 +135,11 @@ TEST_F(Tafel, TheStandardComputerBuysOnMortgagesFromTheTopDown) {
     };
     // Squares 40 (price 400), 38 (350) and the station 36 (200) are free; buying square 32 (300).
     const std::vector<Geval> gevallen = {
-        {400, {40, 38}, {}},             // cash enough: nothing mortgaged
-        {200, {40, 38, 36}, {40}},       // 200 + 200 > 300
-        {50, {40, 38, 36}, {40, 38}},    // 50 + 200 = 250, + 175 = 425
-        {10, {36}, {}},                  // 10 + 100 does not reach 300: nothing mortgaged
-        {50, {40, 38, 36, 2}, {40, 38}}, // it stops once the cash exceeds the price
+        {400, {40, 38}, {}},              // cash enough: nothing mortgaged
+        {200, {40, 38, 36}, {40}},        // 200 + 200 > 300
+        {50, {40, 38, 36}, {40, 38}},     // 50 + 200 = 250, + 175 = 425
+        {10, {36}, {}},                   // 10 + 100 does not reach 300: nothing mortgaged
+        {50, {40, 38, 36, 2}, {40, 38}},  // it stops once the cash exceeds the price
     };
     for (const Geval& geval : gevallen) {
         sp.eigenaar.fill(0);
@@ -236,7 +236,8 @@ TEST_F(Tafel, TheRandomComputerRaisesMoneyOnlyByLegalStepsOrGoesBankrupt) {
         ASSERT_EQ(plan.soort, Schuldplan::Soort::stappen);
         for (const Geldstap& stap : plan.stappen) {
             if (stap.soort == Geldstap::Soort::gebouw) {
-                ASSERT_TRUE(sp.huizen[size_t(stap.veld)] > 0 && gelijkAfbreken(g.bord, sp, stap.veld))
+                ASSERT_TRUE(sp.huizen[size_t(stap.veld)] > 0 &&
+                            gelijkAfbreken(g.bord, sp, stap.veld))
                     << zaad;
                 verkoopGebouw(g.bord, sp, 1, stap.veld);
             } else {

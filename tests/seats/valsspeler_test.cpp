@@ -63,8 +63,10 @@ TEST_F(Vals, DebtStepsThatAreNotAllowedAreLeftOutAndShortCashIsBankruptcy) {
     geld(1) = 10;
     schuldAan(0, 500);
     vals->plan.soort = Schuldplan::Soort::stappen;
-    vals->plan.stappen = {{Geldstap::Soort::gebouw, 4}, {Geldstap::Soort::hypotheek, 4},
-                          {Geldstap::Soort::gebouw, 2}, {Geldstap::Soort::hypotheek, 2}};
+    vals->plan.stappen = {{Geldstap::Soort::gebouw, 4},
+                          {Geldstap::Soort::hypotheek, 4},
+                          {Geldstap::Soort::gebouw, 2},
+                          {Geldstap::Soort::hypotheek, 2}};
     e.rood();
     // Bert's square is untouched; Anna's mortgage did not raise 500, so she is gone.
     EXPECT_EQ(sp.eigenaar[4], 1);  // Bert moved up to player 1

@@ -23,8 +23,9 @@ TEST(Simstoelen, RandomAndMixedSeatsPlayWholeGamesWithoutBreakingARule) {
     for (const char* tafel : tafels) {
         SCOPED_TRACE(tafel);
         // The runner stops at the first broken rule or failed audit, with exit code 1.
-        const Simuitvoer s = draaiSim(QStringLiteral("--games 60 --seed 3 --max-rounds 400 --quiet ") +
-                                      QString::fromUtf8(tafel));
+        const Simuitvoer s =
+            draaiSim(QStringLiteral("--games 60 --seed 3 --max-rounds 400 --quiet ") +
+                     QString::fromUtf8(tafel));
         EXPECT_EQ(s.code, 0) << s.fout.toStdString();
         EXPECT_TRUE(s.uit.contains(QStringLiteral("games: 60"))) << s.uit.toStdString();
         EXPECT_FALSE(s.fout.contains(QStringLiteral("question"))) << s.fout.toStdString();
@@ -41,10 +42,10 @@ TEST(Simstoelen, TheSummaryCountsWinsByStrategy) {
     const auto m = perStrategie.match(s.uit);
     ASSERT_TRUE(m.hasMatch()) << s.uit.toStdString();
     // Anna plays the standard computer, Max the random one; every win is one of theirs.
-    const int anna = int(s.uit.count(QRegularExpression(QStringLiteral("^game \\d+ seed \\d+: Anna wins"),
-                                                        QRegularExpression::MultilineOption)));
-    const int maxWint = int(s.uit.count(QRegularExpression(QStringLiteral("^game \\d+ seed \\d+: Max wins"),
-                                                        QRegularExpression::MultilineOption)));
+    const int anna = int(s.uit.count(QRegularExpression(
+        QStringLiteral("^game \\d+ seed \\d+: Anna wins"), QRegularExpression::MultilineOption)));
+    const int maxWint = int(s.uit.count(QRegularExpression(
+        QStringLiteral("^game \\d+ seed \\d+: Max wins"), QRegularExpression::MultilineOption)));
     EXPECT_EQ(m.captured(1).toInt(), anna);
     EXPECT_EQ(m.captured(2).toInt(), maxWint);
     // The standard computer beats a random one nearly always.
@@ -63,15 +64,15 @@ TEST(Simstoelen, AllStandardSeatsPlayTheGamesOfARunWithoutSeats) {
     ASSERT_EQ(b.size(), a.size() + 1);
     const qsizetype regel = b.indexOf(QRegularExpression(QStringLiteral("wins by strategy: .*")));
     ASSERT_GE(regel, 0);
-    EXPECT_EQ(b.takeAt(regel),
-              QStringLiteral("wins by strategy: standard %1, random 0")
-                  .arg(20 - zonder.uit.count(QStringLiteral("no winner after"))));
+    EXPECT_EQ(b.takeAt(regel), QStringLiteral("wins by strategy: standard %1, random 0")
+                                   .arg(20 - zonder.uit.count(QStringLiteral("no winner after"))));
     EXPECT_EQ(a, b);
     EXPECT_FALSE(zonder.uit.contains(QStringLiteral("by strategy")));
 }
 
 TEST(Simstoelen, TheSameSeedPlaysTheSameRandomGame) {
-    const QString regel = QStringLiteral("--games 5 --seed 44 --log --seats random,standard,random");
+    const QString regel =
+        QStringLiteral("--games 5 --seed 44 --log --seats random,standard,random");
     const Simuitvoer a = draaiSim(regel);
     const Simuitvoer b = draaiSim(regel);
     ASSERT_EQ(a.code, 0) << a.fout.toStdString();
@@ -81,7 +82,8 @@ TEST(Simstoelen, TheSameSeedPlaysTheSameRandomGame) {
 TEST(Simstoelen, AWrongStrategyNameIsExitTwoWithAMessage) {
     const Simuitvoer s = draaiSim(QStringLiteral("--seats standard,clever"));
     EXPECT_EQ(s.code, 2);
-    EXPECT_TRUE(s.fout.contains(QStringLiteral("unknown strategy \"clever\""))) << s.fout.toStdString();
+    EXPECT_TRUE(s.fout.contains(QStringLiteral("unknown strategy \"clever\"")))
+        << s.fout.toStdString();
     EXPECT_TRUE(s.uit.isEmpty());
 }
 
