@@ -1,8 +1,10 @@
 // The handover: collecting an open debt, a jail-free card, a computer's end of turn, another roll
-// after doubles or the next player, jail turns, and ending the game.
+// after doubles or the next player, and jail turns; what debt resolution and a selection's
+// buttons ask next.
 
 #include "engine/balktekst.h"
-#include "engine/engine.h"
+#include "engine/beurtverloop.h"
+#include "port/venster.h"
 #include "property/eindeverslag.h"
 #include "state/bordregels.h"
 #include "state/landingregels.h"
@@ -24,7 +26,7 @@ void schrijfInVerloop(Verslaggever& verslag, const QString& tekst) {
 
 }  // namespace
 
-void Engine::volgendeknopClick() {
+void Beurtverloop::geefDoor() {
     Spel& sp = g_.spel;
     bed_.startpoen = false;
 
@@ -63,22 +65,22 @@ void Engine::volgendeknopClick() {
     beurtDoorgeven();
 }
 
-void Engine::computimerTimer() {
+void Beurtverloop::computerTik() {
     if (g_.spel.spelbezig != 1) return;
-    volgendeknopClick();
+    geefDoor();
 }
 
 // Collects a loan of the bank and an open debt when the cash covers them. False when the click
 // ends here (debt resolution took over, or the handover ran again for a second debt).
-bool Engine::schuldInnen() {
+bool Beurtverloop::schuldInnen() {
     Spel& sp = g_.spel;
     const int b = sp.beurt;
     if (b < 1 || b > kMaxSpelers) return true;
-    if (sp.schuld == 0) leningIsSchuld_ = false;
+    if (sp.schuld == 0) g_.frm.leningIsSchuld = false;
     if (sp.leenschuld[b] != 0 && sp.schuld == 0) {
         sp.schuld = sp.leenschuld[b];
         sp.schuldeiser = kBank;
-        leningIsSchuld_ = true;
+        g_.frm.leningIsSchuld = true;
     }
     if (sp.schuld == 0) return true;
     if (sp.spelergeld[b] < sp.schuld) {
@@ -110,12 +112,12 @@ bool Engine::schuldInnen() {
     }
     sp.schuld = 0;
     sp.schuldeiser = 0;
-    if (leningIsSchuld_) {
+    if (g_.frm.leningIsSchuld) {
         sp.leenschuld[b] = 0;
-        leningIsSchuld_ = false;
+        g_.frm.leningIsSchuld = false;
     }
     if (sp.leenschuld[b] != 0) {
-        volgendeknopClick();
+        geefDoor();
         return false;
     }
     return true;
@@ -123,7 +125,7 @@ bool Engine::schuldInnen() {
 
 // "Kaart gebruiken" in jail: out at once; then the roll, or the end of the turn after the third
 // failed roll.
-void Engine::vrijkaartGebruiken() {
+void Beurtverloop::vrijkaartGebruiken() {
     Spel& sp = g_.spel;
     const int b = sp.beurt;
     if (sp.vrijkaarten[b] <= 0) return;
@@ -133,7 +135,7 @@ void Engine::vrijkaartGebruiken() {
 
 // Out of jail by card or fine: the player stands on the jail square and rolls, or, after the third
 // failed roll, ends the turn without a move.
-void Engine::uitDeGevangenis() {
+void Beurtverloop::uitDeGevangenis() {
     Spel& sp = g_.spel;
     FrmMain& frm = g_.frm;
     verbergKnop(Knop::koopja, 111);
@@ -155,7 +157,7 @@ void Engine::uitDeGevangenis() {
 }
 
 // The same player again after doubles, or the next one; a jail turn starts here.
-void Engine::beurtDoorgeven() {
+void Beurtverloop::beurtDoorgeven() {
     Spel& sp = g_.spel;
     FrmMain& frm = g_.frm;
     bed_.knop(Knop::koopja).zichtbaar = false;
@@ -173,7 +175,7 @@ void Engine::beurtDoorgeven() {
     } else {
         sp.ruilverzoek = 0;
         ++sp.beurt;
-        if (alleComputers()) {
+        if (alleComputers(k_)) {
             bed_.knop(Knop::afsluitknop).caption = g_.taal.regel(113);
             bed_.knop(Knop::afsluitknop).zichtbaar = true;
         }
@@ -216,10 +218,10 @@ void Engine::beurtDoorgeven() {
     bed_.tekstveld1Zichtbaar = true;
     if (computer) {
         // A headless run starts the roll from its own loop.
-        if (computerworpMelding_)
-            computerworpMelding_();
+        if (computerworpMelding)
+            computerworpMelding();
         else
-            gooiknopClick();
+            gooi();
     } else {
         toonKnop(Knop::gooiknop, 0);
         bed_.focus = Focus::gooiknop;
@@ -229,7 +231,7 @@ void Engine::beurtDoorgeven() {
 
 // A computer at the start of a jail turn: its seat chooses to stay and roll for doubles, to use
 // a jail-free card, or to pay 50 (which does not go into the pot).
-void Engine::computerCelkeuze() {
+void Beurtverloop::computerCelkeuze() {
     Spel& sp = g_.spel;
     const int b = sp.beurt;
     switch (k_.stoel(b).celkeuze(g_, b)) {
@@ -250,35 +252,40 @@ void Engine::computerCelkeuze() {
 
 // Debt resolution takes over: a person gets the debt buttons, a computer raises the money, gives
 // property away or goes bankrupt, and the game goes on as the outcome says.
-void Engine::rood() {
+void Beurtverloop::rood() {
     naGeldnood(geldnood_.rood());
 }
 
-void Engine::bezitWeggeven() {
-    geldnood_.bezitWeggeven();
-}
-
-void Engine::faillietVerklaren() {
-    naGeldnood(geldnood_.faillietVerklaren());
-}
-
-void Engine::naGeldnood(GeldnoodUitkomst uitkomst) {
+void Beurtverloop::naGeldnood(GeldnoodUitkomst uitkomst) {
     switch (uitkomst) {
         case GeldnoodUitkomst::niets:
         case GeldnoodUitkomst::persoonKiest:
             return;
         case GeldnoodUitkomst::verder:
-            return volgendeknopClick();
+            return geefDoor();
         case GeldnoodUitkomst::naFaillissement:
-            return formActivate();
+            return activeer();
         case GeldnoodUitkomst::selectieDicht:
-            return annuleerruilknopClick();
+            return naSelectie(ruilen_.annuleer());
+    }
+}
+
+void Beurtverloop::naSelectie(Ruilen::Vervolg vervolg) {
+    switch (vervolg) {
+        case Ruilen::Vervolg::niets:
+            return;
+        case Ruilen::Vervolg::annuleren:
+            return naSelectie(ruilen_.annuleer());
+        case Ruilen::Vervolg::overdracht:
+            return geefDoor();
+        case Ruilen::Vervolg::weggeefVoorstel:
+            return naGeldnood(geldnood_.weggeefVoorstel());
     }
 }
 
 // The end of a landing: a computer in a hurry waits computerinterval before its handover;
 // otherwise the next button waits, with the focus so Enter presses it.
-void Engine::wachtOpVolgende() {
+void Beurtverloop::wachtOpVolgende() {
     const int b = g_.spel.beurt;
     if (isComputer(b) && g_.inst.computersnel == 1) {
         scherm_.startTimer(Timer::Computimer, g_.inst.computerinterval);
@@ -288,48 +295,35 @@ void Engine::wachtOpVolgende() {
     bed_.focus = Focus::volgendeknop;
 }
 
-void Engine::spelBeeindigen(bool vanuitWorp) {
-    scherm_.bericht(boodschap(g_, 175), titel(), Knoppen::Ok, Icoon::Informatie);
-    eindstand();
-    bed_.tekstveld1 = g_.taal.regel(176);
-    bed_.tekstveld1Zichtbaar = true;
-    if (vanuitWorp) toonKnop(Knop::afsluitknop, 11);
-    g_.frm.looppositie = 0;
-    g_.frm.spelstoppen = 0;
-    scherm_.vernieuw();
-    menustandClick();
+// Shows a window of the turn (the card) and lets the main window act on what it left.
+void Beurtverloop::openVenster(VensterModel& model) {
+    scherm_.toon(model);
+    activeer();
 }
 
-// The buttons for houses, mortgages and street trades, shown while a game runs.
-void Engine::toonBezitknoppen() {
-    for (Knop k : {Knop::hypoknop, Knop::aflosknop, Knop::koopknop, Knop::verkoopknop,
-                   Knop::huiskoopknop, Knop::huisverkoopknop})
-        bed_.knop(k).zichtbaar = true;
-}
-
-void Engine::toonKnop(Knop k, int regel) {
+void Beurtverloop::toonKnop(Knop k, int regel) {
     if (regel > 0) bed_.knop(k).caption = g_.taal.regel(regel);
     bed_.knop(k).zichtbaar = true;
 }
 
-void Engine::verbergKnop(Knop k, int regel) {
+void Beurtverloop::verbergKnop(Knop k, int regel) {
     bed_.knop(k).caption = g_.taal.regel(regel);
     bed_.knop(k).zichtbaar = false;
 }
 
-void Engine::toonVolgende(VolgendeRol rol) {
+void Beurtverloop::toonVolgende(VolgendeRol rol) {
     bed_.zetVolgende(rol, g_.taal);
     bed_.knop(Knop::volgendeknop).zichtbaar = true;
 }
 
-void Engine::verbergVolgende() {
+void Beurtverloop::verbergVolgende() {
     bed_.zetVolgende(VolgendeRol::volgende, g_.taal);
     bed_.knop(Knop::volgendeknop).zichtbaar = false;
 }
 
-bool Engine::alleComputers() const {
-    const int n = g_.spel.aantal();
+bool alleComputers(const Kontext& k) {
+    const int n = k.g.spel.aantal();
     for (int p = 1; p <= n; ++p)
-        if (!isComputer(p)) return false;
+        if (!k.isComputer(p)) return false;
     return n > 0;
 }

@@ -112,3 +112,9 @@ void Engine::openKaartjes(const std::function<void(Kaartjes&)>& inrichten) {
     if (inrichten) inrichten(venster);
     openVenster(venster);
 }
+
+void toonBezitknoppen(Bediening& bed) {
+    for (Knop k : {Knop::hypoknop, Knop::aflosknop, Knop::koopknop, Knop::verkoopknop,
+                   Knop::huiskoopknop, Knop::huisverkoopknop})
+        bed.knop(k).zichtbaar = true;
+}

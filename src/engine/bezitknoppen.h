@@ -1,6 +1,10 @@
 #pragma once
 
 class Engine;
+struct Bediening;
+
+// The buttons for houses, mortgages and street trades, shown while a game runs.
+void toonBezitknoppen(Bediening& bed);
 
 // Greys out each property button of the main window that would do nothing now (nothing to build
 // on, nothing mortgaged, a computer on turn, a selection or a move under way), so no button is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/beurtverloop.h"
 #include "engine/geschiedenis.h"
 #include "port/bediening.h"
 #include "port/kontext.h"
@@ -21,8 +22,8 @@ class Kaartjes;
 // The thin layer of the main window's events: start-up, the menus, the action buttons and the
 // timers. Each method handles one event and runs to completion; a modal window or message box is
 // the only thing it waits for, through the Scherm port. The flows behind the events live in
-// feature controllers that share one Kontext (debt and bankruptcy, the computer's end of turn,
-// trading); they return what happened, and this layer acts on it.
+// feature controllers that share one Kontext (the turn, debt and bankruptcy, the computer's end
+// of turn, trading); they return what happened, and this layer acts on it.
 class Engine {
   public:
     Engine(Game& g, Scherm& scherm, Random& random);
@@ -113,7 +114,7 @@ class Engine {
     // instead of starting the roll, and the caller starts it (gooiknopClick) from its own loop.
     // The stack then unwinds at every turn, and the caller sees every start of a turn.
     void houdComputerworp(std::function<void()> melding) {
-        computerworpMelding_ = std::move(melding);
+        verloop_.computerworpMelding = std::move(melding);
     }
 
     // --- Houses, hotels and mortgages of a person ---------------------------------------
@@ -175,62 +176,16 @@ class Engine {
     QString titel() const { return g_.bord.titel; }
 
   private:
-    // --- Turn flow ------------------------------------------------------------------------
     // New game (nieuwpotje.cpp).
     void schudStapels();
     void verdeelStraten();
-    // Rolling and moving (gooien.cpp).
-    void bewaarReserve();
-    bool computerGeeftOp();
-    void gooiDobbels();
-    bool celWorp();
-    void zetBegin();
-    void loopStap();
-    void zetEinde();
-    void startvang();
-    void naarGevangenis();
-    // Landing (landen.cpp). Each part that settles the square appends to the running text and
-    // says whether the landing still ends the usual way (false: a debt, a move or jail took over).
-    void landen();
-    bool computerKoopt(QString& tekst);
-    bool huurBetalen(QString& tekst);
-    bool potUitbetalen(QString& tekst);
-    bool belastingBetalen(QString& tekst);
-    void landingKlaar(const QString& tekst);
-    void landingSchuld(const QString& tekst);
-    // Cards (kaarten.cpp).
-    bool kaartTrekken(int stapel, QString& tekst);
-    bool kaartUitvoeren(int code, int argument, QString& tekst);
-    bool kaartZet(int stappen, bool achteruit);
-    // Handover (beurt.cpp).
-    void computerCelkeuze();
-    bool schuldInnen();
-    void vrijkaartGebruiken();
-    void beurtDoorgeven();
-    // Does what an outcome of debt resolution, or of a selection's button, asks of this layer.
-    void naGeldnood(GeldnoodUitkomst uitkomst);
-    void naSelectie(Ruilen::Vervolg vervolg);
-    void wachtOpVolgende();
+    // A game the player stopped ends at the next roll, move or handover: the final score.
     void spelBeeindigen(bool vanuitWorp);
-    void uitDeGevangenis();
-    void toonBezitknoppen();
     bool bezitknopMag() const;
     // Opens the title-deed window in the mode venstermodus holds; `inrichten` may hand the
     // window what it opens in turn (the sale's price window, the property overview).
     void openKaartjes(const std::function<void(Kaartjes&)>& inrichten = {});
-    void toonKnop(Knop k, int regel);
-    void verbergKnop(Knop k, int regel);
-    // volgendeknop with a role and its caption, shown; or back to "Volgende", hidden.
-    void toonVolgende(VolgendeRol rol);
-    void verbergVolgende();
     bool isComputer(int speler) const { return k_.isComputer(speler); }
-    bool alleComputers() const;
-    QString spelernaam(int speler) const { return g_.spel.spelernaam[size_t(speler)]; }
-
-    int worp_ = 0;                 // the dice total of the last throw
-    bool zelfdeWorp_ = false;      // the next pass of the roll moves by the last throw again
-    int loopdoel_ = 0;             // looppositie at which the walking pawn arrives
-    bool leningIsSchuld_ = false;  // the open debt is a loan of the bank
 
     bool bestandmenuGeweigerd() const;
     void pasVariantEnTaalToe();
@@ -250,11 +205,11 @@ class Engine {
     Geldnood geldnood_{k_};
     Computereinde computereinde_{k_};
     Ruilen ruilen_{k_};
+    Beurtverloop verloop_{k_, verslag_, geldnood_, computereinde_, ruilen_};
     bool programmaEinde_ = false;
     bool schrijfFoutGemeld_ = false;
     // Board picture names already reported as refused; the window asks at every activation.
     QStringList geweigerdGemeld_;
-    std::function<void()> computerworpMelding_;
     // Games started or loaded by this engine: each gives its computer seats fresh generators.
     uint64_t potjes_ = 0;
 };

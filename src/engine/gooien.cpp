@@ -1,17 +1,17 @@
 // Rolling and moving: the dice, the jail rules, doubles, the pawn's jump or walk, and the salary
 // for passing Start.
 
-#include "engine/engine.h"
+#include "engine/beurtverloop.h"
 #include "state/bordregels.h"
 #include "state/landingregels.h"
 #include "storage/spelbestand.h"
 #include "text/boodschap.h"
 
-void Engine::gooiknopClick() {
+void Beurtverloop::gooi() {
     Spel& sp = g_.spel;
     FrmMain& frm = g_.frm;
     if (sp.schuldmodus == schuldmodus::knoppen) {
-        bezitWeggeven();
+        geldnood_.bezitWeggeven();
         return;
     }
     if (sp.spelbezig != 1) return;
@@ -35,9 +35,9 @@ void Engine::gooiknopClick() {
         return;
     }
     if (!isComputer(b)) speelaf(QStringLiteral("Dobbelsteen.wav"));
-    if (zelfdeWorp_) {
-        zelfdeWorp_ = false;
-        frm.stappen = int16_t(worp_);
+    if (frm.zelfdeWorp) {
+        frm.zelfdeWorp = false;
+        frm.stappen = int16_t(frm.worp);
     } else {
         gooiDobbels();
     }
@@ -57,22 +57,22 @@ void Engine::gooiknopClick() {
     zetBegin();
 }
 
-void Engine::timer1Timer() {
+void Beurtverloop::loopTik() {
     // Only a walking pawn asks for this tick; one that comes late must not throw the dice.
     if (g_.frm.looppositie == 0) return;
-    gooiknopClick();
+    gooi();
 }
 
 // A copy of the game before each roll of a person, for when the program is stopped halfway. It
 // runs in the background: a folder that cannot be written only means there is no copy.
-void Engine::bewaarReserve() {
+void Beurtverloop::bewaarReserve() {
     g_.frm.reservebewaren = 1;
     schrijfSpel(g_, reservePad(g_));
     g_.frm.reservebewaren = 0;
 }
 
 // Two players left: the computer on turn may give up instead of rolling.
-bool Engine::computerGeeftOp() {
+bool Beurtverloop::computerGeeftOp() {
     const Spel& sp = g_.spel;
     if (sp.aantal() != 2) return false;
     const int b = sp.beurt;
@@ -84,19 +84,19 @@ bool Engine::computerGeeftOp() {
     return false;
 }
 
-void Engine::gooiDobbels() {
+void Beurtverloop::gooiDobbels() {
     const int een = random_.die();
     bed_.dobbel[1] = een;
     const int twee = random_.die();
     bed_.dobbel[2] = twee;
     bed_.dobbelZichtbaar = true;
-    worp_ = een + twee;
-    g_.frm.stappen = int16_t(worp_);
+    g_.frm.worp = een + twee;
+    g_.frm.stappen = int16_t(g_.frm.worp);
 }
 
 // A roll in jail. True when the player is out and moves by this throw as usual; false when the
 // roll is over here.
-bool Engine::celWorp() {
+bool Beurtverloop::celWorp() {
     Spel& sp = g_.spel;
     const int b = sp.beurt;
     const bool computer = isComputer(b);
@@ -130,7 +130,7 @@ bool Engine::celWorp() {
             sp.celbeurten[b] = 0;
             bed_.tekstveld1 = tekst;
             scherm_.vernieuw();
-            volgendeknopClick();
+            geefDoor();
             return false;
         }
         bed_.tekstveld1 = tekst + QLatin1Char(' ') + boodschap(g_, 148);
@@ -153,15 +153,15 @@ bool Engine::celWorp() {
     sp.celbeurten[b] = 0;
     scherm_.vernieuw();
     if (computer) {
-        zelfdeWorp_ = true;
-        gooiknopClick();
+        g_.frm.zelfdeWorp = true;
+        gooi();
         return false;
     }
     return true;
 }
 
 // The move starts: a walk under Timer1, or a jump straight to the square.
-void Engine::zetBegin() {
+void Beurtverloop::zetBegin() {
     Spel& sp = g_.spel;
     FrmMain& frm = g_.frm;
     const int b = sp.beurt;
@@ -173,7 +173,7 @@ void Engine::zetBegin() {
         // The running position counts from a round higher when walking back, so it never passes
         // 0, which would mean that no pawn walks.
         frm.looppositie = int16_t(sp.spelerplek[b] + (frm.achteruit == 1 ? 40 : 0));
-        loopdoel_ =
+        frm.loopdoel =
             frm.achteruit == 1 ? frm.looppositie - frm.stappen : frm.looppositie + frm.stappen;
         scherm_.startTimer(Timer::Timer1, g_.inst.loopinterval);
         return;
@@ -197,7 +197,7 @@ void Engine::zetBegin() {
     zetEinde();
 }
 
-void Engine::loopStap() {
+void Beurtverloop::loopStap() {
     Spel& sp = g_.spel;
     FrmMain& frm = g_.frm;
     const int b = sp.beurt;
@@ -215,14 +215,14 @@ void Engine::loopStap() {
         }
     }
     scherm_.vernieuw();
-    if (frm.looppositie == loopdoel_) {
+    if (frm.looppositie == frm.loopdoel) {
         zetEinde();
     } else {
         scherm_.startTimer(Timer::Timer1, g_.inst.loopinterval);
     }
 }
 
-void Engine::zetEinde() {
+void Beurtverloop::zetEinde() {
     FrmMain& frm = g_.frm;
     frm.achteruit = 0;
     frm.looppositie = 0;
@@ -235,7 +235,7 @@ void Engine::zetEinde() {
 }
 
 // The salary, each time a forward move goes from square 40 to Start.
-void Engine::startvang() {
+void Beurtverloop::startvang() {
     Spel& sp = g_.spel;
     const FrmMain& frm = g_.frm;
     const int b = sp.beurt;
@@ -253,7 +253,7 @@ void Engine::startvang() {
 }
 
 // To jail, without moving and without salary; no further roll for doubles.
-void Engine::naarGevangenis() {
+void Beurtverloop::naarGevangenis() {
     Spel& sp = g_.spel;
     sp.spelerplek[sp.beurt] = kInDeCel;
     sp.dubbelteller = 0;

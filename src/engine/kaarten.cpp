@@ -1,6 +1,6 @@
 // The two card decks: drawing the next card, showing it, and carrying out what it says.
 
-#include "engine/engine.h"
+#include "engine/beurtverloop.h"
 #include "engine/kansfonds.h"
 #include "state/kaartregels.h"
 #include "state/tellers.h"
@@ -15,7 +15,7 @@ void volgendeKaart(Spel& sp, int stapel) {
 
 }  // namespace
 
-bool Engine::kaartTrekken(int stapel, QString& tekst) {
+bool Beurtverloop::kaartTrekken(int stapel, QString& tekst) {
     Spel& sp = g_.spel;
     if (stapel == kKansstapel) {
         speelaf(QStringLiteral("Kans.wav"));
@@ -61,7 +61,7 @@ bool Engine::kaartTrekken(int stapel, QString& tekst) {
 }
 
 // Carries out one card. True when the landing ends the usual way afterwards.
-bool Engine::kaartUitvoeren(int code, int argument, QString& tekst) {
+bool Beurtverloop::kaartUitvoeren(int code, int argument, QString& tekst) {
     using Soort = KaartActie::Soort;
     Spel& sp = g_.spel;
     const int b = sp.beurt;
@@ -129,7 +129,7 @@ bool Engine::kaartUitvoeren(int code, int argument, QString& tekst) {
 
 // A move ordered by a card: the pawn goes from where it stands, and the landing on the new square
 // is settled in turn. A card that leaves the pawn where it is moves nobody.
-bool Engine::kaartZet(int stappen, bool achteruit) {
+bool Beurtverloop::kaartZet(int stappen, bool achteruit) {
     if (stappen <= 0) return true;
     g_.frm.stappen = int16_t(stappen);
     g_.frm.achteruit = achteruit ? 1 : 0;

@@ -1,17 +1,17 @@
 // The action button koopja: buying the square a person landed on, or paying the jail fine.
 // In debt it declares bankruptcy, which belongs to debt resolution.
 
-#include "engine/engine.h"
+#include "engine/beurtverloop.h"
 #include "state/bordregels.h"
 #include "state/landingregels.h"
 #include "state/tellers.h"
 #include "text/boodschap.h"
 
-void Engine::koopjaClick() {
+void Beurtverloop::koop() {
     Spel& sp = g_.spel;
     FrmMain& frm = g_.frm;
     if (sp.schuldmodus == schuldmodus::knoppen) {
-        faillietVerklaren();
+        naGeldnood(geldnood_.faillietVerklaren());
         return;
     }
     if (sp.spelbezig != 1) return;

@@ -1,18 +1,18 @@
 // A loaded game takes up its turn where the save left it: at the start, before the dice.
 
 #include "engine/balktekst.h"
-#include "engine/engine.h"
+#include "engine/beurtverloop.h"
+#include "engine/bezitknoppen.h"
 #include "state/bordregels.h"
 #include "state/landingregels.h"
 #include "storage/linefile.h"
 #include "text/boodschap.h"
 
-void Engine::spelGeladen() {
+void Beurtverloop::hervat() {
     Spel& sp = g_.spel;
     // A file holds nothing of a turn in progress, so nothing of the game before may linger.
     scherm_.stopTimer(Timer::Timer1);
     scherm_.stopTimer(Timer::Computimer);
-    stoelen_.zaai(random_.zaad() + potjes_++);
     // A saved game holds no history: the one shown is of the game left, so it starts afresh.
     bed_.tekstveld1.clear();
     verslag_.begin();
@@ -31,7 +31,7 @@ void Engine::spelGeladen() {
     sp.venstermodus = venstermodus::tonen;
 
     sp.spelbezig = 1;
-    toonBezitknoppen();
+    toonBezitknoppen(bed_);
     for (Knop k : {Knop::volgenderuilknop, Knop::annuleerruilknop, Knop::ruilvoorstelknop})
         bed_.knop(k).zichtbaar = false;
     bed_.ruiltekstZichtbaar = false;

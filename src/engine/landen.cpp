@@ -1,7 +1,7 @@
 // Landing on a square: the purchase offer or the computer's purchase, rent, the pot, taxes,
 // go-to-jail and mortgaged squares. Cards are drawn in kaarten.cpp.
 
-#include "engine/engine.h"
+#include "engine/beurtverloop.h"
 #include "state/bordregels.h"
 #include "state/kaartregels.h"
 #include "state/landingregels.h"
@@ -19,7 +19,7 @@ void voegToe(QString& tekst, const QString& stuk) {
 
 }  // namespace
 
-void Engine::landen() {
+void Beurtverloop::landen() {
     Spel& sp = g_.spel;
     const Bord& bord = g_.bord;
     const int b = sp.beurt;
@@ -94,9 +94,8 @@ void Engine::landen() {
     if (koopaanbod && bed_.knop(Knop::koopja).zichtbaar && !computer) bed_.focus = Focus::koopja;
 }
 
-// The computer buys what it can pay, mortgaging free squares when it must.
 // A computer on a square for sale: its seat decides, perhaps on mortgages first.
-bool Engine::computerKoopt(QString& tekst) {
+bool Beurtverloop::computerKoopt(QString& tekst) {
     Spel& sp = g_.spel;
     const Bord& bord = g_.bord;
     const int b = sp.beurt;
@@ -132,7 +131,7 @@ bool Engine::computerKoopt(QString& tekst) {
     return true;
 }
 
-bool Engine::huurBetalen(QString& tekst) {
+bool Beurtverloop::huurBetalen(QString& tekst) {
     Spel& sp = g_.spel;
     FrmMain& frm = g_.frm;
     const Bord& bord = g_.bord;
@@ -198,7 +197,7 @@ bool Engine::huurBetalen(QString& tekst) {
     return true;
 }
 
-bool Engine::potUitbetalen(QString& tekst) {
+bool Beurtverloop::potUitbetalen(QString& tekst) {
     Spel& sp = g_.spel;
     if (sp.metpot != 1) return true;
     const int b = sp.beurt;
@@ -216,7 +215,7 @@ bool Engine::potUitbetalen(QString& tekst) {
     return true;
 }
 
-bool Engine::belastingBetalen(QString& tekst) {
+bool Beurtverloop::belastingBetalen(QString& tekst) {
     Spel& sp = g_.spel;
     const int b = sp.beurt;
     const int bedrag = belastingOp(sp.spelerplek[b]);
@@ -234,14 +233,14 @@ bool Engine::belastingBetalen(QString& tekst) {
 }
 
 // The landing is over: the score and the message, then the wait for the handover.
-void Engine::landingKlaar(const QString& tekst) {
+void Beurtverloop::landingKlaar(const QString& tekst) {
     scherm_.vernieuw();
     bed_.tekstveld1 = tekst;
     wachtOpVolgende();
 }
 
 // A payment larger than the cash: it becomes the debt and debt resolution takes over.
-void Engine::landingSchuld(const QString& tekst) {
+void Beurtverloop::landingSchuld(const QString& tekst) {
     g_.spel.kaartstapel = 0;
     bed_.tekstveld1 = tekst;
     scherm_.vernieuw();

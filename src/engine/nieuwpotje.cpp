@@ -2,6 +2,7 @@
 // the first turn.
 
 #include "engine/balktekst.h"
+#include "engine/bezitknoppen.h"
 #include "engine/engine.h"
 #include "engine/nieuwspel.h"
 #include "text/boodschap.h"
@@ -16,7 +17,7 @@ void Engine::nieuwpotje() {
             scherm_.bericht(boodschap(g_, 132), titel(), Knoppen::JaNee, Icoon::Vraag);
         if (a != Antwoord::Ja) {
             // The menu hid the end-game button on its way here; the running game keeps it.
-            if (alleComputers()) bed_.knop(Knop::afsluitknop).zichtbaar = true;
+            if (alleComputers(k_)) bed_.knop(Knop::afsluitknop).zichtbaar = true;
             return;
         }
     }
@@ -26,8 +27,6 @@ void Engine::nieuwpotje() {
     const FrmMain frmWas = frm;
     const Bediening bedWas = bed_;
     const auto kleurenWas = g_.inst.nieuwspelkleur;
-    const bool leningWas = leningIsSchuld_;
-    const bool worpWas = zelfdeWorp_;
 
     sp.ronde = 1;
     bed_.balk = rondetekst(g_);
@@ -58,8 +57,6 @@ void Engine::nieuwpotje() {
     sp.ruilverzoek = 0;
     sp.verkoopdata.fill(0);
     frm = FrmMain{};
-    leningIsSchuld_ = false;
-    zelfdeWorp_ = false;
     bed_.dobbelZichtbaar = false;
     bed_.startpoen = false;
     // While the seats are chosen the board shows the six remembered seats lined up on Start
@@ -79,8 +76,6 @@ void Engine::nieuwpotje() {
         frm = frmWas;
         bed_ = bedWas;
         g_.inst.nieuwspelkleur = kleurenWas;
-        leningIsSchuld_ = leningWas;
-        zelfdeWorp_ = worpWas;
         KnopStand& afsluit = bed_.knop(Knop::afsluitknop);
         if (sp.spelbezig == 0) {
             afsluit.caption = g_.taal.regel(11);
@@ -88,7 +83,7 @@ void Engine::nieuwpotje() {
             bed_.focus = Focus::afsluitknop;
         } else {
             // The menu hid the end-game button on its way here; the running game keeps it.
-            afsluit.zichtbaar = alleComputers();
+            afsluit.zichtbaar = alleComputers(k_);
         }
         scherm_.vernieuw();
         return;
@@ -106,7 +101,7 @@ void Engine::nieuwpotje() {
     sp.beurt = 0;
     sp.schuldstraat = 0;
     sp.dubbelteller = 0;
-    toonBezitknoppen();
+    toonBezitknoppen(bed_);
     bed_.knop(Knop::afsluitknop).caption = g_.taal.regel(113);
     bed_.knop(Knop::afsluitknop).zichtbaar = false;
     bed_.scorepaneelZichtbaar = true;

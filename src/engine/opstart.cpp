@@ -18,6 +18,8 @@ Engine::Engine(Game& g, Scherm& scherm, Random& random)
     bed_.menu(Menu::menutaalkies).zichtbaar = false;
     // Before any game the end-game button offers a new game; it is the one action button shown.
     bed_.knop(Knop::afsluitknop).zichtbaar = true;
+    verloop_.activeer = [this] { formActivate(); };
+    verloop_.spelGestopt = [this](bool vanuitWorp) { spelBeeindigen(vanuitWorp); };
     for (size_t m = 0; m < size_t(Menu::aantal); ++m)
         bed_.menus[m].enabled = werkt(Menu(m));
     for (size_t k = 0; k < size_t(Knop::aantal); ++k)

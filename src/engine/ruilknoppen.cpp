@@ -27,22 +27,9 @@ void Engine::ruilvoorstelknopClick() {
 }
 
 void Engine::volgenderuilknopClick() {
-    naSelectie(ruilen_.volgende());
+    verloop_.naSelectie(ruilen_.volgende());
 }
 
 void Engine::annuleerruilknopClick() {
-    naSelectie(ruilen_.annuleer());
-}
-
-void Engine::naSelectie(Ruilen::Vervolg vervolg) {
-    switch (vervolg) {
-        case Ruilen::Vervolg::niets:
-            return;
-        case Ruilen::Vervolg::annuleren:
-            return annuleerruilknopClick();
-        case Ruilen::Vervolg::overdracht:
-            return volgendeknopClick();
-        case Ruilen::Vervolg::weggeefVoorstel:
-            return naGeldnood(geldnood_.weggeefVoorstel());
-    }
+    verloop_.naSelectie(ruilen_.annuleer());
 }

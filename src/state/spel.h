@@ -164,7 +164,13 @@ struct Spel {
     bool operator==(const Spel&) const = default;
 };
 
-// Variables of the main window that the turn engine depends on.
+// The turn in progress: the main window's variables the turn depends on and what the turn
+// controller keeps between two events (a throw that is moved again, the square a walking pawn
+// is heading for, whether the open debt is a loan). A copy of the game copies a turn under way.
+// Neither a saved game nor the settings hold any of it: a loaded game starts its turn afresh.
+// What else is under way lives in Spel, beside what the file keeps: a selection of squares
+// (`ruilstand`, `ruilmerk`, `ruilpartner`), the mode the deed and house windows open in
+// (`venstermodus`), debt resolution (`schuld`, `schuldmodus`) and a sale (`verkoopdata`).
 struct FrmMain {
     int16_t beurtbegin = 0;
     int16_t looppositie = 0;
@@ -178,6 +184,10 @@ struct FrmMain {
     int16_t opgeven = 0;
     int16_t reservebewaren = 0;
     int16_t spelstoppen = 0;
+    int worp = 0;                 // the dice total of the last throw
+    bool zelfdeWorp = false;      // the next pass of the roll moves by the last throw again
+    int loopdoel = 0;             // looppositie at which the walking pawn arrives
+    bool leningIsSchuld = false;  // the open debt is a loan of the bank
 
     bool operator==(const FrmMain&) const = default;
 };
