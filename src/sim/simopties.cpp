@@ -73,19 +73,22 @@ SimoptiesLezing leesSimopties(const QStringList& argumenten) {
             naam = naam.left(is);
         }
         static const QStringList bekend = {
-            QStringLiteral("--games"),   QStringLiteral("--players"),    QStringLiteral("--seed"),
-            QStringLiteral("--variant"), QStringLiteral("--language"),   QStringLiteral("--rules"),
-            QStringLiteral("--load"),    QStringLiteral("--max-rounds"), QStringLiteral("--dice"),
-            QStringLiteral("--turns"),   QStringLiteral("--save"),       QStringLiteral("--log"),
-            QStringLiteral("--quiet"),   QStringLiteral("--seats")};
+            QStringLiteral("--games"),    QStringLiteral("--players"),
+            QStringLiteral("--seed"),     QStringLiteral("--variant"),
+            QStringLiteral("--language"), QStringLiteral("--rules"),
+            QStringLiteral("--load"),     QStringLiteral("--max-rounds"),
+            QStringLiteral("--dice"),     QStringLiteral("--turns"),
+            QStringLiteral("--save"),     QStringLiteral("--log"),
+            QStringLiteral("--quiet"),    QStringLiteral("--seats"),
+            QStringLiteral("--rotate")};
         if (!bekend.contains(naam))
             return fout(QStringLiteral("unknown option %1").arg(argumenten[i]));
         if (gezien.contains(naam)) return fout(QStringLiteral("%1 is given twice").arg(naam));
         gezien.insert(naam);
 
-        if (naam == u"--log" || naam == u"--quiet") {
+        if (naam == u"--log" || naam == u"--quiet" || naam == u"--rotate") {
             if (waarde) return fout(QStringLiteral("%1 takes no value").arg(naam));
-            (naam == u"--log" ? o.log : o.stil) = true;
+            (naam == u"--log" ? o.log : naam == u"--quiet" ? o.stil : o.draai) = true;
             continue;
         }
         if (!waarde) {
@@ -158,10 +161,13 @@ SimoptiesLezing leesSimopties(const QStringList& argumenten) {
         } else if (naam == u"--seats") {
             for (const QString& n : w.split(u',')) {
                 const auto s = strategieVanNaam(n.trimmed());
-                if (!s)
-                    return fout(QStringLiteral("--seats: unknown strategy \"%1\" (known: "
-                                               "standard, random)")
-                                    .arg(n));
+                if (!s) {
+                    QStringList namen;
+                    for (int k = 0; k < kStrategieen; ++k)
+                        namen << strategienaam(Strategie(k));
+                    return fout(QStringLiteral("--seats: unknown strategy \"%1\" (known: %2)")
+                                    .arg(n, namen.join(QStringLiteral(", "))));
+                }
                 o.stoelen.push_back(*s);
             }
             if (o.stoelen.size() < 2 || o.stoelen.size() > size_t(kMaxSpelers))
@@ -174,6 +180,8 @@ SimoptiesLezing leesSimopties(const QStringList& argumenten) {
     }
 
     if (o.log && o.stil) return fout(QStringLiteral("--log and --quiet cannot go together"));
+    if (o.draai && o.stoelen.empty())
+        return fout(QStringLiteral("--rotate needs --seats: it turns the list of strategies"));
     if (!o.stoelen.empty() && o.laad.isEmpty()) {
         // The list names the seats; --players, when given too, must agree with it.
         if (gezien.contains(QStringLiteral("--players")) && size_t(o.spelers) != o.stoelen.size())
@@ -208,7 +216,7 @@ QString simGebruik() {
         "usage: kavelrij-sim [--games N] [--players K] [--seed S] [--variant 1|2|4|6|FILE.mpv]\n"
         "                    [--language 1|2] [--rules LIST] [--max-rounds R] [--load FILE.mp]\n"
         "                    [--dice LIST] [--turns T] [--save FILE.mp] [--seats LIST] [--log]\n"
-        "                    [--quiet]\n"
+        "                    [--rotate] [--quiet]\n"
         "\n"
         "Computer players play whole games with the real game engine and nothing on screen.\n"
         "  --games N       games one after the other (default 1)\n"
@@ -228,6 +236,8 @@ QString simGebruik() {
         "  --seats LIST    the strategy of each seat, comma separated: standard (the computer\n"
         "                  of the rules) or random (a random legal choice at every decision);\n"
         "                  sets the number of seats (default: --players seats, all standard)\n"
+        "  --rotate        with --seats: game i turns the list by i - 1 places, so every\n"
+        "                  strategy sits in every seat equally often\n"
         "  --log           print every message box, message line, card and sound\n"
         "  --quiet         print only the summary\n"
         "Exit codes: 0 done, 1 a game broke a rule of the game state, 2 bad options or file.\n");

@@ -39,6 +39,7 @@ struct Simopties {
     std::vector<int> dobbels;        // --dice, the first throws of every game
     std::optional<int64_t> beurten;  // --turns
     std::vector<Strategie> stoelen;  // --seats, one strategy per seat; empty: all standard
+    bool draai = false;              // --rotate: game i turns the --seats list by i - 1 places
     QString bewaar;                  // --save FILE.mp
     bool log = false;                // --log
     bool stil = false;               // --quiet

@@ -8,7 +8,9 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -26,6 +28,17 @@ struct Telling {
     QStringList stoelen;
     std::array<int64_t, kStrategieen> winstenPerStrategie{};
     bool strategieenTonen = false;
+    // The strategies at the table, in the order --seats first names them, and how many seats
+    // each takes (its fair share of the wins).
+    std::vector<Strategie> strategieen;
+    std::array<int, kStrategieen> plaatsen{};
+
+    int64_t beslist() const {
+        int64_t n = 0;
+        for (int64_t w : winstenPerStrategie)
+            n += w;
+        return n;
+    }
 
     void tel(const Spelverslag& v) {
         ++spellen;
@@ -42,6 +55,10 @@ struct Telling {
     }
 };
 
+QString procent(double aandeel) {
+    return QString::number(100 * aandeel, 'f', 1);
+}
+
 QString gemiddelde(int64_t som, int64_t aantal) {
     return QString::number(aantal > 0 ? double(som) / double(aantal) : 0.0, 'f', 2);
 }
@@ -54,10 +71,25 @@ void samenvatting(QTextStream& uit, const Telling& t) {
     uit << "wins by seat: " << winsten.join(QStringLiteral(", ")) << '\n';
     if (t.strategieenTonen) {
         QStringList perStrategie;
-        for (int s = 0; s < kStrategieen; ++s)
-            perStrategie << strategienaam(Strategie(s)) + u' ' +
-                                QString::number(t.winstenPerStrategie[size_t(s)]);
+        QStringList aandelen;
+        const int64_t n = t.beslist();
+        int zetels = 0;
+        for (int z : t.plaatsen)
+            zetels += z;
+        for (Strategie s : t.strategieen) {
+            const int64_t w = t.winstenPerStrategie[size_t(s)];
+            perStrategie << strategienaam(s) + u' ' + QString::number(w);
+            const Aandeelinterval i = wilsonInterval(w, n);
+            aandelen << QStringLiteral("%1 %2 % (%3-%4 %, fair %5 %)")
+                            .arg(strategienaam(s), procent(i.aandeel), procent(i.laag),
+                                 procent(i.hoog),
+                                 procent(zetels > 0 ? double(t.plaatsen[size_t(s)]) / zetels : 0));
+        }
         uit << "wins by strategy: " << perStrategie.join(QStringLiteral(", ")) << '\n';
+        uit << "decided games: " << n << '\n';
+        if (n > 0)
+            uit << "share of decided games (95 % Wilson interval): "
+                << aandelen.join(QStringLiteral(", ")) << '\n';
     }
     uit << "no winner: " << t.zonderWinnaar << '\n';
     if (t.gestopt > 0) uit << "stopped at the turn limit: " << t.gestopt << '\n';
@@ -75,6 +107,17 @@ void snelheid(QTextStream& fout, const Telling& t, qint64 nanoseconden) {
 }
 
 }  // namespace
+
+Aandeelinterval wilsonInterval(int64_t w, int64_t n) {
+    if (n <= 0) return {};
+    constexpr double z = 1.959963984540054;  // the 97.5th percentile of the normal distribution
+    const double nn = double(n);
+    const double p = double(w) / nn;
+    const double noemer = 1 + z * z / nn;
+    const double midden = (p + z * z / (2 * nn)) / noemer;
+    const double half = z / noemer * std::sqrt(p * (1 - p) / nn + z * z / (4 * nn * nn));
+    return {p, std::max(0.0, midden - half), std::min(1.0, midden + half)};
+}
 
 QString uitslagregel(int64_t i, uint64_t seed, const Spelverslag& v) {
     const QString kop = QStringLiteral("game %1 seed %2: ").arg(i).arg(seed);
@@ -149,6 +192,9 @@ int draaiSimulatie(const Simopties& o, QTextStream& uit, QTextStream& fout,
     // Only a run that chose the seats' strategies reports by strategy, so the summary of a run
     // without --seats reads as it always has.
     telling.strategieenTonen = !o.stoelen.empty();
+    for (Strategie s : o.stoelen) {
+        if (telling.plaatsen[size_t(s)]++ == 0) telling.strategieen.push_back(s);
+    }
     if (stand && !o.stoelen.empty() &&
         o.stoelen.size() != size_t(stand->aantalspelers.trimmed().toInt())) {
         fout << kProgramma << "--seats names " << o.stoelen.size() << " seats but " << o.laad
@@ -161,10 +207,17 @@ int draaiSimulatie(const Simopties& o, QTextStream& uit, QTextStream& fout,
     for (int64_t i = 1; i <= o.spellen; ++i) {
         const uint64_t seed = zaad + uint64_t(i - 1);
         Simspel spel(*basis, seed, o.dobbels, logboek);
+        // With --rotate seat p of game i plays the strategy i - 1 places further down the list,
+        // so over a multiple of the seats every strategy has sat in every seat equally often.
+        std::vector<Strategie> stoelen = o.stoelen;
+        if (o.draai && !stoelen.empty())
+            std::rotate(stoelen.begin(),
+                        stoelen.begin() + std::ptrdiff_t(uint64_t(i - 1) % stoelen.size()),
+                        stoelen.end());
         if (stand)
-            spel.laad(*stand, o.stoelen);
+            spel.laad(*stand, stoelen);
         else
-            spel.nieuw(o.spelers, o.regels, o.stoelen);
+            spel.nieuw(o.spelers, o.regels, stoelen);
         if (telling.stoelen.isEmpty()) telling.stoelen = spel.stoelen();
 
         const Spelverslag v = spel.speel(o.maxRondes, o.beurten);

@@ -26,3 +26,11 @@ int simMain(const QStringList& argumenten, QTextStream& uit, QTextStream& fout,
 
 // "game 3 seed 44: Anna wins in round 57", "game 3 seed 44: no winner after round 1000".
 QString uitslagregel(int64_t i, uint64_t seed, const Spelverslag& v);
+
+// A share w of n and its 95 % Wilson score interval (0..1 each), as the summary gives the
+// strategies' shares of the decided games: unlike the normal approximation it stays within 0..1
+// and holds up for shares near 0 or 1 and for few games. All three are 0 when n is 0.
+struct Aandeelinterval {
+    double aandeel = 0, laag = 0, hoog = 0;
+};
+Aandeelinterval wilsonInterval(int64_t w, int64_t n);

@@ -67,6 +67,12 @@ TEST(Simopties, GoodCommandLines) {
              o.laad = "a.mp";
              o.stoelen = {Strategie::willekeurig, Strategie::willekeurig};
          }},
+        {"rotated seats", "--seats standard,random,random --rotate",
+         [](Simopties& o) {
+             o.spelers = 3;
+             o.stoelen = {Strategie::standaard, Strategie::willekeurig, Strategie::willekeurig};
+             o.draai = true;
+         }},
         {"belgian board", "--variant 2", [](Simopties& o) { o.variant = 2; }},
         {"own board", "--variant borden/dorp.mpv",
          [](Simopties& o) { o.variantbestand = "borden/dorp.mpv"; }},
@@ -162,7 +168,11 @@ TEST(Simopties, BadCommandLinesAreRefusedWithAMessageNamingTheOption) {
         {"--load a.mp --rules metpot", "--rules cannot go with --load"},
         {"--load=", "--load needs a file name"},
         {"--log --quiet", "--log and --quiet"},
-        {"--seats standard,strong", "unknown strategy \"strong\""},
+        {"--seats standard,clever", "unknown strategy \"clever\" (known: standard, random"},
+        {"--rotate", "--rotate needs --seats"},
+        {"--games 4 --rotate --players 3", "--rotate needs --seats"},
+        {"--seats random,standard --rotate=1", "--rotate takes no value"},
+        {"--seats random,standard --rotate --rotate", "--rotate is given twice"},
         {"--seats random", "2 to 6 seats"},
         {"--seats random,random,random,random,random,random,random", "2 to 6 seats"},
         {"--seats random,,random", "unknown strategy \"\""},
@@ -188,7 +198,7 @@ TEST(Simopties, UsageNamesEveryOption) {
     const QString gebruik = simGebruik();
     for (const char* optie :
          {"--games", "--players", "--seed", "--variant", "--language", "--rules", "--max-rounds",
-          "--load", "--dice", "--turns", "--save", "--seats", "--log", "--quiet"})
+          "--load", "--dice", "--turns", "--save", "--seats", "--rotate", "--log", "--quiet"})
         EXPECT_TRUE(gebruik.contains(QLatin1String(optie))) << optie;
 }
 
