@@ -63,7 +63,7 @@ Celkeuze Willekeurigecomputer::celkeuze(const Game& g, int p) {
 }
 
 bool Willekeurigecomputer::geeftOp(const Game& g, int) {
-    return g.spel.aantal() == 2 && random_.next() < 0.1;
+    return g.spel.aantal() == 2 && random_.next() < 1.0 / 200;
 }
 
 int Willekeurigecomputer::lostAf(const Bord& b, Spel& sp, int p) {

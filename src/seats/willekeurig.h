@@ -12,7 +12,8 @@
 //
 // Where a decision is "how many times" (redeem, build, raise money), it is taken one step at a
 // time: each step chooses uniformly among stopping and every legal action. Giving up is the one
-// exception: drawn at 1 in 10, so that games of two are mostly played out.
+// exception: it is asked before every roll of a game of two, so it is drawn at 1 in 200 and such
+// a game is mostly played out rather than given up within a few rolls.
 class Willekeurigecomputer : public Stoel {
   public:
     explicit Willekeurigecomputer(uint64_t zaad) : random_(zaad) {}
