@@ -66,38 +66,51 @@ bool Willekeurigecomputer::geeftOp(const Game& g, int) {
     return g.spel.aantal() == 2 && random_.next() < 1.0 / 200;
 }
 
-int Willekeurigecomputer::lostAf(const Bord& b, Spel& sp, int p) {
+int Willekeurigecomputer::stapVoorStap(int grens, const std::function<std::vector<int>()>& mogelijk,
+                                       const std::function<void(int)>& doe) {
     int n = 0;
-    for (;;) {
-        std::vector<int> mag;
-        for (int s = 1; s <= kVelden; ++s)
-            if (sp.eigenaar[size_t(s)] == p && sp.hypotheek[size_t(s)] != 0 &&
-                sp.spelergeld[size_t(p)] >= aflosprijs(b, sp, s))
-                mag.push_back(s);
-        // Each redemption takes a square out of the choice, so this ends within 40 rounds.
+    while (n < grens) {
+        const std::vector<int> mag = mogelijk();
         const int k = kies(int(mag.size()) + 1);
-        if (k == int(mag.size())) return n;
-        const int s = mag[size_t(k)];
-        sp.spelergeld[size_t(p)] -= float(aflosprijs(b, sp, s));
-        sp.hypotheek[size_t(s)] = 0;
+        if (k == int(mag.size())) break;
+        doe(mag[size_t(k)]);
         ++n;
     }
+    return n;
 }
 
+// Each redemption takes a square out of the choice, so no more than 40 can follow each other.
+int Willekeurigecomputer::lostAf(const Bord& b, Spel& sp, int p) {
+    return stapVoorStap(
+        kVelden,
+        [&] {
+            std::vector<int> mag;
+            for (int s = 1; s <= kVelden; ++s)
+                if (sp.eigenaar[size_t(s)] == p && sp.hypotheek[size_t(s)] != 0 &&
+                    sp.spelergeld[size_t(p)] >= aflosprijs(b, sp, s))
+                    mag.push_back(s);
+            return mag;
+        },
+        [&](int s) {
+            sp.spelergeld[size_t(p)] -= float(aflosprijs(b, sp, s));
+            sp.hypotheek[size_t(s)] = 0;
+        });
+}
+
+// A street takes five buildings at most, so no more than 200 can follow each other.
 int Willekeurigecomputer::bouwt(const Bord& b, Spel& sp, int p) {
-    int n = 0;
-    for (;;) {
-        std::vector<int> mag;
-        for (int s = 1; s <= kVelden; ++s)
-            if (magBouwen(b, sp, p, s)) mag.push_back(s);
-        // A street takes five buildings at most, so this ends within 200 rounds.
-        const int k = kies(int(mag.size()) + 1);
-        if (k == int(mag.size())) return n;
-        const int s = mag[size_t(k)];
-        sp.spelergeld[size_t(p)] -= float(huisprijs(groepnummer(b, s)));
-        ++sp.huizen[size_t(s)];
-        ++n;
-    }
+    return stapVoorStap(
+        5 * kVelden,
+        [&] {
+            std::vector<int> mag;
+            for (int s = 1; s <= kVelden; ++s)
+                if (magBouwen(b, sp, p, s)) mag.push_back(s);
+            return mag;
+        },
+        [&](int s) {
+            sp.spelergeld[size_t(p)] -= float(huisprijs(groepnummer(b, s)));
+            ++sp.huizen[size_t(s)];
+        });
 }
 
 // Raises money one random legal step at a time (a building off evenly, or a mortgage) on a copy

@@ -3,6 +3,7 @@
 #include "port/stoel.h"
 #include "state/random.h"
 
+#include <functional>
 #include <vector>
 
 // A computer that makes a uniformly random legal choice at every decision, from a generator of
@@ -43,6 +44,10 @@ class Willekeurigecomputer : public Stoel {
     bool munt() { return random_.next() < 0.5; }
     // 0 .. n - 1.
     int kies(int n) { return random_.draw(n) - 1; }
+    // Steps of one decision: each chooses uniformly among stopping and every action `mogelijk`
+    // lists now, which `doe` carries out; never more than `grens` of them. Returns how many.
+    int stapVoorStap(int grens, const std::function<std::vector<int>()>& mogelijk,
+                     const std::function<void(int)>& doe);
     template <typename T>
     void schud(std::vector<T>& v) {
         for (int i = int(v.size()) - 1; i > 0; --i)
