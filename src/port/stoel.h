@@ -127,7 +127,7 @@ class Stoel {
     // --- Asked of any player -------------------------------------------------------------------
     // Computer c offers its street f for o's street w: does o take it?
     virtual bool neemtSwapAan(const Game& g, int o, int c, int w, int f);
-    // p takes part in a proposal of `voorsteller`: agreed?
+    // p takes part in a person's proposal, judged on the figures in `o`: agreed?
     virtual Oordeel beoordeelVoorstel(const Game& g, int p, const Oordeelgegevens& o);
     // p, partner of a person's proposal, is asked which of the proposer's squares it would
     // like; 0 for none.

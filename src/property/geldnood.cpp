@@ -71,10 +71,7 @@ GeldnoodUitkomst Geldnood::computerInSchuld() {
 
     // Mortgages alone will do.
     if (geld(g, d) + reserve > sp.schuld) {
-        const int n = hypotheekTotGenoeg(g, d);
-        k_.speelaf(QStringLiteral("Hypotheek.wav"));
-        info(n == 1 ? boodschap(g, 207, naam(g, d), naam(g, c))
-                    : boodschap(g, 208, naam(g, d), naam(g, c), QString::number(n)));
+        meldOpgebracht(Opgebracht::hypotheken, 0, hypotheekTotGenoeg(g, d));
         return gaVerder();
     }
 
@@ -87,18 +84,11 @@ GeldnoodUitkomst Geldnood::computerInSchuld() {
                 verkoopGebouw(b, sp, d, s);
                 ++verkocht;
                 if (geld(g, d) > sp.schuld) {
-                    k_.speelaf(QStringLiteral("Hypotheek.wav"));
-                    info(verkocht == 1 ? boodschap(g, 212, naam(g, d), {}, {}, naam(g, c))
-                                       : boodschap(g, 211, naam(g, d), {},
-                                                   QString::number(verkocht), naam(g, c)));
+                    meldOpgebracht(Opgebracht::gebouwen, verkocht, 0);
                     return gaVerder();
                 }
             }
-        const int n = hypotheekTotGenoeg(g, d);
-        k_.speelaf(QStringLiteral("Hypotheek.wav"));
-        info(n == 1 ? boodschap(g, 209, naam(g, d), {}, QString::number(verkocht), naam(g, c))
-                    : boodschap(g, 210, naam(g, d), QString::number(n), QString::number(verkocht),
-                                naam(g, c)));
+        meldOpgebracht(Opgebracht::beide, verkocht, hypotheekTotGenoeg(g, d));
         return gaVerder();
     }
 
@@ -117,6 +107,29 @@ GeldnoodUitkomst Geldnood::computerInSchuld() {
     }
 
     return computerGeeftWeg(reserve);
+}
+
+// The sound and the message of a computer that raised the money it owes.
+void Geldnood::meldOpgebracht(Opgebracht soort, int verkocht, int hypotheken) {
+    const Game& g = k_.g;
+    const QString d = naam(g, g.spel.beurt);
+    const QString c = naam(g, g.spel.schuldeiser);
+    k_.speelaf(QStringLiteral("Hypotheek.wav"));
+    switch (soort) {
+        case Opgebracht::hypotheken:
+            info(hypotheken == 1 ? boodschap(g, 207, d, c)
+                                 : boodschap(g, 208, d, c, QString::number(hypotheken)));
+            break;
+        case Opgebracht::gebouwen:
+            info(verkocht == 1 ? boodschap(g, 212, d, {}, {}, c)
+                               : boodschap(g, 211, d, {}, QString::number(verkocht), c));
+            break;
+        case Opgebracht::beide:
+            info(hypotheken == 1 ? boodschap(g, 209, d, {}, QString::number(verkocht), c)
+                                 : boodschap(g, 210, d, QString::number(hypotheken),
+                                             QString::number(verkocht), c));
+            break;
+    }
 }
 
 void Geldnood::meld(bool begin) {
@@ -161,7 +174,6 @@ GeldnoodUitkomst Geldnood::computerBrengtOp(const std::vector<Geldstap>& stappen
     Spel& sp = g.spel;
     const Bord& b = g.bord;
     const int d = sp.beurt;
-    const int c = sp.schuldeiser;
     int verkocht = 0;
     int hypotheken = 0;
     for (const Geldstap& stap : stappen) {
@@ -178,19 +190,9 @@ GeldnoodUitkomst Geldnood::computerBrengtOp(const std::vector<Geldstap>& stappen
         }
     }
     if (!(geld(g, d) > sp.schuld)) return computerFaillissement();
-    k_.speelaf(QStringLiteral("Hypotheek.wav"));
-    if (verkocht == 0)
-        info(hypotheken == 1
-                 ? boodschap(g, 207, naam(g, d), naam(g, c))
-                 : boodschap(g, 208, naam(g, d), naam(g, c), QString::number(hypotheken)));
-    else if (hypotheken == 0)
-        info(verkocht == 1
-                 ? boodschap(g, 212, naam(g, d), {}, {}, naam(g, c))
-                 : boodschap(g, 211, naam(g, d), {}, QString::number(verkocht), naam(g, c)));
-    else
-        info(hypotheken == 1
-                 ? boodschap(g, 209, naam(g, d), {}, QString::number(verkocht), naam(g, c))
-                 : boodschap(g, 210, naam(g, d), QString::number(hypotheken),
-                             QString::number(verkocht), naam(g, c)));
+    meldOpgebracht(verkocht == 0     ? Opgebracht::hypotheken
+                   : hypotheken == 0 ? Opgebracht::gebouwen
+                                     : Opgebracht::beide,
+                   verkocht, hypotheken);
     return gaVerder();
 }

@@ -44,6 +44,10 @@ class Geldnood {
     GeldnoodUitkomst persoonInSchuld();
     GeldnoodUitkomst computerInSchuld();
     GeldnoodUitkomst computerBrengtOp(const std::vector<Geldstap>& stappen);
+    // What the raised money came from: mortgages only, buildings only, or buildings and then
+    // mortgages.
+    enum class Opgebracht { hypotheken, gebouwen, beide };
+    void meldOpgebracht(Opgebracht soort, int verkocht, int hypotheken);
     // A computer debtor hands squares over to a player creditor instead of paying: looks for the
     // squares, settles the rest in cash, or goes bankrupt when nothing will do. `reserve` is the
     // mortgage reserve as it stood when debt resolution began.
