@@ -2,6 +2,7 @@
 // go-to-jail and mortgaged squares. Cards are drawn in kaarten.cpp.
 
 #include "engine/beurtverloop.h"
+#include "property/schuldregels.h"
 #include "state/bordregels.h"
 #include "state/kaartregels.h"
 #include "state/landingregels.h"
@@ -105,9 +106,7 @@ bool Beurtverloop::computerKoopt(QString& tekst) {
     int aantal = 0;
     for (int t : keuze.hypotheken) {
         // Only a free square of its own can be mortgaged for it.
-        if (t < 1 || t > kVelden || sp.eigenaar[t] != b || sp.hypotheek[t] != 0 ||
-            sp.huizen[t] != 0 || groepshuizen(bord, sp, t) != 0)
-            continue;
+        if (t < 1 || t > kVelden || !kanHypotheek(bord, sp, b, t)) continue;
         sp.hypotheek[t] = 1;
         sp.spelergeld[b] += bord.prijs[t] / 2;
         ++aantal;

@@ -2,6 +2,7 @@
 
 #include "property/bouwregels.h"
 #include "property/computerbouw.h"
+#include "property/schuldregels.h"
 #include "state/bordregels.h"
 #include "trade/ruilregels.h"
 
@@ -28,10 +29,7 @@ Aankoop Standaardcomputer::koopt(const Game& g, int p, int s) {
     const Spel& sp = g.spel;
     const Bord& bord = g.bord;
     const float prijs = bord.prijs[size_t(s)];
-    auto vrij = [&](int t) {
-        return sp.eigenaar[size_t(t)] == p && sp.hypotheek[size_t(t)] == 0 &&
-               sp.huizen[size_t(t)] == 0 && groepshuizen(bord, sp, t) == 0;
-    };
+    const auto vrij = [&](int t) { return kanHypotheek(bord, sp, p, t); };
     Aankoop a;
     a.kopen = true;
     float geld = sp.spelergeld[size_t(p)];
