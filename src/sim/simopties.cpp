@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -73,14 +74,12 @@ SimoptiesLezing leesSimopties(const QStringList& argumenten) {
             naam = naam.left(is);
         }
         static const QStringList bekend = {
-            QStringLiteral("--games"),    QStringLiteral("--players"),
-            QStringLiteral("--seed"),     QStringLiteral("--variant"),
-            QStringLiteral("--language"), QStringLiteral("--rules"),
-            QStringLiteral("--load"),     QStringLiteral("--max-rounds"),
-            QStringLiteral("--dice"),     QStringLiteral("--turns"),
-            QStringLiteral("--save"),     QStringLiteral("--log"),
-            QStringLiteral("--quiet"),    QStringLiteral("--seats"),
-            QStringLiteral("--rotate")};
+            QStringLiteral("--games"),   QStringLiteral("--players"),    QStringLiteral("--seed"),
+            QStringLiteral("--variant"), QStringLiteral("--language"),   QStringLiteral("--rules"),
+            QStringLiteral("--load"),    QStringLiteral("--max-rounds"), QStringLiteral("--dice"),
+            QStringLiteral("--turns"),   QStringLiteral("--save"),       QStringLiteral("--log"),
+            QStringLiteral("--quiet"),   QStringLiteral("--seats"),      QStringLiteral("--rotate"),
+            QStringLiteral("--jobs"),    QStringLiteral("--shard"),      QStringLiteral("--merge")};
         if (!bekend.contains(naam))
             return fout(QStringLiteral("unknown option %1").arg(argumenten[i]));
         if (gezien.contains(naam)) return fout(QStringLiteral("%1 is given twice").arg(naam));
@@ -89,6 +88,22 @@ SimoptiesLezing leesSimopties(const QStringList& argumenten) {
         if (naam == u"--log" || naam == u"--quiet" || naam == u"--rotate") {
             if (waarde) return fout(QStringLiteral("%1 takes no value").arg(naam));
             (naam == u"--log" ? o.log : naam == u"--quiet" ? o.stil : o.draai) = true;
+            continue;
+        }
+        if (naam == u"--merge") {
+            // The files follow up to the next option, so a shell pattern such as
+            // "shard-*.txt" can name them all; "--merge=FILE" names one.
+            if (waarde) {
+                o.samenvoegen << *waarde;
+            } else {
+                while (i + 1 < argumenten.size() && !argumenten[i + 1].startsWith(u"--"))
+                    o.samenvoegen << argumenten[++i];
+            }
+            for (const QString& f : std::as_const(o.samenvoegen))
+                if (f.trimmed().isEmpty())
+                    return fout(QStringLiteral("--merge: an empty file name"));
+            if (o.samenvoegen.isEmpty())
+                return fout(QStringLiteral("--merge needs the output files of the shards"));
             continue;
         }
         if (!waarde) {
@@ -172,6 +187,19 @@ SimoptiesLezing leesSimopties(const QStringList& argumenten) {
             }
             if (o.stoelen.size() < 2 || o.stoelen.size() > size_t(kMaxSpelers))
                 return fout(QStringLiteral("--seats needs a strategy for each of 2 to 6 seats"));
+        } else if (naam == u"--jobs") {
+            const auto v = geheel(w, 1, kMaxBanen);
+            if (!v)
+                return fout(
+                    QStringLiteral("--jobs must be a whole number from 1 to %1").arg(kMaxBanen));
+            o.banen = int(*v);
+        } else if (naam == u"--shard") {
+            const qsizetype streep = w.indexOf(u'/');
+            const auto n = streep > 0 ? geheel(w.mid(streep + 1), 1, kGroot) : std::nullopt;
+            const auto k = streep > 0 && n ? geheel(w.left(streep), 1, *n) : std::nullopt;
+            if (!k) return fout(QStringLiteral("--shard must be K/N with 1 <= K <= N, e.g. 2/8"));
+            o.deel = *k;
+            o.delen = *n;
         } else if (naam == u"--turns") {
             const auto v = geheel(w, 0, kGroot);
             if (!v) return fout(QStringLiteral("--turns must be a whole number of 0 or more"));
@@ -179,6 +207,21 @@ SimoptiesLezing leesSimopties(const QStringList& argumenten) {
         }
     }
 
+    if (!o.samenvoegen.isEmpty()) {
+        // Merging plays no game: everything but the choice of a quiet output is in the files.
+        for (const QString& g : std::as_const(gezien))
+            if (g != u"--merge" && g != u"--quiet")
+                return fout(QStringLiteral("--merge goes with --quiet only, not with %1").arg(g));
+        return {o, {}};
+    }
+    if (o.delen > 0) {
+        if (!o.seed)
+            return fout(QStringLiteral(
+                "--shard needs --seed: every shard must play the seeds of the same run"));
+        if (o.delen > o.spellen)
+            return fout(
+                QStringLiteral("--shard %1/%2 needs --games %2 or more").arg(o.deel).arg(o.delen));
+    }
     if (o.log && o.stil) return fout(QStringLiteral("--log and --quiet cannot go together"));
     if (o.draai && o.stoelen.empty())
         return fout(QStringLiteral("--rotate needs --seats: it turns the list of strategies"));
@@ -207,8 +250,61 @@ SimoptiesLezing leesSimopties(const QStringList& argumenten) {
                 QStringLiteral("--save needs --turns: a game is saved at the start of "
                                "a turn"));
         if (o.spellen != 1) return fout(QStringLiteral("--save goes with one game only"));
+        if (o.delen > 0) return fout(QStringLiteral("--save cannot go with --shard"));
     }
     return {o, {}};
+}
+
+Spelreeks spelreeks(const Simopties& o) {
+    if (o.delen <= 0) return {1, o.spellen};
+    // Shard k ends at game k * games / N, rounded down (in 128 bits: the product may not fit).
+    const auto grens = [&](int64_t k) {
+        return int64_t(static_cast<__int128>(k) * o.spellen / o.delen);
+    };
+    return {grens(o.deel - 1) + 1, grens(o.deel)};
+}
+
+QString optieregel(const Simopties& o) {
+    QStringList r;
+    r << QStringLiteral("--games") << QString::number(o.spellen);
+    r << QStringLiteral("--players") << QString::number(o.spelers);
+    if (o.seed) r << QStringLiteral("--seed") << QString::number(*o.seed);
+    r << QStringLiteral("--variant")
+      << (o.variantbestand.isEmpty() ? QString::number(o.variant) : o.variantbestand);
+    r << QStringLiteral("--language") << QString::number(o.taal);
+    QStringList regels;
+    const Huisregels& h = o.regels;
+    const std::pair<bool, const char*> alle[] = {
+        {h.metpot, "metpot"},
+        {h.hypotheekrente, "hypotheekrente"},
+        {h.dubbelsalaris, "dubbelsalaris"},
+        {h.stratenverdelen, "stratenverdelen"},
+        {h.onbeperktbouwen, "onbeperktbouwen"},
+        {h.faillietbank, "faillietbank"},
+        {h.wachtenmetbouwen, "wachtenmetbouwen"},
+    };
+    for (const auto& [aan, naam] : alle)
+        if (aan) regels << QLatin1String(naam);
+    r << QStringLiteral("--rules=") + regels.join(u',');
+    r << QStringLiteral("--max-rounds") << QString::number(o.maxRondes);
+    if (!o.laad.isEmpty()) r << QStringLiteral("--load") << o.laad;
+    if (!o.dobbels.empty()) {
+        QStringList d;
+        for (int w : o.dobbels)
+            d << QString::number(w);
+        r << QStringLiteral("--dice") << d.join(u',');
+    }
+    if (o.beurten) r << QStringLiteral("--turns") << QString::number(*o.beurten);
+    if (!o.stoelen.empty()) {
+        QStringList s;
+        for (Strategie st : o.stoelen)
+            s << strategienaam(st);
+        r << QStringLiteral("--seats") << s.join(u',');
+    }
+    if (o.draai) r << QStringLiteral("--rotate");
+    if (o.log) r << QStringLiteral("--log");
+    if (o.stil) r << QStringLiteral("--quiet");
+    return r.join(u' ');
 }
 
 QString simGebruik() {
@@ -216,7 +312,8 @@ QString simGebruik() {
         "usage: kavelrij-sim [--games N] [--players K] [--seed S] [--variant 1|2|4|6|FILE.mpv]\n"
         "                    [--language 1|2] [--rules LIST] [--max-rounds R] [--load FILE.mp]\n"
         "                    [--dice LIST] [--turns T] [--save FILE.mp] [--seats LIST] [--log]\n"
-        "                    [--rotate] [--quiet]\n"
+        "                    [--rotate] [--quiet] [--jobs N] [--shard K/N]\n"
+        "       kavelrij-sim --merge FILE... [--quiet]\n"
         "\n"
         "Computer players play whole games with the real game engine and nothing on screen.\n"
         "  --games N       games one after the other (default 1)\n"
@@ -240,5 +337,9 @@ QString simGebruik() {
         "                  strategy sits in every seat equally often\n"
         "  --log           print every message box, message line, card and sound\n"
         "  --quiet         print only the summary\n"
+        "  --jobs N        play N games at a time on N threads; the output is the same\n"
+        "  --shard K/N     with --seed: play only the K-th of N equal ranges of the games and\n"
+        "                  end with the totals --merge needs (one shard per machine or job)\n"
+        "  --merge FILE... combine the outputs of all N shards into the output of one run\n"
         "Exit codes: 0 done, 1 a game broke a rule of the game state, 2 bad options or file.\n");
 }

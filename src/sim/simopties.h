@@ -40,6 +40,9 @@ struct Simopties {
     std::optional<int64_t> beurten;  // --turns
     std::vector<Strategie> stoelen;  // --seats, one strategy per seat; empty: all standard
     bool draai = false;              // --rotate: game i turns the --seats list by i - 1 places
+    int banen = 1;                   // --jobs: games played side by side on this many threads
+    int64_t deel = 0, delen = 0;     // --shard K/N: plays the K-th of N ranges of the games
+    QStringList samenvoegen;         // --merge FILE...: the outputs of the shards to combine
     QString bewaar;                  // --save FILE.mp
     bool log = false;                // --log
     bool stil = false;               // --quiet
@@ -60,6 +63,21 @@ SimoptiesLezing leesSimopties(const QStringList& argumenten);
 
 // The usage text printed by --help and after a bad option.
 QString simGebruik();
+
+// The games game `deel` of `delen` plays, numbered as in the whole run: the games 1..spellen cut
+// into `delen` ranges as even as can be, in order. Without --shard: all of them.
+struct Spelreeks {
+    int64_t eerste = 1, laatste = 0;
+};
+Spelreeks spelreeks(const Simopties& o);
+
+// The options that decide which games are played and what is printed of them, as a command line
+// (without --jobs and --shard, which change neither): shards must all have been run with the
+// same line before their outputs can be combined.
+QString optieregel(const Simopties& o);
+
+// The largest --jobs.
+inline constexpr int kMaxBanen = 256;
 
 // The largest --max-rounds: the round counter of the game is a 16-bit number.
 inline constexpr int kMaxRondegrens = 32000;

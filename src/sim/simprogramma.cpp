@@ -1,5 +1,6 @@
 #include "sim/simprogramma.h"
 
+#include "sim/simtelling.h"
 #include "storage/linefile.h"
 #include "storage/spelbestand.h"
 #include "storage/spelfout.h"
@@ -7,96 +8,20 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <map>
+#include <thread>
+#include <vector>
 
 namespace {
 
 constexpr char kProgramma[] = "kavelrij-sim: ";
-
-// What the games came to, for the summary.
-struct Telling {
-    int64_t spellen = 0;
-    std::array<int64_t, kMaxSpelers + 1> winsten{};  // by seat; 0 = a winner we could not place
-    int64_t zonderWinnaar = 0;
-    int64_t gestopt = 0;
-    int64_t rondes = 0;
-    int64_t beurten = 0;
-    int64_t swaps = 0;
-    QStringList stoelen;
-    std::array<int64_t, kStrategieen> winstenPerStrategie{};
-    bool strategieenTonen = false;
-    // The strategies at the table, in the order --seats first names them, and how many seats
-    // each takes (its fair share of the wins).
-    std::vector<Strategie> strategieen;
-    std::array<int, kStrategieen> plaatsen{};
-
-    int64_t beslist() const {
-        int64_t n = 0;
-        for (int64_t w : winstenPerStrategie)
-            n += w;
-        return n;
-    }
-
-    void tel(const Spelverslag& v) {
-        ++spellen;
-        rondes += v.ronde;
-        beurten += v.beurten;
-        if (v.afloop == Afloop::Winnaar) {
-            ++winsten[size_t(v.winnaarStoel >= 1 && v.winnaarStoel <= kMaxSpelers ? v.winnaarStoel
-                                                                                  : 0)];
-            ++winstenPerStrategie[size_t(v.winnaarStrategie)];
-        } else if (v.afloop == Afloop::Rondegrens)
-            ++zonderWinnaar;
-        else
-            ++gestopt;
-    }
-};
-
-QString procent(double aandeel) {
-    return QString::number(100 * aandeel, 'f', 1);
-}
-
-QString gemiddelde(int64_t som, int64_t aantal) {
-    return QString::number(aantal > 0 ? double(som) / double(aantal) : 0.0, 'f', 2);
-}
-
-void samenvatting(QTextStream& uit, const Telling& t) {
-    uit << "games: " << t.spellen << '\n';
-    QStringList winsten;
-    for (qsizetype i = 0; i < t.stoelen.size(); ++i)
-        winsten << QStringLiteral("%1 %2 %3").arg(i + 1).arg(t.stoelen[i]).arg(t.winsten[i + 1]);
-    uit << "wins by seat: " << winsten.join(QStringLiteral(", ")) << '\n';
-    if (t.strategieenTonen) {
-        QStringList perStrategie;
-        QStringList aandelen;
-        const int64_t n = t.beslist();
-        int zetels = 0;
-        for (int z : t.plaatsen)
-            zetels += z;
-        for (Strategie s : t.strategieen) {
-            const int64_t w = t.winstenPerStrategie[size_t(s)];
-            perStrategie << strategienaam(s) + u' ' + QString::number(w);
-            const Aandeelinterval i = wilsonInterval(w, n);
-            aandelen << QStringLiteral("%1 %2 % (%3-%4 %, fair %5 %)")
-                            .arg(strategienaam(s), procent(i.aandeel), procent(i.laag),
-                                 procent(i.hoog),
-                                 procent(zetels > 0 ? double(t.plaatsen[size_t(s)]) / zetels : 0));
-        }
-        uit << "wins by strategy: " << perStrategie.join(QStringLiteral(", ")) << '\n';
-        uit << "decided games: " << n << '\n';
-        if (n > 0)
-            uit << "share of decided games (95 % Wilson interval): "
-                << aandelen.join(QStringLiteral(", ")) << '\n';
-    }
-    uit << "no winner: " << t.zonderWinnaar << '\n';
-    if (t.gestopt > 0) uit << "stopped at the turn limit: " << t.gestopt << '\n';
-    uit << "mean rounds: " << gemiddelde(t.rondes, t.spellen) << '\n';
-    uit << "mean turns: " << gemiddelde(t.beurten, t.spellen) << '\n';
-    uit << "swaps: " << t.swaps << '\n';
-}
 
 void snelheid(QTextStream& fout, const Telling& t, qint64 nanoseconden) {
     const double seconden = double(nanoseconden) / 1e9;
@@ -104,6 +29,122 @@ void snelheid(QTextStream& fout, const Telling& t, qint64 nanoseconden) {
     fout << "speed: " << QString::number(double(t.spellen) * per, 'f', 1) << " games per second, "
          << QString::number(double(t.beurten) * per, 'f', 0) << " turns per second ("
          << QString::number(seconden, 'f', 2) << " s)\n";
+}
+
+// One game of the run and all it printed, so games can be played on several threads and printed
+// in their order afterwards.
+struct Spelafloop {
+    Spelverslag verslag;
+    QString log;  // its --log lines
+    QStringList stoelen;
+    int64_t vragen = 0;
+    int64_t swaps = 0;
+    std::optional<QString> bewaarfout;  // --save went wrong: why
+};
+
+Spelafloop speelSpel(const Simopties& o, const Game& basis, const std::optional<Spelstand>& stand,
+                     uint64_t zaad, int64_t i) {
+    Spelafloop a;
+    const uint64_t seed = zaad + uint64_t(i - 1);
+    StilScherm::Logboek logboek;
+    if (o.log) logboek = [&a](const QString& regel) { a.log += regel + u'\n'; };
+    Simspel spel(basis, seed, o.dobbels, logboek);
+    // With --rotate seat p of game i plays the strategy i - 1 places further down the list,
+    // so over a multiple of the seats every strategy has sat in every seat equally often.
+    std::vector<Strategie> stoelen = o.stoelen;
+    if (o.draai && !stoelen.empty())
+        std::rotate(stoelen.begin(),
+                    stoelen.begin() + std::ptrdiff_t(uint64_t(i - 1) % stoelen.size()),
+                    stoelen.end());
+    if (stand)
+        spel.laad(*stand, stoelen);
+    else
+        spel.nieuw(o.spelers, o.regels, stoelen);
+    a.stoelen = spel.stoelen();
+    a.verslag = spel.speel(o.maxRondes, o.beurten);
+    a.vragen = spel.scherm().vragen;
+    a.swaps = spel.engine().ruilen().swaps;
+    if (!o.bewaar.isEmpty() && a.verslag.afloop != Afloop::Schending &&
+        a.verslag.afloop != Afloop::Vastgelopen) {
+        if (a.verslag.afloop != Afloop::Beurtgrens) {
+            a.bewaarfout = QStringLiteral("the game ended before turn %1 began; nothing was saved")
+                               .arg(*o.beurten + 1);
+        } else {
+            const QString pad = metSpelExtensie(o.bewaar);
+            QString reden;
+            if (!schrijfSpel(spel.game(), pad, &reden))
+                a.bewaarfout = QStringLiteral("%1: could not be written (%2)").arg(pad, reden);
+        }
+    }
+    return a;
+}
+
+// --merge: the outputs of the shards of one run, in any order, become the output of that run.
+int voegDelenSamen(const Simopties& o, QTextStream& uit, QTextStream& fout) {
+    std::map<int64_t, std::pair<QString, Deeluitvoer>> delen;  // by shard number
+    for (const QString& pad : o.samenvoegen) {
+        QFile bestand(pad);
+        if (!QFileInfo(pad).isFile() || !bestand.open(QIODevice::ReadOnly)) {
+            fout << kProgramma << pad << ": cannot be read\n";
+            return 2;
+        }
+        QString reden;
+        auto deel = leesDeeluitvoer(QString::fromUtf8(bestand.readAll()), &reden);
+        if (!deel) {
+            fout << kProgramma << pad << ": " << reden << '\n';
+            return 2;
+        }
+        Simopties reeks;
+        reeks.spellen = deel->kop.spellen;
+        reeks.deel = deel->kop.deel;
+        reeks.delen = deel->kop.delen;
+        if (const Spelreeks r = spelreeks(reeks);
+            r.eerste != deel->kop.eerste || r.laatste != deel->kop.laatste) {
+            fout << kProgramma << pad << ": shard " << deel->kop.deel << '/' << deel->kop.delen
+                 << " holds games " << deel->kop.eerste << " to " << deel->kop.laatste
+                 << " instead of " << r.eerste << " to " << r.laatste << '\n';
+            return 2;
+        }
+        if (!delen.empty()) {
+            const auto& [eerstePad, eerste] = delen.begin()->second;
+            const Deelkop& k = deel->kop;
+            if (k.delen != eerste.kop.delen || k.opties != eerste.kop.opties ||
+                deel->telling.stoelen != eerste.telling.stoelen) {
+                fout << kProgramma << pad << ": is a shard of another run than " << eerstePad
+                     << " (shard " << k.deel << '/' << k.delen << " of \"" << k.opties
+                     << "\", against " << eerste.kop.deel << '/' << eerste.kop.delen << " of \""
+                     << eerste.kop.opties << "\")\n";
+                return 2;
+            }
+        }
+        if (const auto al = delen.find(deel->kop.deel); al != delen.end()) {
+            fout << kProgramma << pad << ": shard " << deel->kop.deel << '/' << deel->kop.delen
+                 << " is given twice (also " << al->second.first << ")\n";
+            return 2;
+        }
+        const int64_t k = deel->kop.deel;
+        delen.emplace(k, std::pair{pad, std::move(*deel)});
+    }
+    const Deelkop& kop = delen.begin()->second.second.kop;
+    QStringList ontbreekt;
+    for (int64_t k = 1; k <= kop.delen && ontbreekt.size() < 20; ++k)
+        if (!delen.count(k)) ontbreekt << QString::number(k);
+    if (!ontbreekt.isEmpty()) {
+        fout << kProgramma << "shard(s) " << ontbreekt.join(QStringLiteral(", "))
+             << (int64_t(delen.size()) + ontbreekt.size() < kop.delen ? QStringLiteral(", ...")
+                                                                      : QString())
+             << " of " << kop.delen << " missing: the summary would not be that of the run\n";
+        return 2;
+    }
+    Telling som;
+    som.zetTafel(kop.tafel);
+    for (const auto& [k, deel] : delen) {
+        if (!o.stil) uit << deel.second.romp;
+        som.voegToe(deel.second.telling);
+    }
+    schrijfSamenvatting(uit, som);
+    uit.flush();
+    return 0;
 }
 
 }  // namespace
@@ -145,6 +186,7 @@ int draaiSimulatie(const Simopties& o, QTextStream& uit, QTextStream& fout,
         uit << simGebruik();
         return 0;
     }
+    if (!o.samenvoegen.isEmpty()) return voegDelenSamen(o, uit, fout);
     if (!o.variantbestand.isEmpty()) {
         const auto regels = readLineFile(o.variantbestand);
         if (!regels) {
@@ -185,70 +227,79 @@ int draaiSimulatie(const Simopties& o, QTextStream& uit, QTextStream& fout,
     // Without a seed the games can only be played again if the seed is known.
     if (!o.seed) uit << "seed " << zaad << '\n';
 
-    StilScherm::Logboek logboek;
-    if (o.log) logboek = [&uit](const QString& regel) { uit << regel << '\n'; };
-
     Telling telling;
-    // Only a run that chose the seats' strategies reports by strategy, so the summary of a run
-    // without --seats reads as it always has.
-    telling.strategieenTonen = !o.stoelen.empty();
-    for (Strategie s : o.stoelen) {
-        if (telling.plaatsen[size_t(s)]++ == 0) telling.strategieen.push_back(s);
-    }
+    telling.zetTafel(o.stoelen);
     if (stand && !o.stoelen.empty() &&
         o.stoelen.size() != size_t(stand->aantalspelers.trimmed().toInt())) {
         fout << kProgramma << "--seats names " << o.stoelen.size() << " seats but " << o.laad
              << " holds " << stand->aantalspelers.trimmed() << " players\n";
         return 2;
     }
+    const Spelreeks reeks = spelreeks(o);
     int64_t vragen = 0;
     QElapsedTimer stopwatch;
     stopwatch.start();
-    for (int64_t i = 1; i <= o.spellen; ++i) {
-        const uint64_t seed = zaad + uint64_t(i - 1);
-        Simspel spel(*basis, seed, o.dobbels, logboek);
-        // With --rotate seat p of game i plays the strategy i - 1 places further down the list,
-        // so over a multiple of the seats every strategy has sat in every seat equally often.
-        std::vector<Strategie> stoelen = o.stoelen;
-        if (o.draai && !stoelen.empty())
-            std::rotate(stoelen.begin(),
-                        stoelen.begin() + std::ptrdiff_t(uint64_t(i - 1) % stoelen.size()),
-                        stoelen.end());
-        if (stand)
-            spel.laad(*stand, stoelen);
-        else
-            spel.nieuw(o.spelers, o.regels, stoelen);
-        if (telling.stoelen.isEmpty()) telling.stoelen = spel.stoelen();
-
-        const Spelverslag v = spel.speel(o.maxRondes, o.beurten);
-        vragen += spel.scherm().vragen;
-        telling.swaps += spel.engine().ruilen().swaps;
-        if (v.afloop == Afloop::Schending || v.afloop == Afloop::Vastgelopen) {
-            uit.flush();
-            fout << kProgramma << uitslagregel(i, seed, v) << '\n';
-            return 1;
+    // Games are played in batches, side by side on --jobs threads, and printed in their order
+    // once the batch is done: the output does not depend on which thread finished first, and a
+    // batch holds only a few games' lines at a time.
+    const int64_t partij = o.banen == 1 ? 1 : int64_t(o.banen) * 4;
+    std::vector<Spelafloop> afloop;
+    for (int64_t begin = reeks.eerste; begin <= reeks.laatste; begin += partij) {
+        const int64_t aantal = std::min(partij, reeks.laatste - begin + 1);
+        afloop.assign(size_t(aantal), {});
+        const auto speel = [&](int64_t k) {
+            afloop[size_t(k)] = speelSpel(o, *basis, stand, zaad, begin + k);
+        };
+        if (o.banen == 1 || aantal == 1) {
+            for (int64_t k = 0; k < aantal; ++k)
+                speel(k);
+        } else {
+            std::atomic<int64_t> volgende{0};
+            std::vector<std::thread> draden;
+            for (int d = 0; d < std::min<int64_t>(o.banen, aantal); ++d)
+                draden.emplace_back([&] {
+                    for (int64_t k = volgende++; k < aantal; k = volgende++)
+                        speel(k);
+                });
+            for (std::thread& d : draden)
+                d.join();
         }
-        if (!o.stil) uit << uitslagregel(i, seed, v) << '\n';
-        telling.tel(v);
-
-        if (!o.bewaar.isEmpty()) {
-            if (v.afloop != Afloop::Beurtgrens) {
+        for (int64_t k = 0; k < aantal; ++k) {
+            const int64_t i = begin + k;
+            const uint64_t seed = zaad + uint64_t(i - 1);
+            Spelafloop& a = afloop[size_t(k)];
+            const Spelverslag& v = a.verslag;
+            uit << a.log;
+            if (telling.stoelen.isEmpty()) telling.stoelen = a.stoelen;
+            vragen += a.vragen;
+            telling.swaps += a.swaps;
+            if (v.afloop == Afloop::Schending || v.afloop == Afloop::Vastgelopen) {
                 uit.flush();
-                fout << kProgramma << "the game ended before turn " << *o.beurten + 1
-                     << " began; nothing was saved\n";
-                return 2;
+                fout << kProgramma << uitslagregel(i, seed, v) << '\n';
+                return 1;
             }
-            const QString pad = metSpelExtensie(o.bewaar);
-            QString reden;
-            if (!schrijfSpel(spel.game(), pad, &reden)) {
+            if (!o.stil) uit << uitslagregel(i, seed, v) << '\n';
+            telling.tel(v);
+            if (a.bewaarfout) {
                 uit.flush();
-                fout << kProgramma << pad << ": could not be written (" << reden << ")\n";
+                fout << kProgramma << *a.bewaarfout << '\n';
                 return 2;
             }
         }
     }
     const qint64 duur = stopwatch.nsecsElapsed();
-    samenvatting(uit, telling);
+    schrijfSamenvatting(uit, telling);
+    if (o.delen > 0) {
+        Deelkop kop;
+        kop.deel = o.deel;
+        kop.delen = o.delen;
+        kop.eerste = reeks.eerste;
+        kop.laatste = reeks.laatste;
+        kop.spellen = o.spellen;
+        kop.opties = optieregel(o);
+        kop.tafel = o.stoelen;
+        schrijfDeelstaart(uit, kop, telling);
+    }
     uit.flush();
     snelheid(fout, telling, duur);
     // Computer players are never asked anything; if the game asked all the same, say so.

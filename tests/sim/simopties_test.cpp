@@ -73,6 +73,31 @@ TEST(Simopties, GoodCommandLines) {
              o.stoelen = {Strategie::standaard, Strategie::willekeurig, Strategie::willekeurig};
              o.draai = true;
          }},
+        {"jobs", "--jobs 4", [](Simopties& o) { o.banen = 4; }},
+        {"most jobs", "--jobs=256", [](Simopties& o) { o.banen = 256; }},
+        {"a shard", "--games 8 --seed 1 --shard 2/8 --jobs 2",
+         [](Simopties& o) {
+             o.spellen = 8;
+             o.seed = 1;
+             o.deel = 2;
+             o.delen = 8;
+             o.banen = 2;
+         }},
+        {"the only shard", "--seed 0 --shard=1/1",
+         [](Simopties& o) {
+             o.seed = 0;
+             o.deel = o.delen = 1;
+         }},
+        {"merge of the files up to the next option", "--merge a.txt b.txt c --quiet",
+         [](Simopties& o) {
+             o.samenvoegen = {"a.txt", "b.txt", "c"};
+             o.stil = true;
+         }},
+        {"merge of one file", "--quiet --merge=deel-1.txt",
+         [](Simopties& o) {
+             o.samenvoegen = {"deel-1.txt"};
+             o.stil = true;
+         }},
         {"belgian board", "--variant 2", [](Simopties& o) { o.variant = 2; }},
         {"own board", "--variant borden/dorp.mpv",
          [](Simopties& o) { o.variantbestand = "borden/dorp.mpv"; }},
@@ -178,6 +203,23 @@ TEST(Simopties, BadCommandLinesAreRefusedWithAMessageNamingTheOption) {
         {"--seats random,,random", "unknown strategy \"\""},
         {"--seats=", "unknown strategy"},
         {"--players 4 --seats random,random", "--seats names 2 seats but --players asks for 4"},
+        {"--jobs 0", "--jobs must be a whole number from 1 to 256"},
+        {"--jobs 257", "--jobs must"},
+        {"--jobs two", "--jobs must"},
+        {"--jobs", "--jobs needs a value"},
+        {"--seed 1 --shard 0/4 --games 4", "--shard must be K/N"},
+        {"--seed 1 --shard 5/4 --games 8", "--shard must be K/N"},
+        {"--seed 1 --shard 2", "--shard must be K/N"},
+        {"--seed 1 --shard 1/0", "--shard must be K/N"},
+        {"--seed 1 --shard /4", "--shard must be K/N"},
+        {"--seed 1 --shard 1/-4", "--shard must be K/N"},
+        {"--games 8 --shard 1/4", "--shard needs --seed"},
+        {"--games 4 --seed 1 --shard 2/8", "--shard 2/8 needs --games 8 or more"},
+        {"--seed 1 --turns 3 --save a.mp --shard 1/1", "--save cannot go with --shard"},
+        {"--merge", "--merge needs the output files"},
+        {"--merge --quiet", "--merge needs the output files"},
+        {"--merge a.txt --games 3", "--merge goes with --quiet only, not with --games"},
+        {"--jobs 2 --merge a.txt", "not with --jobs"},
         {"--log=1", "--log takes no value"},
         {"--games 2 --games 3", "--games is given twice"},
         {"--seed=1 --seed 2", "--seed is given twice"},
@@ -198,7 +240,8 @@ TEST(Simopties, UsageNamesEveryOption) {
     const QString gebruik = simGebruik();
     for (const char* optie :
          {"--games", "--players", "--seed", "--variant", "--language", "--rules", "--max-rounds",
-          "--load", "--dice", "--turns", "--save", "--seats", "--rotate", "--log", "--quiet"})
+          "--load", "--dice", "--turns", "--save", "--seats", "--rotate", "--log", "--quiet",
+          "--jobs", "--shard", "--merge"})
         EXPECT_TRUE(gebruik.contains(QLatin1String(optie))) << optie;
 }
 
