@@ -6,6 +6,8 @@ QString strategienaam(Strategie s) {
             return QStringLiteral("standard");
         case Strategie::willekeurig:
             return QStringLiteral("random");
+        case Strategie::sterk:
+            return QStringLiteral("strong");
     }
     return QStringLiteral("standard");
 }

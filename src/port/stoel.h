@@ -30,9 +30,10 @@
 enum class Strategie : uint8_t {
     standaard = 0,    // the computer player of the rules, exactly
     willekeurig = 1,  // a uniformly random legal choice at every decision
+    sterk = 2,        // plays to win: trades for whole groups, builds hard
 };
-inline constexpr int kStrategieen = 2;
-// Its name on the command line and in summaries: "standard", "random".
+inline constexpr int kStrategieen = 3;
+// Its name on the command line and in summaries: "standard", "random", "strong".
 QString strategienaam(Strategie s);
 std::optional<Strategie> strategieVanNaam(const QString& naam);
 
@@ -88,6 +89,10 @@ struct Ruilkeuze {
     int w = 0;
     int o = 0;
     int f = 0;
+    // A swap with money: the seeker pays o this much on top (negative: o pays the seeker), and
+    // f may then be 0 (money only). The computer o judges such a deal as it judges a proposal
+    // of the seeker; a person o is asked for w as by a request.
+    int geld = 0;
 };
 
 // How the seeker judges a person's answer to its request.

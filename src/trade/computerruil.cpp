@@ -63,23 +63,46 @@ void Ruilen::vraagPersoon(int w) {
     toonVerzoek(w);
 }
 
-// w passes to c and f to o, both marked on the board for the moment of the message.
-void Ruilen::maakSwap(int c, int o, int w, int f) {
-    Spel& sp = k_.g.spel;
+// w passes to c and f (when there is one) to o, both marked on the board for the moment of the
+// message, and c pays o `geld` (o pays c when it is negative).
+void Ruilen::maakSwap(int c, const Ruilkeuze& z) {
+    Game& g = k_.g;
+    Spel& sp = g.spel;
+    const int o = z.o;
     meld(true);
-    markeer(k_.g, k_.bed, f, o);
-    markeer(k_.g, k_.bed, w, c);
-    sp.eigenaar[size_t(w)] = c;
-    sp.eigenaar[size_t(f)] = o;
+    if (z.f != 0) markeer(g, k_.bed, z.f, o);
+    markeer(g, k_.bed, z.w, c);
+    sp.eigenaar[size_t(z.w)] = c;
+    if (z.f != 0) sp.eigenaar[size_t(z.f)] = o;
+    sp.spelergeld[size_t(c)] -= float(z.geld);
+    sp.spelergeld[size_t(o)] += float(z.geld);
     k_.speelaf(QStringLiteral("ruilen.wav"));
-    k_.scherm.bericht(boodschap(k_.g, 229, naam(k_.g, c), naam(k_.g, o),
-                                k_.g.bord.straatnaam[size_t(w)], k_.g.bord.straatnaam[size_t(f)]),
-                      k_.titel(), Knoppen::Ok, Icoon::Informatie);
-    markeer(k_.g, k_.bed, f, 0);
-    markeer(k_.g, k_.bed, w, 0);
+    // What each side hands over, the money beside the square.
+    QString krijgt = g.bord.straatnaam[size_t(z.w)];
+    if (z.geld < 0) krijgt += QStringLiteral(", ") + geldtekst(g, -z.geld);
+    QString geeft = z.f != 0 ? g.bord.straatnaam[size_t(z.f)] : QString();
+    if (z.geld > 0)
+        geeft += (geeft.isEmpty() ? QString() : QStringLiteral(", ")) + geldtekst(g, z.geld);
+    k_.scherm.bericht(boodschap(g, 229, naam(g, c), naam(g, o), krijgt, geeft), k_.titel(),
+                      Knoppen::Ok, Icoon::Informatie);
+    if (z.f != 0) markeer(g, k_.bed, z.f, 0);
+    markeer(g, k_.bed, z.w, 0);
     ++swaps;
     meld(false);
     k_.scherm.vernieuw();
+}
+
+// A plain swap is judged by the owner's seat as a swap; one with money, or money alone, as a
+// proposal of the seeker that hands w over for f and the money.
+bool Ruilen::neemtAan(int c, const Ruilkeuze& z) {
+    Game& g = k_.g;
+    if (z.geld == 0 && z.f != 0) return k_.stoel(z.o).neemtSwapAan(g, z.o, c, z.w, z.f);
+    Ruilmerken merk{};
+    merk[size_t(z.w)] = int16_t(c);
+    if (z.f != 0) merk[size_t(z.f)] = int16_t(z.o);
+    Ruilgelden geld{};
+    geld[size_t(z.o)] = int16_t(z.geld);
+    return beoordeelVoorstel(g.bord, g.spel, c, {z.o}, merk, geld, &k_.stoelen, &g).akkoord;
 }
 
 // The seeker's seat names the next try; a swap needs the owner's seat to agree as well, and a
@@ -101,8 +124,8 @@ Ruilen::Uitkomst Ruilen::zoekVerder() {
                     vraagPersoon(z.w);
                     return Uitkomst::verzoek;
                 }
-                if (!k_.stoel(z.o).neemtSwapAan(g, z.o, c, z.w, z.f)) continue;
-                maakSwap(c, z.o, z.w, z.f);
+                if (!neemtAan(c, z)) continue;
+                maakSwap(c, z);
                 return Uitkomst::gedaan;
             case Ruilkeuze::Soort::verzoek:
                 if (z.w < 1 || z.w > kVelden || k_.isComputer(sp.eigenaar[size_t(z.w)]))
@@ -118,13 +141,18 @@ Ruilen::Uitkomst Ruilen::zoekVerder() {
 }
 
 // A swap a seat proposed is one the rules allow: a square of c without buildings for one of
-// another player, o.
+// another player, o; with money, the payer has it and it is no more than a proposal may carry,
+// and c may then give no square at all when it pays.
 bool Ruilen::isSwap(int c, const Ruilkeuze& z) const {
     const Spel& sp = k_.g.spel;
     const auto vrij = [&](int p, int s) {
         return s >= 1 && s <= kVelden && sp.eigenaar[size_t(s)] == p && sp.huizen[size_t(s)] == 0;
     };
-    return z.o >= 1 && z.o <= sp.aantal() && z.o != c && vrij(z.o, z.w) && vrij(c, z.f);
+    if (!(z.o >= 1 && z.o <= sp.aantal() && z.o != c && vrij(z.o, z.w))) return false;
+    if (z.geld == 0) return vrij(c, z.f);
+    if (std::abs(z.geld) > kGrootsteGeefbedrag) return false;
+    if (z.geld > sp.spelergeld[size_t(c)] || -z.geld > sp.spelergeld[size_t(z.o)]) return false;
+    return vrij(c, z.f) || (z.f == 0 && z.geld > 0);
 }
 
 // The person's answer (mode 4) or cancel (mode 3 left standing by the cancel button).

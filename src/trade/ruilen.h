@@ -68,7 +68,8 @@ class Ruilen {
     // The computer's request to a person.
     void toonVerzoek(int w);
     void vraagPersoon(int w);
-    void maakSwap(int c, int o, int w, int f);
+    void maakSwap(int c, const Ruilkeuze& z);
+    bool neemtAan(int c, const Ruilkeuze& z);
     Uitkomst zoekVerder();
     bool isSwap(int c, const Ruilkeuze& z) const;
     Uitkomst verzoekBeantwoord();

@@ -119,7 +119,8 @@ TEST(Strategienamen, ReadBackAndRefuseWhatTheyDoNotKnow) {
     for (int i = 0; i < kStrategieen; ++i)
         EXPECT_EQ(strategieVanNaam(strategienaam(Strategie(i))), Strategie(i));
     EXPECT_EQ(strategienaam(Strategie::willekeurig), QStringLiteral("random"));
-    EXPECT_FALSE(strategieVanNaam(QStringLiteral("strong")));
+    EXPECT_EQ(strategienaam(Strategie::sterk), QStringLiteral("strong"));
+    EXPECT_FALSE(strategieVanNaam(QStringLiteral("clever")));
     EXPECT_FALSE(strategieVanNaam(QStringLiteral("Standard")));
     EXPECT_FALSE(strategieVanNaam(QString()));
 }

@@ -104,4 +104,47 @@ TEST_F(Vals, ASwapOfSquaresThatCannotChangeHandsIsNotMade) {
     EXPECT_EQ(sp.eigenaar[2], 2);
 }
 
+// Money beside a swap: the payer must have it, a side carries no more than a proposal's box, and
+// money alone is paid by the seeker only. Bert's seat agrees to anything.
+TEST_F(Vals, MoneyInASwapThatCannotBePaidIsNotMoved) {
+    geef(1, {2, 12});
+    geef(2, {4, 14});
+    geld(1) = 20000;
+    geld(2) = 300;
+    const Spel voor = sp;
+    const struct {
+        const char* wat;
+        Ruilkeuze ruil;
+    } gevallen[] = {
+        {"more than the seeker has", {Ruilkeuze::Soort::swap, 4, 2, 2, 20001}},
+        {"more than the owner has", {Ruilkeuze::Soort::swap, 4, 2, 2, -301}},
+        {"more than a proposal carries", {Ruilkeuze::Soort::swap, 4, 2, 2, 10001}},
+        {"money alone, asked of the owner", {Ruilkeuze::Soort::swap, 4, 2, 0, -100}},
+        {"no square and no money", {Ruilkeuze::Soort::swap, 4, 2, 0, 0}},
+        {"money for the seeker's own square", {Ruilkeuze::Soort::swap, 12, 1, 2, 100}},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        sp = voor;
+        vals->ruil = geval.ruil;
+        EXPECT_EQ(e.ruilen().computerRuilzoek(), Ruilen::Uitkomst::niets);
+        EXPECT_EQ(sp.eigenaar, voor.eigenaar);
+        EXPECT_EQ(sp.spelergeld, voor.spelergeld);
+        EXPECT_EQ(e.ruilen().swaps, 0);
+    }
+    // What the owner can pay, and money alone from the seeker, change hands.
+    vals->ruil = {Ruilkeuze::Soort::swap, 4, 2, 2, -300};
+    EXPECT_EQ(e.ruilen().computerRuilzoek(), Ruilen::Uitkomst::gedaan);
+    EXPECT_EQ(sp.eigenaar[4], 1);
+    EXPECT_EQ(sp.eigenaar[2], 2);
+    EXPECT_FLOAT_EQ(geld(1), 20300);
+    EXPECT_FLOAT_EQ(geld(2), 0);
+    vals->ruil = {Ruilkeuze::Soort::swap, 14, 2, 0, 10000};
+    EXPECT_EQ(e.ruilen().computerRuilzoek(), Ruilen::Uitkomst::gedaan);
+    EXPECT_EQ(sp.eigenaar[14], 1);
+    EXPECT_FLOAT_EQ(geld(1), 10300);
+    EXPECT_FLOAT_EQ(geld(2), 10000);
+    EXPECT_FALSE(schendingVan(g));
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
-// Games with seats of other strategies: random computers keep every rule of the game state and
-// the money audit, the summary counts wins by strategy, and all-standard seats play exactly the
-// games of a run without --seats.
+// Games with seats of other strategies: random and strong computers keep every rule of the game
+// state and the money audit, the summary counts wins by strategy, and all-standard seats play
+// exactly the games of a run without --seats.
 
 #include "sim/simloop.h"
 
@@ -19,6 +19,12 @@ TEST(Simstoelen, RandomAndMixedSeatsPlayWholeGamesWithoutBreakingARule) {
         "stratenverdelen,onbeperktbouwen,faillietbank,wachtenmetbouwen",
         "--seats random,random,random --variant 4 --language 2 --rules=",
         "--seats random,random,random,random,random --rules faillietbank,wachtenmetbouwen",
+        "--seats strong,strong",
+        "--seats strong,standard,standard,standard --rotate",
+        "--seats strong,random,strong,standard,strong,standard",
+        "--seats strong,standard,strong --rules metpot,hypotheekrente,dubbelsalaris,"
+        "stratenverdelen,onbeperktbouwen,faillietbank,wachtenmetbouwen",
+        "--seats strong,strong,strong,strong --variant 6 --language 2 --rules=",
     };
     for (const char* tafel : tafels) {
         SCOPED_TRACE(tafel);

@@ -4,6 +4,7 @@
 #include "property/geldnoodspel.h"
 #include "property/ruilselectie.h"
 #include "property/schuldregels.h"
+#include "seats/standaard.h"
 #include "text/boodschap.h"
 #include "text/geldlezen.h"
 
@@ -87,6 +88,105 @@ TEST_F(Eindebeurt, NoTradeOffersSkipsThePerson) {
     EXPECT_EQ(sp.ruilverzoek, 0);
     EXPECT_EQ(sp.eigenaar[15], 2);
     EXPECT_EQ(sp.beurt, 2);
+}
+
+// Anna, a computer of the test's own making, offers Bert money beside a swap (or alone) for 15,
+// the street that makes her group 3 whole. Bert is a standard computer and judges the offer as
+// he judges a proposal of hers: more money for him turns his no into a yes.
+struct Geldruil : Ruilflow {
+    struct Bieder : Standaardcomputer {
+        using Standaardcomputer::Standaardcomputer;
+        Ruilkeuze bod;
+        bool begintRuilzoek(Game&, int) override { return true; }
+        Ruilkeuze volgendeRuil(Game&, int, bool) override {
+            return std::exchange(bod, Ruilkeuze{});
+        }
+    };
+    Bieder* anna = nullptr;
+
+    void SetUp() override {
+        Ruilflow::SetUp();
+        spelers({true, true, true, true});
+        e.stoelen().zetMaker([this](Strategie, uint64_t zaad) -> std::unique_ptr<Stoel> {
+            if (anna) return std::make_unique<Standaardcomputer>(zaad);
+            auto s = std::make_unique<Bieder>(zaad);
+            anna = s.get();
+            return s;
+        });
+        e.stoelen()(1);
+        geef(1, {12, 14, 7});
+        geef(2, {15});
+        geef(3, {6, 16, 26, 36});
+        geld(1) = 10000;
+    }
+};
+
+TEST_F(Geldruil, TheOwnerJudgesMoneyBesideASwapAsAProposal) {
+    const Spel voor = sp;
+    const struct {
+        const char* wat;
+        int f, geld;
+        bool akkoord;
+    } gevallen[] = {
+        {"a street and little money", 7, 1, false},
+        {"a street and much money", 7, 5000, true},
+        {"little money alone", 0, 100, false},
+        {"much money alone", 0, 9000, true},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        sp = voor;
+        scherm.wis();
+        e.ruilen().swaps = 0;
+        anna->bod = {Ruilkeuze::Soort::swap, 15, 2, geval.f, geval.geld};
+        EXPECT_EQ(e.ruilen().computerRuilzoek(),
+                  geval.akkoord ? Ruilen::Uitkomst::gedaan : Ruilen::Uitkomst::niets);
+        EXPECT_EQ(sp.eigenaar[15], geval.akkoord ? 1 : 2);
+        EXPECT_EQ(sp.eigenaar[7], geval.akkoord && geval.f == 7 ? 2 : 1);
+        EXPECT_FLOAT_EQ(geld(1), 10000 - (geval.akkoord ? geval.geld : 0));
+        EXPECT_FLOAT_EQ(geld(2), 1500 + (geval.akkoord ? geval.geld : 0));
+        EXPECT_EQ(e.ruilen().swaps, geval.akkoord ? 1 : 0);
+    }
+}
+
+TEST_F(Geldruil, TheMessageNamesTheMoneyBesideTheSquares) {
+    anna->bod = {Ruilkeuze::Soort::swap, 15, 2, 7, 5000};
+    ASSERT_EQ(e.ruilen().computerRuilzoek(), Ruilen::Uitkomst::gedaan);
+    EXPECT_TRUE(gezegd(tekst(229, "Anna", "Bert", straat(15),
+                             straat(7) + QStringLiteral(", ") + geldtekst(g, 5000))));
+    scherm.wis();
+    sp.beurt = 2;
+    geef(1, {17});
+    geld(2) = 6000;
+    anna = nullptr;
+    // Money alone, and money the other way, stand beside the square they go with.
+    struct Vast : Stoel {
+        Ruilkeuze bod;
+        bool isComputer() const override { return true; }
+        bool begintRuilzoek(Game&, int) override { return true; }
+        Ruilkeuze volgendeRuil(Game&, int, bool) override {
+            return std::exchange(bod, Ruilkeuze{});
+        }
+        bool neemtSwapAan(const Game&, int, int, int, int) override { return true; }
+        Oordeel beoordeelVoorstel(const Game&, int, const Oordeelgegevens&) override { return {}; }
+    };
+    Vast* vast = nullptr;
+    e.stoelen().zetMaker([&vast](Strategie, uint64_t) -> std::unique_ptr<Stoel> {
+        auto s = std::make_unique<Vast>();
+        if (!vast) vast = s.get();
+        return s;
+    });
+    e.stoelen()(2);
+    vast->bod = {Ruilkeuze::Soort::swap, 17, 1, 0, 300};
+    ASSERT_EQ(e.ruilen().computerRuilzoek(), Ruilen::Uitkomst::gedaan);
+    EXPECT_TRUE(gezegd(tekst(229, "Bert", "Anna", straat(17), geldtekst(g, 300))));
+    vast->bod = {Ruilkeuze::Soort::swap, 14, 1, 17, -200};
+    ASSERT_EQ(e.ruilen().computerRuilzoek(), Ruilen::Uitkomst::gedaan);
+    EXPECT_TRUE(gezegd(tekst(229, "Bert", "Anna",
+                             straat(14) + QStringLiteral(", ") + geldtekst(g, 200), straat(17))));
+    EXPECT_EQ(sp.eigenaar[14], 2);
+    EXPECT_EQ(sp.eigenaar[17], 1);
+    EXPECT_FLOAT_EQ(geld(2), 6000 - 300 + 200);
 }
 
 // Anna is a computer; Bert, who owns the street she wants, is a person.
