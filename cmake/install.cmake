@@ -23,6 +23,7 @@ install(TARGETS kavelrij RUNTIME DESTINATION ${KAVELRIJ_INSTALL_BINDIR})
 if(TARGET kavelrij-sim)
   install(TARGETS kavelrij-sim RUNTIME DESTINATION ${KAVELRIJ_INSTALL_BINDIR})
 endif()
+install(TARGETS kavelrij-server RUNTIME DESTINATION ${KAVELRIJ_INSTALL_BINDIR})
 install(FILES packaging/${KAVELRIJ_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${KAVELRIJ_APP_ID}.svg
@@ -38,7 +39,7 @@ set(KAVELRIJ_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/kavelrij)
 configure_file(packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
 find_program(GZIP_PROGRAM gzip REQUIRED)
 set(kavelrij_gz)
-foreach(bron packaging/man/kavelrij.6 packaging/man/kavelrij-sim.6 README.md
+foreach(bron packaging/man/kavelrij.6 packaging/man/kavelrij-sim.6 packaging/man/kavelrij-server.6 README.md
              ${CMAKE_BINARY_DIR}/packaging/changelog)
   get_filename_component(naam ${bron} NAME)
   if(NOT IS_ABSOLUTE ${bron})
@@ -52,6 +53,7 @@ foreach(bron packaging/man/kavelrij.6 packaging/man/kavelrij-sim.6 README.md
 endforeach()
 add_custom_target(kavelrij_docs ALL DEPENDS ${kavelrij_gz})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/kavelrij.6.gz ${CMAKE_BINARY_DIR}/packaging/kavelrij-sim.6.gz
+  ${CMAKE_BINARY_DIR}/packaging/kavelrij-server.6.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/README.md.gz ${CMAKE_BINARY_DIR}/packaging/changelog.gz
   DESTINATION ${KAVELRIJ_DOCDIR})

@@ -12,7 +12,7 @@ root=${1:-"$(dirname "$0")/.."}
 cd "$root"
 
 # Lowest first; folders on one line share a level and may not include each other.
-levels="state | port | storage | text | variant | property | trade | seats | engine | sim ui | app"
+levels="state | port | storage | text | variant | property | trade | seats | engine | sim | net ui | app"
 
 mapfile -d '' bestanden < <(find src -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
     sort -z)

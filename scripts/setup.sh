@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-multimedia-dev qt6-websockets-dev libgl-dev qt6-translations-l10n
   libmpg123-dev
   pulseaudio
   libgtest-dev libbenchmark-dev

@@ -1,5 +1,7 @@
-// kavelrij-sim: computer players play whole games with nothing on screen.
+// kavelrij-sim: computer players play whole games with nothing on screen, or one seat of a game
+// hosted over the network (--join).
 
+#include "net/netprogramma.h"
 #include "sim/simprogramma.h"
 
 #include <QCoreApplication>
@@ -14,7 +16,11 @@ int main(int argc, char** argv) {
     argumenten.removeFirst();
     QTextStream uit(stdout);
     QTextStream fout(stderr);
-    const int code = simMain(argumenten, uit, fout);
+    const bool hulp =
+        argumenten.contains(QStringLiteral("--help")) || argumenten.contains(QStringLiteral("-h"));
+    const int code = !hulp && vraagtMeedoen(argumenten) ? meedoenMain(argumenten, uit, fout)
+                                                        : simMain(argumenten, uit, fout);
+    if (hulp) uit << meedoenGebruik();
     uit.flush();
     fout.flush();
     return code;

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The manual pages keep up with the programs: every option that `--help` of kavelrij and
-# kavelrij-sim names is described in the program's page, and each page renders without a
-# warning from groff.
-# Usage: handleidingen.sh KAVELRIJ KAVELRIJ_SIM
+# The manual pages keep up with the programs: every option that `--help` of kavelrij,
+# kavelrij-sim and kavelrij-server names is described in the program's page, and each page
+# renders without a warning from groff.
+# Usage: handleidingen.sh PROGRAM...
 set -euo pipefail
 bron="$(cd "$(dirname "$0")/../.." && pwd)/packaging/man"
 fout=0
-for programma in "$1" "$2"; do
+for programma in "$@"; do
     naam=$(basename "$programma")
     pagina="$bron/$naam.6"
     [ -f "$pagina" ] || { echo "no manual page $pagina"; fout=1; continue; }

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "port/stoel.h"
+#include "state/spel.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+// The messages of network play: one JSON object per WebSocket text message, each one action or
+// one state update. The host runs the one real game; a client answers the questions put to its
+// own seat. Every message a side receives goes through the decoder here, which checks every
+// field (type, range, length) before anything of it is used: a message that fails is refused
+// whole and changes nothing.
+
+// The first message of a client names the protocol version; a host of another version refuses it
+// with a message both sides show.
+inline constexpr int kProtocolversie = 1;
+
+// The largest message each side accepts. A client's answers are small; the host's questions
+// carry the whole game state.
+inline constexpr qsizetype kMaxNaarHost = 16 * 1024;
+inline constexpr qsizetype kMaxNaarKlant = 256 * 1024;
+// Names, texts of questions and reasons, chat lines.
+inline constexpr int kMaxNaam = 24;
+inline constexpr int kMaxTekst = 1000;
+inline constexpr int kMaxChat = 200;
+
+// The decisions of a seat (port/stoel.h), one per question.
+enum class Vraagsoort : uint8_t {
+    koopt,
+    celkeuze,
+    geeftOp,
+    lostAf,
+    bouwt,
+    inSchuld,
+    begintRuilzoek,
+    volgendeRuil,
+    beoordeelAntwoord,
+    neemtSwapAan,
+    beoordeelVoorstel,
+    suggereert,
+    kiestKans,
+    neemtBezitAan,
+    kooptStraat,
+};
+inline constexpr int kVraagsoorten = 15;
+QString vraagsoortNaam(Vraagsoort s);
+
+// What the game keeps of a turn under way and the state: what a client's strategy decides from.
+struct Stand {
+    Spel spel;
+    FrmMain frm;
+};
+
+// Where a computer's trade search stands (kept in the state between its steps).
+struct Zoekstand {
+    std::array<int16_t, kVelden + 1> winst{};
+    std::array<int16_t, kVelden + 1> volgorde{};
+    int16_t poging = 0;
+    bool operator==(const Zoekstand&) const = default;
+};
+
+// --- From a client to the host ------------------------------------------------------------------
+
+struct Hallo {
+    int protocol = kProtocolversie;
+    QString naam;
+};
+
+// The answer to question `id`, for the seat of player `speler` (as the question named it).
+struct Beslissing {
+    int64_t id = 0;
+    int speler = 0;
+    Vraagsoort soort = Vraagsoort::koopt;
+    bool ja = false;                  // geeftOp, begintRuilzoek, neemtSwapAan, kiestKans, ...
+    Aankoop aankoop;                  // koopt
+    Celkeuze cel = Celkeuze::gooien;  // celkeuze
+    std::vector<int> velden;          // lostAf: squares redeemed; bouwt: one per building
+    Schuldplan plan;                  // inSchuld
+    Ruilkeuze ruil;                   // volgendeRuil
+    std::optional<Zoekstand> zoek;    // begintRuilzoek, volgendeRuil
+    Verzoekoordeel verzoek = Verzoekoordeel::geweigerd;  // beoordeelAntwoord
+    Oordeel oordeel;                                     // beoordeelVoorstel
+    int veld = 0;                                        // suggereert
+};
+
+struct Chat {
+    QString tekst;
+};
+
+using NaarHost = std::variant<Hallo, Beslissing, Chat>;
+
+// --- From the host to a client ------------------------------------------------------------------
+
+// The seat is taken: the game's board and language, its seed and the player number.
+struct Welkom {
+    int protocol = kProtocolversie;
+    int speler = 0;
+    int spelers = 0;
+    uint64_t seed = 0;
+    int variant = 1;
+    int taal = 1;
+};
+
+// The host will not have this client (another version, the table is full, the name is taken).
+struct Geweigerd {
+    QString reden;
+};
+
+// A question to the client's seat: what to answer, with the state to decide from.
+struct Vraag {
+    int64_t id = 0;
+    Vraagsoort soort = Vraagsoort::koopt;
+    int speler = 0;      // the seat's player number now
+    uint64_t zaad = 0;   // the seed of the seat's own generator (a computer seat's, see Stoelen)
+    int a = 0, b = 0, c = 0, d = 0;  // the question's numbers, by soort (see bericht.cpp)
+    bool vlag = false;               // volgendeRuil: geenVerzoeken
+    double winst = 0;                // neemtBezitAan
+    Oordeelgegevens gegevens;        // beoordeelVoorstel
+    std::vector<int> lijst;          // beoordeelAntwoord: the squares given
+    std::array<int16_t, kVelden + 1> merk{};  // suggereert
+    QString tekst;                            // the words a person is asked
+    Stand stand;
+};
+
+// A message of the client's was refused; the game goes on.
+struct Fout {
+    QString reden;
+};
+
+// The game is over: the result line as a local run prints it.
+struct Uitslag {
+    QString regel;
+};
+
+// Something every client is told: a join, a leave, a chat line (`van` the sender, or empty).
+struct Melding {
+    QString van;
+    QString tekst;
+};
+
+using NaarKlant = std::variant<Welkom, Geweigerd, Vraag, Fout, Uitslag, Melding>;
+
+// Encoding: a compact JSON object.
+QByteArray codeer(const NaarHost& b);
+QByteArray codeer(const NaarKlant& b);
+
+// Decoding: the message, or what is wrong with it (one line, in English).
+template <typename T>
+struct Lezing {
+    std::optional<T> bericht;
+    QString fout;
+};
+Lezing<NaarHost> leesNaarHost(const QByteArray& data);
+Lezing<NaarKlant> leesNaarKlant(const QByteArray& data);
+
+// The state as a JSON object and back (checked like every other field).
+QByteArray codeerStand(const Stand& s);

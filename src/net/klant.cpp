@@ -1,0 +1,214 @@
+#include "net/klant.h"
+
+#include "seats/maakstoel.h"
+#include "sim/simulatie.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QUrl>
+#include <QWebSocket>
+
+namespace {
+
+constexpr char kProgramma[] = "kavelrij-sim: ";
+
+Zoekstand zoekVan(const Spel& sp) {
+    Zoekstand z;
+    z.winst = sp.ruilwinst;
+    z.volgorde = sp.ruilvolgorde;
+    z.poging = sp.ruilpoging;
+    return z;
+}
+
+}  // namespace
+
+Beslissing Strategiespeler::beantwoord(const Vraag& v) {
+    Game& g = *g_;
+    g.spel = v.stand.spel;
+    g.frm = v.stand.frm;
+    // The seat is made as the host makes a computer's: on the first question, from its seed.
+    if (!stoel_ || zaad_ != v.zaad) {
+        stoel_ = maakComputerstoel(strategie_, v.zaad);
+        zaad_ = v.zaad;
+    }
+    Stoel& s = *stoel_;
+    const int p = v.speler;
+    Beslissing a;
+    a.id = v.id;
+    a.speler = p;
+    a.soort = v.soort;
+    switch (v.soort) {
+        case Vraagsoort::koopt:
+            a.aankoop = s.koopt(g, p, v.a);
+            break;
+        case Vraagsoort::celkeuze:
+            a.cel = s.celkeuze(g, p);
+            break;
+        case Vraagsoort::geeftOp:
+            a.ja = s.geeftOp(g, p);
+            break;
+        case Vraagsoort::lostAf: {
+            // Decided on a copy; the host carries the redemptions out by its own rules.
+            Spel na = g.spel;
+            s.lostAf(g.bord, na, p);
+            for (int t = 1; t <= kVelden; ++t)
+                if (g.spel.hypotheek[size_t(t)] != 0 && na.hypotheek[size_t(t)] == 0)
+                    a.velden.push_back(t);
+            break;
+        }
+        case Vraagsoort::bouwt: {
+            Spel na = g.spel;
+            s.bouwt(g.bord, na, p);
+            for (int t = 1; t <= kVelden; ++t)
+                for (int k = g.spel.huizen[size_t(t)]; k < na.huizen[size_t(t)]; ++k)
+                    a.velden.push_back(t);
+            break;
+        }
+        case Vraagsoort::inSchuld:
+            a.plan = s.inSchuld(g, p);
+            break;
+        case Vraagsoort::begintRuilzoek:
+            a.ja = s.begintRuilzoek(g, p);
+            a.zoek = zoekVan(g.spel);
+            break;
+        case Vraagsoort::volgendeRuil:
+            a.ruil = s.volgendeRuil(g, p, v.vlag);
+            a.zoek = zoekVan(g.spel);
+            break;
+        case Vraagsoort::beoordeelAntwoord:
+            a.verzoek = s.beoordeelAntwoord(g, p, v.a, v.b, v.lijst, v.c);
+            break;
+        case Vraagsoort::neemtSwapAan:
+            a.ja = s.neemtSwapAan(g, p, v.a, v.b, v.c);
+            break;
+        case Vraagsoort::beoordeelVoorstel:
+            a.oordeel = s.beoordeelVoorstel(g, p, v.gegevens);
+            break;
+        case Vraagsoort::suggereert:
+            a.veld = s.suggereert(g, p, v.a, v.merk);
+            break;
+        case Vraagsoort::kiestKans:
+            a.ja = s.kiestKans(g, p, v.tekst);
+            break;
+        case Vraagsoort::neemtBezitAan:
+            a.ja = s.neemtBezitAan(g, p, v.a, v.winst, v.tekst);
+            break;
+        case Vraagsoort::kooptStraat:
+            a.ja = s.kooptStraat(g, p, v.a, v.b, v.tekst);
+            break;
+    }
+    return a;
+}
+
+bool leesAdres(const QString& tekst, QString* host, quint16* poort) {
+    const qsizetype dubbelepunt = tekst.lastIndexOf(u':');
+    if (dubbelepunt <= 0) return false;
+    QString h = tekst.left(dubbelepunt);
+    if (h.startsWith(u'[') && h.endsWith(u']')) h = h.mid(1, h.size() - 2);
+    if (h.isEmpty()) return false;
+    bool ok = false;
+    const uint p = tekst.mid(dubbelepunt + 1).toUInt(&ok);
+    if (!ok || p > 65535) return false;
+    *host = h;
+    *poort = quint16(p);
+    return true;
+}
+
+int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
+    QWebSocket sok;
+    sok.setMaxAllowedIncomingMessageSize(quint64(kMaxNaarKlant));
+    sok.setMaxAllowedIncomingFrameSize(quint64(kMaxNaarKlant));
+    QEventLoop lus;
+    QTimer klok;
+    klok.setSingleShot(true);
+    int code = -1;
+    bool verbonden = false;
+    bool welkom = false;
+    std::unique_ptr<Strategiespeler> speler;
+    const auto klaar = [&](int c) {
+        if (code < 0) code = c;
+        lus.quit();
+    };
+    QObject::connect(&klok, &QTimer::timeout, &lus, [&] {
+        fout << kProgramma
+             << (welkom ? QStringLiteral("the host has said nothing for %1 s").arg(o.stilteMs / 1000)
+                        : QStringLiteral("no answer from %1:%2 within %3 s")
+                              .arg(o.host)
+                              .arg(o.poort)
+                              .arg(o.verbindMs / 1000))
+             << '\n';
+        klaar(verbonden ? 1 : 2);
+    });
+    QObject::connect(&sok, &QWebSocket::connected, &lus, [&] {
+        verbonden = true;
+        Hallo h;
+        h.naam = o.naam;
+        sok.sendTextMessage(QString::fromUtf8(codeer(NaarHost{h})));
+    });
+    QObject::connect(&sok, &QWebSocket::disconnected, &lus, [&] {
+        if (code < 0)
+            fout << kProgramma
+                 << (verbonden ? QStringLiteral("the host closed the connection before the end")
+                               : QStringLiteral("cannot reach %1:%2: %3")
+                                     .arg(o.host)
+                                     .arg(o.poort)
+                                     .arg(sok.errorString()))
+                 << '\n';
+        klaar(verbonden ? 1 : 2);
+    });
+    QObject::connect(&sok, &QWebSocket::textMessageReceived, &lus, [&](const QString& tekst) {
+        if (code >= 0) return;
+        klok.start(o.stilteMs);
+        const Lezing<NaarKlant> l = leesNaarKlant(tekst.toUtf8());
+        if (!l.bericht) {
+            fout << kProgramma << "a message of the host could not be read: " << l.fout << '\n';
+            return;
+        }
+        const NaarKlant& b = *l.bericht;
+        if (const auto* w = std::get_if<Welkom>(&b)) {
+            if (w->protocol != kProtocolversie) {
+                fout << kProgramma << "the host speaks protocol version " << w->protocol
+                     << ", this program version " << kProtocolversie << '\n';
+                klaar(1);
+                return;
+            }
+            welkom = true;
+            speler = std::make_unique<Strategiespeler>(basisSpel(w->variant, w->taal), o.strategie);
+            fout << kProgramma << "seated at " << o.host << ':' << o.poort << " as player "
+                 << w->speler << " of " << w->spelers << ", seed " << w->seed << '\n';
+        } else if (const auto* g = std::get_if<Geweigerd>(&b)) {
+            fout << kProgramma << "the host refused: " << g->reden << '\n';
+            klaar(1);
+        } else if (const auto* v = std::get_if<Vraag>(&b)) {
+            if (!speler) {
+                fout << kProgramma << "a question came before the welcome\n";
+                return;
+            }
+            sok.sendTextMessage(QString::fromUtf8(codeer(NaarHost{speler->beantwoord(*v)})));
+        } else if (const auto* f = std::get_if<Fout>(&b)) {
+            fout << kProgramma << "the host refused a message: " << f->reden << '\n';
+        } else if (const auto* u = std::get_if<Uitslag>(&b)) {
+            uit << u->regel << '\n';
+            klaar(0);
+        } else if (const auto* m = std::get_if<Melding>(&b)) {
+            if (m->van.isEmpty())
+                fout << kProgramma << m->tekst << '\n';
+            else
+                fout << kProgramma << m->van << ": " << m->tekst << '\n';
+        }
+        fout.flush();
+    });
+    klok.start(o.verbindMs);
+    QUrl url;
+    url.setScheme(QStringLiteral("ws"));
+    url.setHost(o.host);
+    url.setPort(o.poort);
+    sok.open(url);
+    lus.exec();
+    sok.disconnect();
+    sok.close();
+    uit.flush();
+    fout.flush();
+    return code < 0 ? 1 : code;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "net/bericht.h"
+#include "port/stoel.h"
+#include "state/game.h"
+
+#include <QString>
+#include <QTextStream>
+
+#include <cstdint>
+#include <memory>
+
+// A client that plays one seat of a hosted game by a strategy, with nothing on screen: it mirrors
+// the state every question carries and answers as a computer seat of that strategy would, with a
+// generator seeded as the host's seat is (from the game's seed and the player number), so a table
+// of such clients plays the very game a local run of computers plays.
+
+// Answers questions for one seat. `spiegel` holds the board of the game (the host's variant and
+// language); each question brings the state.
+class Strategiespeler {
+  public:
+    Strategiespeler(std::unique_ptr<Game> spiegel, Strategie strategie)
+        : g_(std::move(spiegel)), strategie_(strategie) {}
+    Beslissing beantwoord(const Vraag& v);
+
+  private:
+    std::unique_ptr<Game> g_;
+    Strategie strategie_;
+    std::unique_ptr<Stoel> stoel_;
+    uint64_t zaad_ = 0;
+};
+
+struct Klantopties {
+    QString host;
+    quint16 poort = 0;
+    QString naam;
+    Strategie strategie = Strategie::standaard;
+    int verbindMs = 10000;    // the connection and the host's welcome
+    int stilteMs = 600000;    // the longest the host may say nothing while the game runs
+};
+
+// Joins, plays until the host sends the result, and prints the result line on `uit`; what goes
+// wrong, and what the host tells, on `fout`. Returns 0 after the result, 1 when the host refused,
+// went away or fell silent, 2 when it could not be reached.
+int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout);
+
+// "HOST:PORT" (an IPv6 address in brackets: "[::1]:4000"): the host and the port, or nothing.
+bool leesAdres(const QString& tekst, QString* host, quint16* poort);

@@ -1,0 +1,264 @@
+#include "net/netprogramma.h"
+
+#include "sim/simprogramma.h"
+
+#include <QDateTime>
+#include <QHostAddress>
+#include <QSet>
+
+namespace {
+
+constexpr char kServer[] = "kavelrij-server: ";
+constexpr char kSim[] = "kavelrij-sim: ";
+
+// Splits "--name=value" and "--name value"; each option once. `zonderWaarde` take none.
+struct Optielezer {
+    explicit Optielezer(const QStringList& a) : args(a) {}
+    const QStringList& args;
+    qsizetype i = 0;
+    QSet<QString> gezien;
+    QString fout;
+
+    // The next option and its value; false at the end or at a fault (then `fout` says which).
+    bool volgende(const QStringList& bekend, QString& naam, QString& waarde) {
+        if (i >= args.size()) return false;
+        naam = args[i++];
+        std::optional<QString> w;
+        if (const qsizetype is = naam.indexOf(u'='); naam.startsWith(u"--") && is > 0) {
+            w = naam.mid(is + 1);
+            naam = naam.left(is);
+        }
+        if (!bekend.contains(naam)) {
+            fout = QStringLiteral("unknown option %1").arg(naam);
+            return false;
+        }
+        if (gezien.contains(naam)) {
+            fout = QStringLiteral("%1 is given twice").arg(naam);
+            return false;
+        }
+        gezien.insert(naam);
+        if (!w) {
+            if (i >= args.size()) {
+                fout = QStringLiteral("%1 needs a value").arg(naam);
+                return false;
+            }
+            w = args[i++];
+        }
+        waarde = *w;
+        return true;
+    }
+};
+
+std::optional<int> seconden(const QString& w) {
+    bool ok = false;
+    const int n = w.toInt(&ok);
+    if (!ok || n < 0 || n > 86400) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+ServeroptiesLezing leesServeropties(const QStringList& argumenten) {
+    Serveropties o;
+    if (argumenten.contains(QStringLiteral("--help")) || argumenten.contains(QStringLiteral("-h"))) {
+        o.hulp = true;
+        return {o, {}};
+    }
+    const auto fout = [](const QString& tekst) { return ServeroptiesLezing{std::nullopt, tekst}; };
+    // The game's own options mean what they mean to kavelrij-sim: they are read by its reader.
+    static const QStringList spel = {QStringLiteral("--players"), QStringLiteral("--seed"),
+                                     QStringLiteral("--variant"), QStringLiteral("--rules"),
+                                     QStringLiteral("--language"), QStringLiteral("--max-rounds")};
+    static const QStringList eigen = {
+        QStringLiteral("--listen"),         QStringLiteral("--computers"),
+        QStringLiteral("--tables"),         QStringLiteral("--answer-timeout"),
+        QStringLiteral("--reconnect-wait"), QStringLiteral("--join-timeout")};
+    QStringList doorgeven;
+    QString computers;
+    Optielezer lezer(argumenten);
+    QString naam, w;
+    while (lezer.volgende(spel + eigen, naam, w)) {
+        if (spel.contains(naam)) {
+            doorgeven << naam << w;
+        } else if (naam == u"--listen") {
+            if (!leesAdres(w, &o.adres, &o.poort))
+                return fout(QStringLiteral("--listen needs ADDRESS:PORT, such as 127.0.0.1:4000"));
+        } else if (naam == u"--computers") {
+            computers = w;
+        } else if (naam == u"--tables") {
+            bool ok = false;
+            o.tafels = w.toInt(&ok);
+            if (!ok || o.tafels < 1 || o.tafels > 1000000)
+                return fout(QStringLiteral("--tables must be a whole number of 1 or more"));
+        } else {
+            const auto s = seconden(w);
+            if (!s)
+                return fout(QStringLiteral("%1 must be a number of seconds from 0 to 86400").arg(naam));
+            Tafelgrenzen& g = o.tafel.grenzen;
+            (naam == u"--answer-timeout" ? g.antwoordMs
+             : naam == u"--reconnect-wait" ? g.terugkeerMs
+                                           : g.aanschuifMs) = *s * 1000;
+        }
+    }
+    if (!lezer.fout.isEmpty()) return fout(lezer.fout);
+    if (o.adres.isEmpty()) return fout(QStringLiteral("--listen ADDRESS:PORT is needed"));
+    if (QHostAddress(o.adres).isNull() && o.adres != u"localhost")
+        return fout(QStringLiteral("--listen: \"%1\" is not an address to listen on").arg(o.adres));
+    const SimoptiesLezing sim = leesSimopties(doorgeven);
+    if (!sim.opties) return fout(sim.fout);
+    const Simopties& s = *sim.opties;
+    if (!s.variantbestand.isEmpty())
+        return fout(QStringLiteral("--variant: a variant file cannot be hosted (the players lack "
+                                   "it); use 1, 2, 4 or 6"));
+    o.tafel.spelers = s.spelers;
+    o.tafel.variant = s.variant;
+    o.tafel.taal = s.taal;
+    o.tafel.regels = s.regels;
+    o.tafel.maxRondes = s.maxRondes;
+    o.seed = s.seed;
+    if (!computers.isEmpty()) {
+        QSet<int> gehad;
+        for (const QString& deel : computers.split(u',')) {
+            const QStringList stuk = deel.trimmed().split(u':');
+            bool ok = false;
+            const int p = stuk[0].toInt(&ok);
+            if (!ok || p < 1 || p > o.tafel.spelers || gehad.contains(p) || stuk.size() > 2)
+                return fout(QStringLiteral("--computers: \"%1\" is not a seat from 1 to %2, "
+                                           "once each (SEAT or SEAT:STRATEGY)")
+                                .arg(deel)
+                                .arg(o.tafel.spelers));
+            Strategie strategie = Strategie::standaard;
+            if (stuk.size() == 2) {
+                const auto st = strategieVanNaam(stuk[1]);
+                if (!st) return fout(QStringLiteral("--computers: unknown strategy \"%1\"").arg(stuk[1]));
+                strategie = *st;
+            }
+            gehad.insert(p);
+            o.tafel.computers.emplace_back(p, strategie);
+        }
+    }
+    return {o, {}};
+}
+
+QString serverGebruik() {
+    return QStringLiteral(
+        "usage: kavelrij-server --listen ADDRESS:PORT [--players K] [--seed S] [--variant 1|2|4|6]\n"
+        "                       [--language 1|2] [--rules LIST] [--max-rounds R]\n"
+        "                       [--computers LIST] [--tables N] [--answer-timeout SECONDS]\n"
+        "                       [--reconnect-wait SECONDS] [--join-timeout SECONDS]\n"
+        "\n"
+        "Hosts a game without a window: players join with kavelrij-sim --join; the host runs the\n"
+        "game and logs joins, leaves, refusals and results.\n"
+        "  --listen A:P          address and port to listen on (port 0: any free port)\n"
+        "  --players K           seats at the table, 2 to 6 (default 4)\n"
+        "  --seed S              seed of table 1; table i uses S + i - 1 (default: the clock)\n"
+        "  --variant V           board: 1 Dutch, 2 Belgian, 4 British, 6 American (default 1)\n"
+        "  --language L          1 Dutch, 2 English (default 1)\n"
+        "  --rules LIST          house rules, as kavelrij-sim takes them\n"
+        "  --max-rounds R        a game ends without a winner after round R (default 1000)\n"
+        "  --computers LIST      seats the host's own computer plays, comma separated, each\n"
+        "                        SEAT or SEAT:STRATEGY (standard, random); the rest are joined\n"
+        "  --tables N            play N games one after the other, each with new joins (default 1)\n"
+        "  --answer-timeout S    seconds a player has for an answer before the host's computer\n"
+        "                        answers (default 30)\n"
+        "  --reconnect-wait S    seconds the table waits for a player who dropped out to come\n"
+        "                        back with the same name (default 60)\n"
+        "  --join-timeout S      seconds to wait for every seat to be taken (default 600)\n"
+        "Exit codes: 0 every table played, 1 a table was not filled or a game broke a rule,\n"
+        "2 bad options or an address that cannot be listened on.\n");
+}
+
+int serverMain(const QStringList& argumenten, QTextStream& uit, QTextStream& fout,
+               std::function<uint64_t()> klok) {
+    const ServeroptiesLezing lezing = leesServeropties(argumenten);
+    if (!lezing.opties) {
+        fout << kServer << lezing.fout << "\n(kavelrij-server --help lists the options)\n";
+        return 2;
+    }
+    const Serveropties& o = *lezing.opties;
+    if (o.hulp) {
+        uit << serverGebruik();
+        return 0;
+    }
+    if (!klok) klok = [] { return uint64_t(QDateTime::currentMSecsSinceEpoch()); };
+    const uint64_t zaad = o.seed ? *o.seed : klok();
+    Tafel tafel(o.tafel, [&uit](const QString& regel) {
+        uit << kServer << regel << '\n';
+        uit.flush();
+    });
+    QString reden;
+    const QHostAddress adres =
+        o.adres == u"localhost" ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(o.adres);
+    if (!tafel.luister(adres, o.poort, &reden)) {
+        fout << kServer << "cannot listen on " << o.adres << ':' << o.poort << ": " << reden << '\n';
+        return 2;
+    }
+    uit << kServer << "listening on " << adres.toString() << ':' << tafel.poort() << '\n';
+    uit.flush();
+    int code = 0;
+    for (int i = 1; i <= o.tafels; ++i) {
+        const auto v = tafel.speelSpel(i, zaad + uint64_t(i - 1));
+        if (!v || v->afloop == Afloop::Schending || v->afloop == Afloop::Vastgelopen) code = 1;
+    }
+    uit << kServer << "done; " << tafel.weigeringen() << " message(s) refused\n";
+    uit.flush();
+    return code;
+}
+
+bool vraagtMeedoen(const QStringList& argumenten) {
+    for (const QString& a : argumenten)
+        if (a == u"--join" || a.startsWith(u"--join=")) return true;
+    return false;
+}
+
+MeedoenoptiesLezing leesMeedoenopties(const QStringList& argumenten) {
+    Klantopties o;
+    const auto fout = [](const QString& tekst) { return MeedoenoptiesLezing{std::nullopt, tekst}; };
+    Optielezer lezer(argumenten);
+    QString naam, w;
+    static const QStringList bekend = {QStringLiteral("--join"), QStringLiteral("--name"),
+                                       QStringLiteral("--seats")};
+    while (lezer.volgende(bekend, naam, w)) {
+        if (naam == u"--join") {
+            if (!leesAdres(w, &o.host, &o.poort) || o.poort == 0)
+                return fout(QStringLiteral("--join needs ADDRESS:PORT, such as 127.0.0.1:4000"));
+        } else if (naam == u"--name") {
+            o.naam = w.trimmed();
+            if (o.naam.isEmpty() || o.naam.size() > kMaxNaam)
+                return fout(QStringLiteral("--name must have 1 to %1 characters").arg(kMaxNaam));
+            for (QChar c : o.naam)
+                if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                    return fout(QStringLiteral("--name may not hold control characters"));
+        } else {
+            const auto s = strategieVanNaam(w.trimmed());
+            if (!s) return fout(QStringLiteral("--seats: with --join, one strategy for the seat"));
+            o.strategie = *s;
+        }
+    }
+    if (!lezer.fout.isEmpty())
+        return fout(lezer.fout + QStringLiteral(" (with --join only --name and --seats go)"));
+    if (o.naam.isEmpty()) return fout(QStringLiteral("--join needs --name NAME"));
+    return {o, {}};
+}
+
+QString meedoenGebruik() {
+    return QStringLiteral(
+        "\n"
+        "usage: kavelrij-sim --join ADDRESS:PORT --name NAME [--seats STRATEGY]\n"
+        "Sits down at a game hosted by kavelrij-server and plays one seat by a strategy, then\n"
+        "prints the game's result line.\n"
+        "  --join A:P      the host's address and port\n"
+        "  --name NAME     the player's name at the table (up to 24 characters)\n"
+        "  --seats S       the strategy of the seat: standard or random (default standard)\n"
+        "Exit codes: 0 the game was played, 1 the host refused or went away, 2 bad options or\n"
+        "no host there.\n");
+}
+
+int meedoenMain(const QStringList& argumenten, QTextStream& uit, QTextStream& fout) {
+    const MeedoenoptiesLezing lezing = leesMeedoenopties(argumenten);
+    if (!lezing.opties) {
+        fout << kSim << lezing.fout << "\n(kavelrij-sim --help lists the options)\n";
+        return 2;
+    }
+    return speelMee(*lezing.opties, uit, fout);
+}

@@ -1,0 +1,646 @@
+#include "net/tafel.h"
+
+#include "property/bouwregels.h"
+#include "seats/maakstoel.h"
+#include "sim/simprogramma.h"
+#include "state/bordregels.h"
+#include "storage/instellingen.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <algorithm>
+
+// --- The rules a client's end of turn is held to ------------------------------------------------
+
+namespace {
+
+bool magAflossen(const Bord& b, const Spel& sp, int p, int s) {
+    return sp.eigenaar[size_t(s)] == p && sp.hypotheek[size_t(s)] != 0 &&
+           sp.spelergeld[size_t(p)] >= aflosprijs(b, sp, s);
+}
+
+// A building may go on street s of p: a whole group without mortgages, even building, the
+// bank's supply and p's cash allowing.
+bool magBouwen(const Bord& b, const Spel& sp, int p, int s) {
+    if (!isStraat(b, s) || sp.eigenaar[size_t(s)] != p || sp.huizen[size_t(s)] >= 5) return false;
+    if (groepcompleet(b, sp, s) != 1) return false;
+    const int groep = groepnummer(b, s);
+    for (int t = 1; t <= kVelden; ++t)
+        if (isStraat(b, t) && groepnummer(b, t) == groep && sp.hypotheek[size_t(t)] != 0)
+            return false;
+    if (!(sp.spelergeld[size_t(p)] >= huisprijs(groep))) return false;
+    return gelijkBijbouwen(b, sp, s) && voorraadVoor(sp, s) == VoorraadGrens::vrij;
+}
+
+// Carries out the steps in an order the rules allow: each round the first step of the list that
+// is allowed now (even building needs the lower street first). What is never allowed is left.
+int voerUit(std::vector<int> rest, int* geweigerd, const std::function<bool(int)>& mag,
+            const std::function<void(int)>& doe) {
+    int n = 0;
+    for (bool verder = true; verder && !rest.empty();) {
+        verder = false;
+        for (size_t i = 0; i < rest.size(); ++i) {
+            const int s = rest[i];
+            if (s < 1 || s > kVelden || !mag(s)) continue;
+            doe(s);
+            rest.erase(rest.begin() + std::ptrdiff_t(i));
+            ++n;
+            verder = true;
+            break;
+        }
+    }
+    if (geweigerd) *geweigerd = int(rest.size());
+    return n;
+}
+
+}  // namespace
+
+int voerAflossingenUit(const Bord& b, Spel& sp, int p, const std::vector<int>& velden,
+                       int* geweigerd) {
+    return voerUit(
+        velden, geweigerd, [&](int s) { return magAflossen(b, sp, p, s); },
+        [&](int s) {
+            const double kosten = aflosprijs(b, sp, s);
+            sp.hypotheek[size_t(s)] = 0;
+            sp.spelergeld[size_t(p)] -= float(kosten);
+        });
+}
+
+int voerBouwenUit(const Bord& b, Spel& sp, int p, const std::vector<int>& velden, int* geweigerd) {
+    return voerUit(
+        velden, geweigerd, [&](int s) { return magBouwen(b, sp, p, s); },
+        [&](int s) {
+            sp.spelergeld[size_t(p)] -= float(huisprijs(groepnummer(b, s)));
+            ++sp.huizen[size_t(s)];
+        });
+}
+
+// --- The table ----------------------------------------------------------------------------------
+
+struct Tafel::Verbinding {
+    QPointer<QWebSocket> sok;
+    QString adres;
+    QString naam;   // after the greeting
+    int stoel = 0;  // the player number it sits at (at the start of the game); 0: not seated
+    bool weg = false;
+    // The message budget: refilled at berichtenPerSeconde, at most that many in hand.
+    double tegoed = 0;
+    QElapsedTimer klok;
+    int gelogd = 0;  // refusals written to the log (the rest are only counted)
+    int teveel = 0;  // messages over the budget
+};
+
+Tafel::Tafel(Tafelopties opties, Log log) : o_(std::move(opties)), log_(std::move(log)) {}
+
+Tafel::~Tafel() {
+    for (auto& v : verbindingen_)
+        if (v->sok) {
+            v->sok->disconnect(this);
+            v->sok->abort();
+            delete v->sok;
+        }
+}
+
+void Tafel::log(const QString& regel) const {
+    if (log_) log_(regel);
+}
+
+bool Tafel::luister(const QHostAddress& adres, quint16 poort, QString* fout) {
+    server_ = std::make_unique<QWebSocketServer>(QStringLiteral("kavelrij"),
+                                                 QWebSocketServer::NonSecureMode);
+    server_->setHandshakeTimeout(o_.grenzen.handdrukMs);
+    server_->setMaxPendingConnections(o_.grenzen.maxVerbindingen);
+    if (!server_->listen(adres, poort)) {
+        if (fout) *fout = server_->errorString();
+        return false;
+    }
+    connect(server_.get(), &QWebSocketServer::newConnection, this, &Tafel::nieuweVerbinding);
+    return true;
+}
+
+quint16 Tafel::poort() const {
+    return server_ ? server_->serverPort() : 0;
+}
+
+int Tafel::zittend() const {
+    int n = 0;
+    for (const auto& v : verbindingen_)
+        if (!v->weg && v->stoel > 0) ++n;
+    return n;
+}
+
+Tafel::Verbinding* Tafel::zoek(const QString& naam) const {
+    for (const auto& v : verbindingen_)
+        if (!v->weg && v->stoel > 0 && v->naam == naam) return v.get();
+    return nullptr;
+}
+
+bool Tafel::isNetwerkspeler(const QString& naam) const {
+    return !naam.isEmpty() && namen_.contains(naam);
+}
+
+void Tafel::nieuweVerbinding() {
+    // Connections that are gone are forgotten here, never while a handler still holds one.
+    verbindingen_.erase(std::remove_if(verbindingen_.begin(), verbindingen_.end(),
+                                       [](const auto& v) { return v->weg; }),
+                        verbindingen_.end());
+    while (server_->hasPendingConnections()) {
+        QWebSocket* sok = server_->nextPendingConnection();
+        const QString adres = sok->peerAddress().toString() + u':' + QString::number(sok->peerPort());
+        if (int(verbindingen_.size()) >= o_.grenzen.maxVerbindingen) {
+            log(QStringLiteral("refused a connection from %1: too many connections").arg(adres));
+            ++weigeringen_;
+            sok->abort();
+            sok->deleteLater();
+            continue;
+        }
+        // A message somewhat over the limit is read and refused with a reason; a much larger one
+        // closes the connection before it is even held in memory.
+        sok->setMaxAllowedIncomingMessageSize(quint64(4 * kMaxNaarHost));
+        sok->setMaxAllowedIncomingFrameSize(quint64(4 * kMaxNaarHost));
+        auto v = std::make_unique<Verbinding>();
+        v->sok = sok;
+        v->adres = adres;
+        v->tegoed = o_.grenzen.berichtenPerSeconde;
+        v->klok.start();
+        Verbinding* p = v.get();
+        verbindingen_.push_back(std::move(v));
+        connect(sok, &QWebSocket::textMessageReceived, this,
+                [this, p](const QString& tekst) { ontvang(p, tekst); });
+        connect(sok, &QWebSocket::binaryMessageReceived, this, [this, p](const QByteArray&) {
+            weiger(p, QStringLiteral("binary messages are not part of the protocol"));
+        });
+        connect(sok, &QWebSocket::disconnected, this, [this, p] { weg(p); });
+        log(QStringLiteral("connection from %1").arg(adres));
+        // A client that connects and says nothing is let go.
+        QTimer::singleShot(o_.grenzen.halloMs, this, [this, sok = QPointer<QWebSocket>(sok)] {
+            for (const auto& w : verbindingen_)
+                if (w->sok == sok && !w->weg && w->naam.isEmpty())
+                    verbreek(w.get(), QStringLiteral("no greeting within %1 ms")
+                                          .arg(o_.grenzen.halloMs));
+        });
+    }
+}
+
+void Tafel::stuur(Verbinding* v, const NaarKlant& b) {
+    if (v->weg || !v->sok) return;
+    v->sok->sendTextMessage(QString::fromUtf8(codeer(b)));
+}
+
+void Tafel::stuurAllen(const NaarKlant& b) {
+    for (const auto& v : verbindingen_)
+        if (!v->weg && v->stoel > 0) stuur(v.get(), b);
+}
+
+void Tafel::weiger(Verbinding* v, const QString& reden) {
+    ++weigeringen_;
+    const QString wie = v->naam.isEmpty() ? v->adres : v->naam;
+    constexpr int kMaxGelogd = 20;
+    if (v->gelogd < kMaxGelogd)
+        log(QStringLiteral("refused a message of %1: %2").arg(wie, reden));
+    else if (v->gelogd == kMaxGelogd)
+        log(QStringLiteral("refused more messages of %1 (no longer logged)").arg(wie));
+    ++v->gelogd;
+    stuur(v, Fout{reden});
+}
+
+void Tafel::verbreek(Verbinding* v, const QString& reden) {
+    if (v->weg) return;
+    log(QStringLiteral("closed the connection of %1: %2")
+            .arg(v->naam.isEmpty() ? v->adres : v->naam, reden));
+    v->weg = true;
+    if (v->sok) {
+        v->sok->disconnect(this);
+        v->sok->abort();
+        v->sok->deleteLater();
+    }
+    if (lus_) lus_->quit();
+}
+
+void Tafel::weg(Verbinding* v) {
+    if (v->weg) return;
+    v->weg = true;
+    if (v->stoel > 0) {
+        log(QStringLiteral("%1 left (seat %2)").arg(v->naam).arg(v->stoel));
+        stuurAllen(Melding{{}, QStringLiteral("%1 left the table").arg(v->naam)});
+    } else {
+        log(QStringLiteral("connection from %1 closed").arg(v->adres));
+    }
+    if (v->sok) v->sok->deleteLater();
+    if (lus_) lus_->quit();
+}
+
+void Tafel::ontvang(Verbinding* v, const QString& tekst) {
+    if (v->weg) return;
+    // The budget: one message for every question asked of the client, and besides those (chat,
+    // a greeting) the rate; what is not used does not pile up beyond one second's worth.
+    const double rate = o_.grenzen.berichtenPerSeconde;
+    v->tegoed = std::max(v->tegoed, std::min(rate, v->tegoed + rate * double(v->klok.restart()) / 1000.0));
+    if (v->tegoed < 1) {
+        weiger(v, QStringLiteral("too many messages"));
+        if (++v->teveel > 4 * o_.grenzen.berichtenPerSeconde)
+            verbreek(v, QStringLiteral("kept sending too many messages"));
+        return;
+    }
+    v->tegoed -= 1;
+    const Lezing<NaarHost> l = leesNaarHost(tekst.toUtf8());
+    if (!l.bericht) {
+        weiger(v, l.fout);
+        return;
+    }
+    if (const auto* h = std::get_if<Hallo>(&*l.bericht)) {
+        if (!v->naam.isEmpty())
+            weiger(v, QStringLiteral("the greeting was already given"));
+        else
+            hallo(v, *h);
+        return;
+    }
+    if (v->stoel == 0) {
+        weiger(v, QStringLiteral("the first message must be the greeting"));
+        return;
+    }
+    if (const auto* c = std::get_if<Chat>(&*l.bericht)) {
+        log(QStringLiteral("chat %1: %2").arg(v->naam, c->tekst));
+        stuurAllen(Melding{v->naam, c->tekst});
+        return;
+    }
+    const Beslissing& a = std::get<Beslissing>(*l.bericht);
+    if (wachtId_ == 0 || wachtNaam_ != v->naam) {
+        weiger(v, QStringLiteral("no question is open for your seat"));
+        return;
+    }
+    if (a.speler != wachtSpeler_) {
+        weiger(v, QStringLiteral("an answer for player %1, but your seat is player %2")
+                      .arg(a.speler)
+                      .arg(wachtSpeler_));
+        return;
+    }
+    if (a.id != wachtId_ || a.soort != wachtSoort_) {
+        weiger(v, QStringLiteral("the answer is not to the open question %1 (%2)")
+                      .arg(wachtId_)
+                      .arg(vraagsoortNaam(wachtSoort_)));
+        return;
+    }
+    antwoord_ = a;
+    wachtId_ = 0;
+    if (lus_) lus_->quit();
+}
+
+void Tafel::hallo(Verbinding* v, const Hallo& h) {
+    const auto weigerHallo = [&](const QString& reden) {
+        ++weigeringen_;
+        log(QStringLiteral("refused %1 from %2: %3").arg(h.naam, v->adres, reden));
+        stuur(v, Geweigerd{reden});
+        if (v->sok) v->sok->close();
+        v->naam = QStringLiteral("?");  // no second greeting
+    };
+    if (h.protocol != kProtocolversie) {
+        weigerHallo(QStringLiteral("this table speaks protocol version %1, your program version %2")
+                        .arg(kProtocolversie)
+                        .arg(h.protocol));
+        return;
+    }
+    int stoel = 0;
+    if (bezig_) {
+        // A player of this game who dropped out takes the seat back.
+        const int p = int(namen_.indexOf(h.naam));
+        if (p < 1 || zoek(h.naam)) {
+            weigerHallo(QStringLiteral("the game has started"));
+            return;
+        }
+        stoel = p;
+        opgegeven_.removeAll(h.naam);
+        log(QStringLiteral("%1 came back (seat %2)").arg(h.naam).arg(p));
+    } else {
+        bool bezet = namen_.contains(h.naam);
+        for (int p = 1; p <= o_.spelers; ++p)
+            bezet = bezet || (isComputerstoel(p) && standaardSpelernaam(p, o_.taal) == h.naam);
+        if (bezet) {
+            weigerHallo(QStringLiteral("the name is taken"));
+            return;
+        }
+        for (int p = 1; p <= o_.spelers && stoel == 0; ++p)
+            if (!isComputerstoel(p) && namen_[p].isEmpty()) stoel = p;
+        if (stoel == 0) {
+            weigerHallo(QStringLiteral("the table is full"));
+            return;
+        }
+        namen_[stoel] = h.naam;
+        log(QStringLiteral("%1 joined from %2 (seat %3)").arg(h.naam, v->adres).arg(stoel));
+    }
+    v->naam = h.naam;
+    v->stoel = stoel;
+    Welkom w;
+    w.speler = stoel;
+    w.spelers = o_.spelers;
+    w.seed = seed_;
+    w.variant = o_.variant;
+    w.taal = o_.taal;
+    stuur(v, w);
+    stuurAllen(Melding{{}, QStringLiteral("%1 sits at seat %2").arg(h.naam).arg(stoel)});
+    if (lus_) lus_->quit();
+}
+
+bool Tafel::isComputerstoel(int p) const {
+    return std::any_of(o_.computers.begin(), o_.computers.end(),
+                       [p](const auto& c) { return c.first == p; });
+}
+
+bool Tafel::wacht(int ms, const std::function<bool()>& klaar) {
+    QElapsedTimer t;
+    t.start();
+    while (!klaar()) {
+        const qint64 over = ms - t.elapsed();
+        if (over <= 0) return false;
+        QEventLoop lus;
+        QTimer klok;
+        klok.setSingleShot(true);
+        connect(&klok, &QTimer::timeout, &lus, &QEventLoop::quit);
+        klok.start(int(over));
+        QEventLoop* vorige = lus_;
+        lus_ = &lus;
+        lus.exec();
+        lus_ = vorige;
+    }
+    return true;
+}
+
+std::optional<Beslissing> Tafel::vraag(const QString& naam, Vraag v) {
+    if (!zoek(naam)) {
+        // Gone: the table waits for the player to come back, once; after that it plays on for
+        // the player without waiting until the player is back.
+        if (opgegeven_.contains(naam)) return std::nullopt;
+        log(QStringLiteral("waiting up to %1 s for %2 to come back")
+                .arg(o_.grenzen.terugkeerMs / 1000.0)
+                .arg(naam));
+        stuurAllen(Melding{{}, QStringLiteral("The table waits for %1").arg(naam)});
+        if (!wacht(o_.grenzen.terugkeerMs, [&] { return zoek(naam) != nullptr; })) {
+            log(QStringLiteral("%1 did not come back; the host's computer plays the seat").arg(naam));
+            opgegeven_ << naam;
+            return std::nullopt;
+        }
+    }
+    v.id = volgendeId_++;
+    wachtId_ = v.id;
+    wachtNaam_ = naam;
+    wachtSoort_ = v.soort;
+    wachtSpeler_ = v.speler;
+    antwoord_.reset();
+    Verbinding* c = zoek(naam);
+    // The answer owed is never over the budget.
+    c->tegoed += 1;
+    stuur(c, v);
+    wacht(o_.grenzen.antwoordMs, [&] { return antwoord_.has_value() || !zoek(naam); });
+    wachtId_ = 0;
+    if (!antwoord_)
+        log(QStringLiteral("no answer from %1 to %2; the host's computer answers")
+                .arg(naam, vraagsoortNaam(v.soort)));
+    return std::exchange(antwoord_, std::nullopt);
+}
+
+void Tafel::weigerAntwoord(const QString& naam, const QString& reden) {
+    ++weigeringen_;
+    log(QStringLiteral("refused an answer of %1: %2").arg(naam, reden));
+    if (Verbinding* v = zoek(naam)) stuur(v, Fout{reden});
+}
+
+std::optional<Spelverslag> Tafel::speelSpel(int nummer, uint64_t seed) {
+    seed_ = seed;
+    bezig_ = false;
+    opgegeven_.clear();
+    namen_ = QStringList(o_.spelers + 1);
+    int netwerkstoelen = 0;
+    for (int p = 1; p <= o_.spelers; ++p)
+        if (!isComputerstoel(p)) ++netwerkstoelen;
+    log(QStringLiteral("game %1 seed %2: waiting for %3 player(s) on port %4")
+            .arg(nummer)
+            .arg(seed)
+            .arg(netwerkstoelen)
+            .arg(poort()));
+    if (!wacht(o_.grenzen.aanschuifMs, [&] { return zittend() == netwerkstoelen; })) {
+        log(QStringLiteral("game %1: not every seat was taken within %2 s; no game")
+                .arg(nummer)
+                .arg(o_.grenzen.aanschuifMs / 1000.0));
+        stuurAllen(Melding{{}, QStringLiteral("Not every seat was taken in time; no game")});
+        sluitAlles();
+        return std::nullopt;
+    }
+    bezig_ = true;
+    const auto basis = basisSpel(o_.variant, o_.taal);
+    Simspel spel(*basis, seed, {});
+    spel.engine().stoelen().zetMaker([this, &spel](Strategie s, uint64_t zaad) {
+        return std::make_unique<Netwerkstoel>(*this, spel.game(), maakComputerstoel(s, zaad),
+                                               zaad);
+    });
+    std::vector<Strategie> strategieen(size_t(o_.spelers), Strategie::standaard);
+    for (const auto& [p, s] : o_.computers)
+        if (p >= 1 && p <= o_.spelers) strategieen[size_t(p - 1)] = s;
+    spel.nieuw(o_.spelers, o_.regels, strategieen);
+    for (int p = 1; p <= o_.spelers; ++p)
+        if (!namen_[p].isEmpty()) spel.game().spel.spelernaam[size_t(p)] = namen_[p];
+    log(QStringLiteral("game %1 seed %2: started").arg(nummer).arg(seed));
+    const Spelverslag v = spel.speel(o_.maxRondes);
+    const QString regel = uitslagregel(nummer, seed, v);
+    log(regel);
+    stuurAllen(Uitslag{regel});
+    sluitAlles();
+    bezig_ = false;
+    return v;
+}
+
+void Tafel::sluitAlles() {
+    // What was sent goes out first; the wait for that is bounded like any other.
+    wacht(2000, [&] {
+        for (const auto& v : verbindingen_)
+            if (!v->weg && v->sok && v->sok->bytesToWrite() > 0) return false;
+        return true;
+    });
+    for (const auto& v : verbindingen_)
+        if (!v->weg && v->sok) {
+            v->weg = true;
+            v->sok->disconnect(this);
+            v->sok->close();
+            v->sok->deleteLater();
+        }
+}
+
+// --- The seat -----------------------------------------------------------------------------------
+
+std::optional<Beslissing> Netwerkstoel::vraag(Vraagsoort s, int p, const Spel& sp,
+                                            const std::function<void(Vraag&)>& vul) {
+    if (p < 1 || p > kMaxSpelers) return std::nullopt;
+    const QString naam = sp.spelernaam[size_t(p)];
+    if (!tafel_.isNetwerkspeler(naam)) return std::nullopt;
+    Vraag v;
+    v.soort = s;
+    v.speler = p;
+    v.zaad = zaad_;
+    v.stand.spel = sp;
+    v.stand.frm = g_.frm;
+    if (vul) vul(v);
+    return tafel_.vraag(naam, std::move(v));
+}
+
+Aankoop Netwerkstoel::koopt(const Game& g, int p, int s) {
+    if (auto a = vraag(Vraagsoort::koopt, p, g.spel, [&](Vraag& v) { v.a = s; }))
+        return a->aankoop;
+    return eigen_->koopt(g, p, s);
+}
+
+Celkeuze Netwerkstoel::celkeuze(const Game& g, int p) {
+    if (auto a = vraag(Vraagsoort::celkeuze, p, g.spel)) return a->cel;
+    return eigen_->celkeuze(g, p);
+}
+
+bool Netwerkstoel::geeftOp(const Game& g, int p) {
+    if (auto a = vraag(Vraagsoort::geeftOp, p, g.spel)) return a->ja;
+    return eigen_->geeftOp(g, p);
+}
+
+int Netwerkstoel::lostAf(const Bord& b, Spel& sp, int p) {
+    if (auto a = vraag(Vraagsoort::lostAf, p, sp)) {
+        int geweigerd = 0;
+        const int n = voerAflossingenUit(b, sp, p, a->velden, &geweigerd);
+        if (geweigerd > 0)
+            tafel_.weigerAntwoord(sp.spelernaam[size_t(p)],
+                                  QStringLiteral("%1 redemption(s) the rules do not allow").arg(geweigerd));
+        return n;
+    }
+    return eigen_->lostAf(b, sp, p);
+}
+
+int Netwerkstoel::bouwt(const Bord& b, Spel& sp, int p) {
+    if (auto a = vraag(Vraagsoort::bouwt, p, sp)) {
+        int geweigerd = 0;
+        const int n = voerBouwenUit(b, sp, p, a->velden, &geweigerd);
+        if (geweigerd > 0)
+            tafel_.weigerAntwoord(sp.spelernaam[size_t(p)],
+                                  QStringLiteral("%1 building(s) the rules do not allow").arg(geweigerd));
+        return n;
+    }
+    return eigen_->bouwt(b, sp, p);
+}
+
+Schuldplan Netwerkstoel::inSchuld(const Game& g, int d) {
+    if (auto a = vraag(Vraagsoort::inSchuld, d, g.spel)) return a->plan;
+    return eigen_->inSchuld(g, d);
+}
+
+namespace {
+void zetZoek(Spel& sp, const std::optional<Zoekstand>& z) {
+    if (!z) return;
+    sp.ruilwinst = z->winst;
+    sp.ruilvolgorde = z->volgorde;
+    sp.ruilpoging = z->poging;
+}
+}  // namespace
+
+bool Netwerkstoel::begintRuilzoek(Game& g, int c) {
+    if (auto a = vraag(Vraagsoort::begintRuilzoek, c, g.spel)) {
+        zetZoek(g.spel, a->zoek);
+        return a->ja;
+    }
+    return eigen_->begintRuilzoek(g, c);
+}
+
+Ruilkeuze Netwerkstoel::volgendeRuil(Game& g, int c, bool geenVerzoeken) {
+    if (auto a = vraag(Vraagsoort::volgendeRuil, c, g.spel,
+                       [&](Vraag& v) { v.vlag = geenVerzoeken; })) {
+        zetZoek(g.spel, a->zoek);
+        Ruilkeuze k = a->ruil;
+        if (k.soort == Ruilkeuze::Soort::niets) return k;
+        const Spel& sp = g.spel;
+        // A swap or a request names a square of another player still in the game and one of c's
+        // own; a request goes to a person only, and every seat of this table is played as a
+        // computer.
+        const bool klopt = k.o >= 1 && k.o <= sp.aantal() && k.o != c && k.w >= 1 &&
+                           k.w <= kVelden && sp.eigenaar[size_t(k.w)] == k.o &&
+                           (k.soort == Ruilkeuze::Soort::swap
+                                ? k.f >= 1 && k.f <= kVelden && sp.eigenaar[size_t(k.f)] == c
+                                : sp.computerspeler[size_t(k.o)] == 0);
+        if (!klopt) {
+            tafel_.weigerAntwoord(sp.spelernaam[size_t(c)],
+                                  QStringLiteral("a trade the rules do not allow"));
+            return {};
+        }
+        return k;
+    }
+    return eigen_->volgendeRuil(g, c, geenVerzoeken);
+}
+
+Verzoekoordeel Netwerkstoel::beoordeelAntwoord(const Game& g, int c, int o, int w,
+                                               const std::vector<int>& gegeven, int bedrag) {
+    if (auto a = vraag(Vraagsoort::beoordeelAntwoord, c, g.spel, [&](Vraag& v) {
+            v.a = o;
+            v.b = w;
+            v.c = bedrag;
+            v.lijst = gegeven;
+        }))
+        return a->verzoek;
+    return eigen_->beoordeelAntwoord(g, c, o, w, gegeven, bedrag);
+}
+
+bool Netwerkstoel::neemtSwapAan(const Game& g, int o, int c, int w, int f) {
+    if (auto a = vraag(Vraagsoort::neemtSwapAan, o, g.spel, [&](Vraag& v) {
+            v.a = c;
+            v.b = w;
+            v.c = f;
+        }))
+        return a->ja;
+    return eigen_->neemtSwapAan(g, o, c, w, f);
+}
+
+Oordeel Netwerkstoel::beoordeelVoorstel(const Game& g, int p, const Oordeelgegevens& o) {
+    if (auto a = vraag(Vraagsoort::beoordeelVoorstel, p, g.spel,
+                       [&](Vraag& v) { v.gegevens = o; }))
+        return a->oordeel;
+    return eigen_->beoordeelVoorstel(g, p, o);
+}
+
+int Netwerkstoel::suggereert(const Game& g, int p, int voorsteller,
+                             const std::array<int16_t, kVelden + 1>& merk) {
+    if (auto a = vraag(Vraagsoort::suggereert, p, g.spel, [&](Vraag& v) {
+            v.a = voorsteller;
+            v.merk = merk;
+        })) {
+        const int s = a->veld;
+        if (s != 0 && (g.spel.eigenaar[size_t(s)] != voorsteller || merk[size_t(s)] != 0)) {
+            tafel_.weigerAntwoord(g.spel.spelernaam[size_t(p)],
+                                  QStringLiteral("square %1 is not the proposer's to suggest").arg(s));
+            return 0;
+        }
+        return s;
+    }
+    return eigen_->suggereert(g, p, voorsteller, merk);
+}
+
+bool Netwerkstoel::kiestKans(const Game& g, int p, const QString& tekst) {
+    if (auto a = vraag(Vraagsoort::kiestKans, p, g.spel,
+                       [&](Vraag& v) { v.tekst = tekst.left(kMaxTekst); }))
+        return a->ja;
+    return eigen_->kiestKans(g, p, tekst);
+}
+
+bool Netwerkstoel::neemtBezitAan(const Game& g, int c, int d, double winst, const QString& tekst) {
+    if (auto a = vraag(Vraagsoort::neemtBezitAan, c, g.spel, [&](Vraag& v) {
+            v.a = d;
+            v.winst = winst;
+            v.tekst = tekst.left(kMaxTekst);
+        }))
+        return a->ja;
+    return eigen_->neemtBezitAan(g, c, d, winst, tekst);
+}
+
+bool Netwerkstoel::kooptStraat(const Game& g, int b, int s, int prijs, const QString& tekst) {
+    if (auto a = vraag(Vraagsoort::kooptStraat, b, g.spel, [&](Vraag& v) {
+            v.a = s;
+            v.b = prijs;
+            v.tekst = tekst.left(kMaxTekst);
+        }))
+        return a->ja;
+    return eigen_->kooptStraat(g, b, s, prijs, tekst);
+}
