@@ -4,7 +4,8 @@
 #
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]
 #
-# SECONDS per target (default 60); targets: spelbestand, instellingen, variant, taal (default all).
+# SECONDS per target (default 60); targets: spelbestand, instellingen, variant, taal, bericht
+# (default all).
 # Each target starts from its seeds in tests/fuzz/corpus/<target> (the game's own files) and keeps
 # what it learns in build-fuzz/corpus/<target>, so a later run goes on from there. A broken
 # promise or a sanitizer report stops the run and leaves the input as build-fuzz/crash-*.
@@ -14,7 +15,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(spelbestand instellingen variant taal)
+[ ${#targets[@]} -gt 0 ] || targets=(spelbestand instellingen variant taal bericht)
 
 bash scripts/setup.sh
 # libFuzzer comes with clang's runtime libraries.

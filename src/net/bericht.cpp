@@ -134,7 +134,8 @@ struct Schrijver {
     }
     void tekst(const char* k, const QString& t, int) { o.insert(QLatin1String(k), t); }
     void vlag(const char* k, bool b) { o.insert(QLatin1String(k), b); }
-    void kaarten(const char* k, const std::array<std::array<int16_t, kStapels + 1>, kKaarten + 1>& a) {
+    void kaarten(const char* k,
+                 const std::array<std::array<int16_t, kStapels + 1>, kKaarten + 1>& a) {
         QJsonArray r;
         for (const auto& rij : a)
             r.append(alsRij(rij));
@@ -174,7 +175,10 @@ class Lezer {
             return 0;
         }
         if (d < double(min) || d > double(max)) {
-            fout(QStringLiteral("\"%1\" must lie in %2..%3").arg(QLatin1String(k)).arg(min).arg(max));
+            fout(QStringLiteral("\"%1\" must lie in %2..%3")
+                     .arg(QLatin1String(k))
+                     .arg(min)
+                     .arg(max));
             return 0;
         }
         return int64_t(d);
@@ -208,7 +212,9 @@ class Lezer {
         }
         const QString t = v.toString();
         if (t.size() > max) {
-            fout(QStringLiteral("\"%1\" is longer than %2 characters").arg(QLatin1String(k)).arg(max));
+            fout(QStringLiteral("\"%1\" is longer than %2 characters")
+                     .arg(QLatin1String(k))
+                     .arg(max));
             return {};
         }
         if (regel)
@@ -229,7 +235,10 @@ class Lezer {
         }
         const QJsonArray a = v.toArray();
         if (a.size() < min || a.size() > max) {
-            fout(QStringLiteral("\"%1\" must have %2..%3 entries").arg(QLatin1String(k)).arg(min).arg(max));
+            fout(QStringLiteral("\"%1\" must have %2..%3 entries")
+                     .arg(QLatin1String(k))
+                     .arg(min)
+                     .arg(max));
             return {};
         }
         return a;
@@ -250,13 +259,15 @@ class Lezer {
         bool cijfers = !t.isEmpty();
         for (QChar c : t)
             cijfers = cijfers && c >= u'0' && c <= u'9';
-        if (!ok || !cijfers) fout(QStringLiteral("\"%1\" must be a number in digits").arg(QLatin1String(k)));
+        if (!ok || !cijfers)
+            fout(QStringLiteral("\"%1\" must be a number in digits").arg(QLatin1String(k)));
         return n;
     }
 
     // Every field of the object was read: a field nobody knows is refused.
     void klaar() {
-        if (goed() && gelezen_ != o_.size()) fout(QStringLiteral("the message has an unknown field"));
+        if (goed() && gelezen_ != o_.size())
+            fout(QStringLiteral("the message has an unknown field"));
     }
 
     // The reading side of bezoekStand.
@@ -338,11 +349,21 @@ QByteArray alsJson(const QJsonObject& o) {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-constexpr const char* kSoortNamen[kVraagsoorten] = {
-    "koopt",        "celkeuze",          "geeftOp",      "lostAf",         "bouwt",
-    "inSchuld",     "begintRuilzoek",    "volgendeRuil", "beoordeelAntwoord",
-    "neemtSwapAan", "beoordeelVoorstel", "suggereert",   "kiestKans",
-    "neemtBezitAan", "kooptStraat"};
+constexpr const char* kSoortNamen[kVraagsoorten] = {"koopt",
+                                                    "celkeuze",
+                                                    "geeftOp",
+                                                    "lostAf",
+                                                    "bouwt",
+                                                    "inSchuld",
+                                                    "begintRuilzoek",
+                                                    "volgendeRuil",
+                                                    "beoordeelAntwoord",
+                                                    "neemtSwapAan",
+                                                    "beoordeelVoorstel",
+                                                    "suggereert",
+                                                    "kiestKans",
+                                                    "neemtBezitAan",
+                                                    "kooptStraat"};
 
 Vraagsoort leesSoort(Lezer& l) {
     const QString naam = l.tekst("soort", 40);
@@ -404,7 +425,8 @@ Stand leesStand(const QJsonValue& v, QString& fout) {
     if (l.goed()) {
         bool ok = false;
         const int n = st.spel.aantalspelers.toInt(&ok);
-        if (!ok || n < 0 || n > kMaxSpelers) l.fout(QStringLiteral("\"aantalspelers\" must be 0..6"));
+        if (!ok || n < 0 || n > kMaxSpelers)
+            l.fout(QStringLiteral("\"aantalspelers\" must be 0..6"));
     }
     return st;
 }
@@ -569,7 +591,8 @@ QJsonObject vraagObject(const Vraag& v) {
     o.insert(QStringLiteral("vlag"), v.vlag);
     o.insert(QStringLiteral("winst"), v.winst);
     const Oordeelgegevens& g = v.gegevens;
-    QJsonArray cijfers{g.voorP, g.naP, g.voorV, g.naV, g.m, g.krijgtBezit ? 1 : 0, g.geldP, g.geldV};
+    QJsonArray cijfers{g.voorP, g.naP,  g.voorV, g.naV, g.m, g.krijgtBezit ? 1 : 0,
+                       g.geldP, g.geldV};
     o.insert(QStringLiteral("gegevens"), cijfers);
     o.insert(QStringLiteral("lijst"), alsLijst(v.lijst));
     o.insert(QStringLiteral("merk"), alsRij(v.merk));
@@ -737,7 +760,8 @@ Lezing<NaarKlant> leesNaarKlant(const QByteArray& data) {
         w.seed = l.groot("seed");
         w.variant = int(l.geheel("variant", 1, 6));
         w.taal = int(l.geheel("taal", 1, 2));
-        if (l.goed() && w.speler > w.spelers) l.fout(QStringLiteral("the seat is not at the table"));
+        if (l.goed() && w.speler > w.spelers)
+            l.fout(QStringLiteral("the seat is not at the table"));
         b = w;
     } else if (type == u"geweigerd") {
         b = Geweigerd{l.tekst("reden", kMaxTekst)};

@@ -117,13 +117,13 @@ struct Geweigerd {
 struct Vraag {
     int64_t id = 0;
     Vraagsoort soort = Vraagsoort::koopt;
-    int speler = 0;      // the seat's player number now
-    uint64_t zaad = 0;   // the seed of the seat's own generator (a computer seat's, see Stoelen)
-    int a = 0, b = 0, c = 0, d = 0;  // the question's numbers, by soort (see bericht.cpp)
-    bool vlag = false;               // volgendeRuil: geenVerzoeken
-    double winst = 0;                // neemtBezitAan
-    Oordeelgegevens gegevens;        // beoordeelVoorstel
-    std::vector<int> lijst;          // beoordeelAntwoord: the squares given
+    int speler = 0;     // the seat's player number now
+    uint64_t zaad = 0;  // the seed of the seat's own generator (a computer seat's, see Stoelen)
+    int a = 0, b = 0, c = 0, d = 0;           // the question's numbers, by soort (see bericht.cpp)
+    bool vlag = false;                        // volgendeRuil: geenVerzoeken
+    double winst = 0;                         // neemtBezitAan
+    Oordeelgegevens gegevens;                 // beoordeelVoorstel
+    std::vector<int> lijst;                   // beoordeelAntwoord: the squares given
     std::array<int16_t, kVelden + 1> merk{};  // suggereert
     QString tekst;                            // the words a person is asked
     Stand stand;

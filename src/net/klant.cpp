@@ -132,11 +132,12 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
     };
     QObject::connect(&klok, &QTimer::timeout, &lus, [&] {
         fout << kProgramma
-             << (welkom ? QStringLiteral("the host has said nothing for %1 s").arg(o.stilteMs / 1000)
-                        : QStringLiteral("no answer from %1:%2 within %3 s")
-                              .arg(o.host)
-                              .arg(o.poort)
-                              .arg(o.verbindMs / 1000))
+             << (welkom
+                     ? QStringLiteral("the host has said nothing for %1 s").arg(o.stilteMs / 1000)
+                     : QStringLiteral("no answer from %1:%2 within %3 s")
+                           .arg(o.host)
+                           .arg(o.poort)
+                           .arg(o.verbindMs / 1000))
              << '\n';
         klaar(verbonden ? 1 : 2);
     });

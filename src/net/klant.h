@@ -35,8 +35,8 @@ struct Klantopties {
     quint16 poort = 0;
     QString naam;
     Strategie strategie = Strategie::standaard;
-    int verbindMs = 10000;    // the connection and the host's welcome
-    int stilteMs = 600000;    // the longest the host may say nothing while the game runs
+    int verbindMs = 10000;  // the connection and the host's welcome
+    int stilteMs = 600000;  // the longest the host may say nothing while the game runs
 };
 
 // Joins, plays until the host sends the result, and prints the result line on `uit`; what goes

@@ -60,14 +60,15 @@ std::optional<int> seconden(const QString& w) {
 
 ServeroptiesLezing leesServeropties(const QStringList& argumenten) {
     Serveropties o;
-    if (argumenten.contains(QStringLiteral("--help")) || argumenten.contains(QStringLiteral("-h"))) {
+    if (argumenten.contains(QStringLiteral("--help")) ||
+        argumenten.contains(QStringLiteral("-h"))) {
         o.hulp = true;
         return {o, {}};
     }
     const auto fout = [](const QString& tekst) { return ServeroptiesLezing{std::nullopt, tekst}; };
     // The game's own options mean what they mean to kavelrij-sim: they are read by its reader.
-    static const QStringList spel = {QStringLiteral("--players"), QStringLiteral("--seed"),
-                                     QStringLiteral("--variant"), QStringLiteral("--rules"),
+    static const QStringList spel = {QStringLiteral("--players"),  QStringLiteral("--seed"),
+                                     QStringLiteral("--variant"),  QStringLiteral("--rules"),
                                      QStringLiteral("--language"), QStringLiteral("--max-rounds")};
     static const QStringList eigen = {
         QStringLiteral("--listen"),         QStringLiteral("--computers"),
@@ -93,9 +94,10 @@ ServeroptiesLezing leesServeropties(const QStringList& argumenten) {
         } else {
             const auto s = seconden(w);
             if (!s)
-                return fout(QStringLiteral("%1 must be a number of seconds from 0 to 86400").arg(naam));
+                return fout(
+                    QStringLiteral("%1 must be a number of seconds from 0 to 86400").arg(naam));
             Tafelgrenzen& g = o.tafel.grenzen;
-            (naam == u"--answer-timeout" ? g.antwoordMs
+            (naam == u"--answer-timeout"   ? g.antwoordMs
              : naam == u"--reconnect-wait" ? g.terugkeerMs
                                            : g.aanschuifMs) = *s * 1000;
         }
@@ -108,8 +110,9 @@ ServeroptiesLezing leesServeropties(const QStringList& argumenten) {
     if (!sim.opties) return fout(sim.fout);
     const Simopties& s = *sim.opties;
     if (!s.variantbestand.isEmpty())
-        return fout(QStringLiteral("--variant: a variant file cannot be hosted (the players lack "
-                                   "it); use 1, 2, 4 or 6"));
+        return fout(
+            QStringLiteral("--variant: a variant file cannot be hosted (the players lack "
+                           "it); use 1, 2, 4 or 6"));
     o.tafel.spelers = s.spelers;
     o.tafel.variant = s.variant;
     o.tafel.taal = s.taal;
@@ -130,7 +133,9 @@ ServeroptiesLezing leesServeropties(const QStringList& argumenten) {
             Strategie strategie = Strategie::standaard;
             if (stuk.size() == 2) {
                 const auto st = strategieVanNaam(stuk[1]);
-                if (!st) return fout(QStringLiteral("--computers: unknown strategy \"%1\"").arg(stuk[1]));
+                if (!st)
+                    return fout(
+                        QStringLiteral("--computers: unknown strategy \"%1\"").arg(stuk[1]));
                 strategie = *st;
             }
             gehad.insert(p);
@@ -142,7 +147,8 @@ ServeroptiesLezing leesServeropties(const QStringList& argumenten) {
 
 QString serverGebruik() {
     return QStringLiteral(
-        "usage: kavelrij-server --listen ADDRESS:PORT [--players K] [--seed S] [--variant 1|2|4|6]\n"
+        "usage: kavelrij-server --listen ADDRESS:PORT [--players K] [--seed S] [--variant "
+        "1|2|4|6]\n"
         "                       [--language 1|2] [--rules LIST] [--max-rounds R]\n"
         "                       [--computers LIST] [--tables N] [--answer-timeout SECONDS]\n"
         "                       [--reconnect-wait SECONDS] [--join-timeout SECONDS]\n"
@@ -158,7 +164,8 @@ QString serverGebruik() {
         "  --max-rounds R        a game ends without a winner after round R (default 1000)\n"
         "  --computers LIST      seats the host's own computer plays, comma separated, each\n"
         "                        SEAT or SEAT:STRATEGY (standard, random); the rest are joined\n"
-        "  --tables N            play N games one after the other, each with new joins (default 1)\n"
+        "  --tables N            play N games one after the other, each with new joins (default "
+        "1)\n"
         "  --answer-timeout S    seconds a player has for an answer before the host's computer\n"
         "                        answers (default 30)\n"
         "  --reconnect-wait S    seconds the table waits for a player who dropped out to come\n"
@@ -181,8 +188,9 @@ int serverMain(const QStringList& argumenten, QTextStream& uit, QTextStream& fou
         return 0;
     }
     if (!klok) klok = [] { return uint64_t(QDateTime::currentMSecsSinceEpoch()); };
-    const uint64_t zaad = o.seed ? *o.seed : klok();
-    Tafel tafel(o.tafel, [&uit](const QString& regel) {
+    Tafelopties tafelopties = o.tafel;
+    tafelopties.seed = o.seed ? *o.seed : klok();
+    Tafel tafel(tafelopties, [&uit](const QString& regel) {
         uit << kServer << regel << '\n';
         uit.flush();
     });
@@ -190,14 +198,15 @@ int serverMain(const QStringList& argumenten, QTextStream& uit, QTextStream& fou
     const QHostAddress adres =
         o.adres == u"localhost" ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(o.adres);
     if (!tafel.luister(adres, o.poort, &reden)) {
-        fout << kServer << "cannot listen on " << o.adres << ':' << o.poort << ": " << reden << '\n';
+        fout << kServer << "cannot listen on " << o.adres << ':' << o.poort << ": " << reden
+             << '\n';
         return 2;
     }
     uit << kServer << "listening on " << adres.toString() << ':' << tafel.poort() << '\n';
     uit.flush();
     int code = 0;
     for (int i = 1; i <= o.tafels; ++i) {
-        const auto v = tafel.speelSpel(i, zaad + uint64_t(i - 1));
+        const auto v = tafel.speelSpel(i);
         if (!v || v->afloop == Afloop::Schending || v->afloop == Afloop::Vastgelopen) code = 1;
     }
     uit << kServer << "done; " << tafel.weigeringen() << " message(s) refused\n";

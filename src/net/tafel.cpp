@@ -94,7 +94,8 @@ struct Tafel::Verbinding {
     int teveel = 0;  // messages over the budget
 };
 
-Tafel::Tafel(Tafelopties opties, Log log) : o_(std::move(opties)), log_(std::move(log)) {}
+Tafel::Tafel(Tafelopties opties, Log log)
+    : o_(std::move(opties)), log_(std::move(log)), namen_(o_.spelers + 1), seed_(o_.seed) {}
 
 Tafel::~Tafel() {
     for (auto& v : verbindingen_)
@@ -150,7 +151,8 @@ void Tafel::nieuweVerbinding() {
                         verbindingen_.end());
     while (server_->hasPendingConnections()) {
         QWebSocket* sok = server_->nextPendingConnection();
-        const QString adres = sok->peerAddress().toString() + u':' + QString::number(sok->peerPort());
+        const QString adres =
+            sok->peerAddress().toString() + u':' + QString::number(sok->peerPort());
         if (int(verbindingen_.size()) >= o_.grenzen.maxVerbindingen) {
             log(QStringLiteral("refused a connection from %1: too many connections").arg(adres));
             ++weigeringen_;
@@ -180,8 +182,8 @@ void Tafel::nieuweVerbinding() {
         QTimer::singleShot(o_.grenzen.halloMs, this, [this, sok = QPointer<QWebSocket>(sok)] {
             for (const auto& w : verbindingen_)
                 if (w->sok == sok && !w->weg && w->naam.isEmpty())
-                    verbreek(w.get(), QStringLiteral("no greeting within %1 ms")
-                                          .arg(o_.grenzen.halloMs));
+                    verbreek(w.get(),
+                             QStringLiteral("no greeting within %1 ms").arg(o_.grenzen.halloMs));
         });
     }
 }
@@ -239,7 +241,8 @@ void Tafel::ontvang(Verbinding* v, const QString& tekst) {
     // The budget: one message for every question asked of the client, and besides those (chat,
     // a greeting) the rate; what is not used does not pile up beyond one second's worth.
     const double rate = o_.grenzen.berichtenPerSeconde;
-    v->tegoed = std::max(v->tegoed, std::min(rate, v->tegoed + rate * double(v->klok.restart()) / 1000.0));
+    v->tegoed =
+        std::max(v->tegoed, std::min(rate, v->tegoed + rate * double(v->klok.restart()) / 1000.0));
     if (v->tegoed < 1) {
         weiger(v, QStringLiteral("too many messages"));
         if (++v->teveel > 4 * o_.grenzen.berichtenPerSeconde)
@@ -379,7 +382,8 @@ std::optional<Beslissing> Tafel::vraag(const QString& naam, Vraag v) {
                 .arg(naam));
         stuurAllen(Melding{{}, QStringLiteral("The table waits for %1").arg(naam)});
         if (!wacht(o_.grenzen.terugkeerMs, [&] { return zoek(naam) != nullptr; })) {
-            log(QStringLiteral("%1 did not come back; the host's computer plays the seat").arg(naam));
+            log(QStringLiteral("%1 did not come back; the host's computer plays the seat")
+                    .arg(naam));
             opgegeven_ << naam;
             return std::nullopt;
         }
@@ -408,11 +412,11 @@ void Tafel::weigerAntwoord(const QString& naam, const QString& reden) {
     if (Verbinding* v = zoek(naam)) stuur(v, Fout{reden});
 }
 
-std::optional<Spelverslag> Tafel::speelSpel(int nummer, uint64_t seed) {
+std::optional<Spelverslag> Tafel::speelSpel(int nummer) {
+    const uint64_t seed = o_.seed + uint64_t(nummer - 1);
     seed_ = seed;
     bezig_ = false;
     opgegeven_.clear();
-    namen_ = QStringList(o_.spelers + 1);
     int netwerkstoelen = 0;
     for (int p = 1; p <= o_.spelers; ++p)
         if (!isComputerstoel(p)) ++netwerkstoelen;
@@ -427,14 +431,15 @@ std::optional<Spelverslag> Tafel::speelSpel(int nummer, uint64_t seed) {
                 .arg(o_.grenzen.aanschuifMs / 1000.0));
         stuurAllen(Melding{{}, QStringLiteral("Not every seat was taken in time; no game")});
         sluitAlles();
+        namen_ = QStringList(o_.spelers + 1);
+        seed_ = seed + 1;
         return std::nullopt;
     }
     bezig_ = true;
     const auto basis = basisSpel(o_.variant, o_.taal);
     Simspel spel(*basis, seed, {});
     spel.engine().stoelen().zetMaker([this, &spel](Strategie s, uint64_t zaad) {
-        return std::make_unique<Netwerkstoel>(*this, spel.game(), maakComputerstoel(s, zaad),
-                                               zaad);
+        return std::make_unique<Netwerkstoel>(*this, spel.game(), maakComputerstoel(s, zaad), zaad);
     });
     std::vector<Strategie> strategieen(size_t(o_.spelers), Strategie::standaard);
     for (const auto& [p, s] : o_.computers)
@@ -449,6 +454,9 @@ std::optional<Spelverslag> Tafel::speelSpel(int nummer, uint64_t seed) {
     stuurAllen(Uitslag{regel});
     sluitAlles();
     bezig_ = false;
+    // The next table starts empty, with the next seed.
+    namen_ = QStringList(o_.spelers + 1);
+    seed_ = seed + 1;
     return v;
 }
 
@@ -471,7 +479,7 @@ void Tafel::sluitAlles() {
 // --- The seat -----------------------------------------------------------------------------------
 
 std::optional<Beslissing> Netwerkstoel::vraag(Vraagsoort s, int p, const Spel& sp,
-                                            const std::function<void(Vraag&)>& vul) {
+                                              const std::function<void(Vraag&)>& vul) {
     if (p < 1 || p > kMaxSpelers) return std::nullopt;
     const QString naam = sp.spelernaam[size_t(p)];
     if (!tafel_.isNetwerkspeler(naam)) return std::nullopt;
@@ -486,8 +494,7 @@ std::optional<Beslissing> Netwerkstoel::vraag(Vraagsoort s, int p, const Spel& s
 }
 
 Aankoop Netwerkstoel::koopt(const Game& g, int p, int s) {
-    if (auto a = vraag(Vraagsoort::koopt, p, g.spel, [&](Vraag& v) { v.a = s; }))
-        return a->aankoop;
+    if (auto a = vraag(Vraagsoort::koopt, p, g.spel, [&](Vraag& v) { v.a = s; })) return a->aankoop;
     return eigen_->koopt(g, p, s);
 }
 
@@ -506,8 +513,9 @@ int Netwerkstoel::lostAf(const Bord& b, Spel& sp, int p) {
         int geweigerd = 0;
         const int n = voerAflossingenUit(b, sp, p, a->velden, &geweigerd);
         if (geweigerd > 0)
-            tafel_.weigerAntwoord(sp.spelernaam[size_t(p)],
-                                  QStringLiteral("%1 redemption(s) the rules do not allow").arg(geweigerd));
+            tafel_.weigerAntwoord(
+                sp.spelernaam[size_t(p)],
+                QStringLiteral("%1 redemption(s) the rules do not allow").arg(geweigerd));
         return n;
     }
     return eigen_->lostAf(b, sp, p);
@@ -518,8 +526,9 @@ int Netwerkstoel::bouwt(const Bord& b, Spel& sp, int p) {
         int geweigerd = 0;
         const int n = voerBouwenUit(b, sp, p, a->velden, &geweigerd);
         if (geweigerd > 0)
-            tafel_.weigerAntwoord(sp.spelernaam[size_t(p)],
-                                  QStringLiteral("%1 building(s) the rules do not allow").arg(geweigerd));
+            tafel_.weigerAntwoord(
+                sp.spelernaam[size_t(p)],
+                QStringLiteral("%1 building(s) the rules do not allow").arg(geweigerd));
         return n;
     }
     return eigen_->bouwt(b, sp, p);
@@ -548,8 +557,8 @@ bool Netwerkstoel::begintRuilzoek(Game& g, int c) {
 }
 
 Ruilkeuze Netwerkstoel::volgendeRuil(Game& g, int c, bool geenVerzoeken) {
-    if (auto a = vraag(Vraagsoort::volgendeRuil, c, g.spel,
-                       [&](Vraag& v) { v.vlag = geenVerzoeken; })) {
+    if (auto a =
+            vraag(Vraagsoort::volgendeRuil, c, g.spel, [&](Vraag& v) { v.vlag = geenVerzoeken; })) {
         zetZoek(g.spel, a->zoek);
         Ruilkeuze k = a->ruil;
         if (k.soort == Ruilkeuze::Soort::niets) return k;
@@ -595,8 +604,7 @@ bool Netwerkstoel::neemtSwapAan(const Game& g, int o, int c, int w, int f) {
 }
 
 Oordeel Netwerkstoel::beoordeelVoorstel(const Game& g, int p, const Oordeelgegevens& o) {
-    if (auto a = vraag(Vraagsoort::beoordeelVoorstel, p, g.spel,
-                       [&](Vraag& v) { v.gegevens = o; }))
+    if (auto a = vraag(Vraagsoort::beoordeelVoorstel, p, g.spel, [&](Vraag& v) { v.gegevens = o; }))
         return a->oordeel;
     return eigen_->beoordeelVoorstel(g, p, o);
 }
@@ -609,8 +617,9 @@ int Netwerkstoel::suggereert(const Game& g, int p, int voorsteller,
         })) {
         const int s = a->veld;
         if (s != 0 && (g.spel.eigenaar[size_t(s)] != voorsteller || merk[size_t(s)] != 0)) {
-            tafel_.weigerAntwoord(g.spel.spelernaam[size_t(p)],
-                                  QStringLiteral("square %1 is not the proposer's to suggest").arg(s));
+            tafel_.weigerAntwoord(
+                g.spel.spelernaam[size_t(p)],
+                QStringLiteral("square %1 is not the proposer's to suggest").arg(s));
             return 0;
         }
         return s;

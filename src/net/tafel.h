@@ -40,7 +40,7 @@ struct Tafelgrenzen {
 
 struct Tafelopties {
     int spelers = 4;
-    uint64_t seed = 1;
+    uint64_t seed = 1;  // of game 1; game i plays with seed + i - 1
     int variant = 1;
     int taal = 1;
     Huisregels regels;
@@ -62,10 +62,10 @@ class Tafel : public QObject {
     bool luister(const QHostAddress& adres, quint16 poort, QString* fout = nullptr);
     quint16 poort() const;
 
-    // Game `nummer` (1, 2, ...), with seed `seed`: waits for the joined seats, plays, and sends
-    // the result line to every client. The report of the game, or nothing when the seats were not
-    // taken in time.
-    std::optional<Spelverslag> speelSpel(int nummer, uint64_t seed);
+    // Game `nummer` (1, 2, ...): waits for the joined seats (players may join from the moment
+    // the table listens), plays, and sends the result line to every client. The report of the
+    // game, or nothing when the seats were not taken in time.
+    std::optional<Spelverslag> speelSpel(int nummer);
 
     // What the host refused, for tests and the log's summary.
     int weigeringen() const { return weigeringen_; }
@@ -111,7 +111,7 @@ class Tafel : public QObject {
     int wachtSpeler_ = 0;
     std::optional<Beslissing> antwoord_;
     uint64_t seed_ = 0;
-    QStringList opgegeven_;  // gone for longer than the table waits: played by the host
+    QStringList opgegeven_;      // gone for longer than the table waits: played by the host
     QEventLoop* lus_ = nullptr;  // the wait under way, ended early by what it waits for
 };
 
@@ -146,7 +146,7 @@ class Netwerkstoel : public Stoel {
   private:
     // The question of soort `s` for player p, with the state; the answer when the client gave one.
     std::optional<Beslissing> vraag(Vraagsoort s, int p, const Spel& sp,
-                                  const std::function<void(Vraag&)>& vul = {});
+                                    const std::function<void(Vraag&)>& vul = {});
 
     Tafel& tafel_;
     const Game& g_;

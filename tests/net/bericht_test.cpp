@@ -1,2 +1,236 @@
+// The messages of network play: what one side writes the other reads back unchanged, and a
+// message with anything wrong in it is refused whole, with a reason.
+
+#include "net/bericht.h"
+#include "sim/simulatie.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
-TEST(Bericht, Leeg) { SUCCEED(); }
+
+#include <functional>
+
+namespace {
+
+// A game some turns in, with property, money and a turn of its own.
+Stand lopendeStand() {
+    const auto basis = basisSpel(1, 1);
+    Simspel spel(*basis, 11, {});
+    spel.nieuw(4, Huisregels{});
+    spel.speel(1000, 40);
+    return {spel.game().spel, spel.game().frm};
+}
+
+Vraag voorbeeldvraag() {
+    Vraag v;
+    v.id = 42;
+    v.soort = Vraagsoort::beoordeelVoorstel;
+    v.speler = 3;
+    v.zaad = 18446744073709551615ULL;  // the largest seed: more than a JSON number holds exactly
+    v.a = 2;
+    v.b = 17;
+    v.c = -250;
+    v.winst = 12.5;
+    v.gegevens = {1.5, 2.25, 3, 4, -70, true, 1500.5, 20};
+    v.lijst = {1, 40};
+    v.merk[5] = 1;
+    v.tekst = QStringLiteral("Wil je de kaart? \"ja\" / nee");
+    v.stand = lopendeStand();
+    return v;
+}
+
+QByteArray metVeld(const QByteArray& json, const QString& veld, const QJsonValue& waarde) {
+    QJsonObject o = QJsonDocument::fromJson(json).object();
+    if (waarde.isUndefined())
+        o.remove(veld);
+    else
+        o.insert(veld, waarde);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+}  // namespace
+
+TEST(Bericht, EenVraagMetDeStandKomtOngeschondenAan) {
+    const Vraag v = voorbeeldvraag();
+    ASSERT_GT(v.stand.spel.ronde, 1);
+    const Lezing<NaarKlant> l = leesNaarKlant(codeer(NaarKlant{v}));
+    ASSERT_TRUE(l.bericht) << l.fout.toStdString();
+    const Vraag& w = std::get<Vraag>(*l.bericht);
+    EXPECT_EQ(w.id, v.id);
+    EXPECT_EQ(w.soort, v.soort);
+    EXPECT_EQ(w.speler, v.speler);
+    EXPECT_EQ(w.zaad, v.zaad);
+    EXPECT_EQ(w.c, v.c);
+    EXPECT_EQ(w.winst, v.winst);
+    EXPECT_EQ(w.gegevens.naP, 2.25);
+    EXPECT_EQ(w.gegevens.m, -70);
+    EXPECT_TRUE(w.gegevens.krijgtBezit);
+    EXPECT_EQ(w.lijst, v.lijst);
+    EXPECT_EQ(w.merk, v.merk);
+    EXPECT_EQ(w.tekst, v.tekst);
+    EXPECT_TRUE(w.stand.spel == v.stand.spel);
+    EXPECT_TRUE(w.stand.frm == v.stand.frm);
+}
+
+TEST(Bericht, ElkAntwoordKomtOngeschondenAan) {
+    std::vector<Beslissing> antwoorden;
+    const auto met = [&](Vraagsoort s, const std::function<void(Beslissing&)>& vul) {
+        Beslissing b;
+        b.id = 7;
+        b.speler = 2;
+        b.soort = s;
+        vul(b);
+        antwoorden.push_back(b);
+    };
+    met(Vraagsoort::koopt, [](Beslissing& b) { b.aankoop = {true, {40, 12, 1}}; });
+    met(Vraagsoort::celkeuze, [](Beslissing& b) { b.cel = Celkeuze::betalen; });
+    met(Vraagsoort::lostAf, [](Beslissing& b) { b.velden = {3, 5}; });
+    met(Vraagsoort::bouwt, [](Beslissing& b) { b.velden = {37, 39, 37}; });
+    met(Vraagsoort::inSchuld, [](Beslissing& b) {
+        b.plan.soort = Schuldplan::Soort::stappen;
+        b.plan.stappen = {{Geldstap::Soort::gebouw, 39}, {Geldstap::Soort::hypotheek, 6}};
+    });
+    met(Vraagsoort::volgendeRuil, [](Beslissing& b) {
+        b.ruil = {Ruilkeuze::Soort::swap, 12, 3, 28};
+        Zoekstand z;
+        z.winst[4] = -3;
+        z.volgorde[1] = 40;
+        z.poging = 2;
+        b.zoek = z;
+    });
+    met(Vraagsoort::beoordeelAntwoord, [](Beslissing& b) { b.verzoek = Verzoekoordeel::teveel; });
+    met(Vraagsoort::beoordeelVoorstel, [](Beslissing& b) { b.oordeel = {false, 6}; });
+    met(Vraagsoort::suggereert, [](Beslissing& b) { b.veld = 21; });
+    met(Vraagsoort::kooptStraat, [](Beslissing& b) { b.ja = true; });
+    for (const Beslissing& b : antwoorden) {
+        SCOPED_TRACE(vraagsoortNaam(b.soort).toStdString());
+        const Lezing<NaarHost> l = leesNaarHost(codeer(NaarHost{b}));
+        ASSERT_TRUE(l.bericht) << l.fout.toStdString();
+        const Beslissing& c = std::get<Beslissing>(*l.bericht);
+        EXPECT_EQ(c.id, b.id);
+        EXPECT_EQ(c.soort, b.soort);
+        EXPECT_EQ(c.ja, b.ja);
+        EXPECT_EQ(c.aankoop.kopen, b.aankoop.kopen);
+        EXPECT_EQ(c.aankoop.hypotheken, b.aankoop.hypotheken);
+        EXPECT_EQ(c.cel, b.cel);
+        EXPECT_EQ(c.velden, b.velden);
+        EXPECT_EQ(c.plan.soort, b.plan.soort);
+        ASSERT_EQ(c.plan.stappen.size(), b.plan.stappen.size());
+        for (size_t i = 0; i < c.plan.stappen.size(); ++i) {
+            EXPECT_EQ(c.plan.stappen[i].soort, b.plan.stappen[i].soort);
+            EXPECT_EQ(c.plan.stappen[i].veld, b.plan.stappen[i].veld);
+        }
+        EXPECT_EQ(c.ruil.soort, b.ruil.soort);
+        EXPECT_EQ(c.ruil.w, b.ruil.w);
+        EXPECT_EQ(c.ruil.f, b.ruil.f);
+        EXPECT_EQ(c.zoek.has_value(), b.zoek.has_value());
+        if (c.zoek && b.zoek) {
+            EXPECT_TRUE(*c.zoek == *b.zoek);
+        }
+        EXPECT_EQ(c.verzoek, b.verzoek);
+        EXPECT_EQ(c.oordeel.akkoord, b.oordeel.akkoord);
+        EXPECT_EQ(c.oordeel.regel, b.oordeel.regel);
+        EXPECT_EQ(c.veld, b.veld);
+    }
+}
+
+TEST(Bericht, DeGroetNoemtDeVersieEnDeNaam) {
+    const Lezing<NaarHost> l = leesNaarHost(codeer(NaarHost{Hallo{3, QStringLiteral(" Anna ")}}));
+    ASSERT_TRUE(l.bericht) << l.fout.toStdString();
+    EXPECT_EQ(std::get<Hallo>(*l.bericht).protocol, 3);
+    EXPECT_EQ(std::get<Hallo>(*l.bericht).naam, QStringLiteral("Anna"));
+}
+
+// Every fault of a message to the host: the message is refused with a reason naming it.
+TEST(Bericht, EenFoutBerichtAanDeHostWordtGeweigerd) {
+    Beslissing koop;
+    koop.id = 5;
+    koop.speler = 2;
+    koop.soort = Vraagsoort::koopt;
+    koop.aankoop = {true, {12}};
+    const QByteArray goed = codeer(NaarHost{koop});
+    ASSERT_TRUE(leesNaarHost(goed).bericht);
+    const QByteArray hallo = codeer(NaarHost{Hallo{1, QStringLiteral("Anna")}});
+    struct Geval {
+        const char* naam;
+        QByteArray data;
+        const char* reden;  // a piece of the reason
+    };
+    const Geval gevallen[] = {
+        {"geen JSON", "{\"type\": \"antwoord\", ", "not JSON"},
+        {"geen object", "[1, 2, 3]", "not a JSON object"},
+        {"leeg", "", "not JSON"},
+        {"onbekend type", "{\"type\":\"schiet\"}", "unknown message type"},
+        {"type geen tekst", "{\"type\":4}", "must be a text"},
+        {"ontbrekend veld", metVeld(goed, "id", QJsonValue::Undefined), "\"id\" is missing"},
+        {"onbekend veld", metVeld(goed, "extra", 1), "unknown field"},
+        {"speler te groot", metVeld(goed, "speler", 7), "\"speler\" must lie in 1..6"},
+        {"speler geen getal", metVeld(goed, "speler", "2"), "must be a whole number"},
+        {"speler gebroken", metVeld(goed, "speler", 1.5), "must be a whole number"},
+        {"id nul", metVeld(goed, "id", 0), "\"id\" must lie in"},
+        {"veld buiten het bord", metVeld(goed, "hypotheken", QJsonArray{12, 41}), "1..40"},
+        {"veld nul", metVeld(goed, "hypotheken", QJsonArray{0}), "1..40"},
+        {"lijst te lang",
+         metVeld(goed, "hypotheken", QJsonArray::fromVariantList(QVariantList(41, 3))),
+         "0..40 entries"},
+        {"ja geen waarheid", metVeld(goed, "ja", 1), "true or false"},
+        {"onbekende vraag", metVeld(goed, "soort", "wint"), "names no question"},
+        {"naam te lang", metVeld(hallo, "naam", QString(kMaxNaam + 1, u'x')), "longer than"},
+        {"naam met regelovergang", metVeld(hallo, "naam", "An\nna"), "control character"},
+        {"lege naam", metVeld(hallo, "naam", "  "), "name is empty"},
+        {"te groot", QByteArray(kMaxNaarHost + 1, ' '), "larger than"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const Lezing<NaarHost> l = leesNaarHost(g.data);
+        EXPECT_FALSE(l.bericht);
+        EXPECT_TRUE(l.fout.contains(QLatin1String(g.reden))) << l.fout.toStdString();
+    }
+}
+
+TEST(Bericht, EenFouteStandWordtGeweigerd) {
+    const QByteArray goed = codeer(NaarKlant{voorbeeldvraag()});
+    ASSERT_TRUE(leesNaarKlant(goed).bericht);
+    const QJsonObject o = QJsonDocument::fromJson(goed).object();
+    const QJsonObject stand = o.value(QStringLiteral("stand")).toObject();
+    const auto metStandveld = [&](const QString& veld, const QJsonValue& w) {
+        QJsonObject s = stand;
+        s.insert(veld, w);
+        QJsonObject b = o;
+        b.insert(QStringLiteral("stand"), s);
+        return QJsonDocument(b).toJson(QJsonDocument::Compact);
+    };
+    QJsonArray huizen = stand.value(QStringLiteral("huizen")).toArray();
+    huizen[3] = 6;
+    QJsonArray kort = huizen;
+    kort.removeLast();
+    QJsonArray geld = stand.value(QStringLiteral("spelergeld")).toArray();
+    geld[1] = QStringLiteral("veel");
+    struct Geval {
+        const char* naam;
+        QByteArray data;
+        const char* reden;
+    };
+    const Geval gevallen[] = {
+        {"zes gebouwen", metStandveld(QStringLiteral("huizen"), huizen),
+         "\"huizen\" must lie in 0..5"},
+        {"een veld te weinig", metStandveld(QStringLiteral("huizen"), kort), "41..41 entries"},
+        {"geld als tekst", metStandveld(QStringLiteral("spelergeld"), geld), "finite number"},
+        {"zeven spelers", metStandveld(QStringLiteral("aantalspelers"), "7"), "aantalspelers"},
+        {"eigenaar 9",
+         metStandveld(QStringLiteral("eigenaar"),
+                      QJsonArray::fromVariantList(QVariantList(kVelden + 1, 9))),
+         "\"eigenaar\" must lie in 0..6"},
+        {"zaad geen getal", metVeld(goed, "zaad", "12a"), "number in digits"},
+        {"vraag naar veld 0", metVeld(metVeld(goed, "soort", "koopt"), "a", 0),
+         "no such player or square"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const Lezing<NaarKlant> l = leesNaarKlant(g.data);
+        EXPECT_FALSE(l.bericht);
+        EXPECT_TRUE(l.fout.contains(QLatin1String(g.reden))) << l.fout.toStdString();
+    }
+}

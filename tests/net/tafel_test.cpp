@@ -1,0 +1,344 @@
+// A hosted table on loopback with clients in the same process: honest clients play the very game
+// a local run plays, and hostile ones (answers for another seat, out of turn, out of range, too
+// large, not JSON, a connection that never finishes its handshake) are refused while the game
+// goes on unharmed. Every wait is bounded by the table's own limits, kept short here.
+
+#include "net/tafel.h"
+#include "net/klant.h"
+#include "property/bouwregels.h"
+#include "state/bordregels.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A client driven by the host's own waits: it answers each question by the standard strategy,
+// after doing whatever `bijVraag` does first.
+class Testklant : public QObject {
+  public:
+    Testklant(QString naam, quint16 poort, int protocol = kProtocolversie)
+        : naam_(std::move(naam)), protocol_(protocol) {
+        connect(&sok, &QWebSocket::connected, this, [this] {
+            Hallo h;
+            h.protocol = protocol_;
+            h.naam = naam_;
+            stuur(codeer(NaarHost{h}));
+        });
+        connect(&sok, &QWebSocket::textMessageReceived, this,
+                [this](const QString& t) { ontvang(t); });
+        connect(&sok, &QWebSocket::disconnected, this, [this] { gesloten = true; });
+        sok.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(poort)));
+    }
+    void stuur(const QByteArray& b) { sok.sendTextMessage(QString::fromUtf8(b)); }
+
+    std::function<void(Testklant&, const Vraag&)> bijVraag;
+    bool antwoordt = true;
+    QWebSocket sok;
+    std::optional<Welkom> welkom;
+    QStringList fouten;  // the reasons of refused messages
+    QString geweigerd;
+    QString uitslag;
+    bool gesloten = false;
+    int vragen = 0;
+
+  private:
+    void ontvang(const QString& tekst) {
+        const Lezing<NaarKlant> l = leesNaarKlant(tekst.toUtf8());
+        ASSERT_TRUE(l.bericht) << l.fout.toStdString();
+        const NaarKlant& b = *l.bericht;
+        if (const auto* w = std::get_if<Welkom>(&b)) {
+            welkom = *w;
+            speler_ = std::make_unique<Strategiespeler>(basisSpel(w->variant, w->taal),
+                                                        Strategie::standaard);
+        } else if (const auto* v = std::get_if<Vraag>(&b)) {
+            ++vragen;
+            if (bijVraag) bijVraag(*this, *v);
+            if (antwoordt && speler_) stuur(codeer(NaarHost{speler_->beantwoord(*v)}));
+        } else if (const auto* f = std::get_if<Fout>(&b)) {
+            fouten << f->reden;
+        } else if (const auto* g = std::get_if<Geweigerd>(&b)) {
+            geweigerd = g->reden;
+        } else if (const auto* u = std::get_if<Uitslag>(&b)) {
+            uitslag = u->regel;
+        }
+    }
+    QString naam_;
+    int protocol_;
+    std::unique_ptr<Strategiespeler> speler_;
+};
+
+// Short limits, so a test that goes wrong ends within seconds.
+Tafelopties snelleTafel(int spelers, std::vector<std::pair<int, Strategie>> computers,
+                        uint64_t seed = 6) {
+    Tafelopties o;
+    o.seed = seed;
+    o.spelers = spelers;
+    o.computers = std::move(computers);
+    o.maxRondes = 80;
+    o.grenzen.handdrukMs = 500;
+    o.grenzen.halloMs = 500;
+    o.grenzen.antwoordMs = 3000;
+    o.grenzen.terugkeerMs = 1500;
+    o.grenzen.aanschuifMs = 5000;
+    return o;
+}
+
+// The same game played locally by computers only.
+Spelverslag lokaal(int spelers, uint64_t seed, int maxRondes) {
+    const auto basis = basisSpel(1, 1);
+    Simspel spel(*basis, seed, {});
+    spel.nieuw(spelers, Huisregels{});
+    return spel.speel(maxRondes);
+}
+
+// Runs the event loop until `klaar` or `ms` pass.
+bool wachtOp(int ms, const std::function<bool()>& klaar) {
+    QElapsedTimer t;
+    t.start();
+    while (!klaar() && t.elapsed() < ms) {
+        QEventLoop lus;
+        QTimer::singleShot(10, &lus, &QEventLoop::quit);
+        lus.exec();
+    }
+    return klaar();
+}
+
+class TafelTest : public ::testing::Test {
+  protected:
+    void open(Tafelopties o) {
+        tafel = std::make_unique<Tafel>(std::move(o), [this](const QString& r) {
+            log << r;
+            if (qEnvironmentVariableIsSet("KAVELRIJ_NETLOG"))
+                fprintf(stderr, "%s\n", qPrintable(r));
+        });
+        ASSERT_TRUE(tafel->luister(QHostAddress::LocalHost, 0));
+    }
+    std::unique_ptr<Tafel> tafel;
+    QStringList log;
+};
+
+}  // namespace
+
+TEST_F(TafelTest, EerlijkeKlantenSpelenHetSpelDatLokaalGespeeldWordt) {
+    for (uint64_t seed : {6u, 21u}) {
+        SCOPED_TRACE(seed);
+        open(snelleTafel(3, {{1, Strategie::standaard}}, seed));
+        Testklant max(QStringLiteral("Max"), tafel->poort());
+        Testklant sofie(QStringLiteral("Sofie"), tafel->poort());
+        const auto v = tafel->speelSpel(1);
+        ASSERT_TRUE(v);
+        const Spelverslag l = lokaal(3, seed, 80);
+        EXPECT_EQ(v->afloop, l.afloop);
+        EXPECT_EQ(v->winnaar, l.winnaar);
+        EXPECT_EQ(v->ronde, l.ronde);
+        EXPECT_GT(max.vragen, 0);
+        EXPECT_GT(sofie.vragen, 0);
+        EXPECT_EQ(tafel->weigeringen(), 0) << log.join(u'\n').toStdString();
+        ASSERT_TRUE(wachtOp(2000, [&] { return !max.uitslag.isEmpty(); }));
+        EXPECT_TRUE(max.uitslag.startsWith(QStringLiteral("game 1 seed %1: ").arg(seed)));
+    }
+}
+
+// The hostile client sends every kind of wrong message around its questions and then answers
+// properly: everything wrong is refused, and the game is the very game played locally.
+TEST_F(TafelTest, VijandigeBerichtenWordenGeweigerdEnHetSpelGaatDoor) {
+    const uint64_t seed = 6;
+    open(snelleTafel(3, {{1, Strategie::standaard}}));
+    Testklant vijand(QStringLiteral("Max"), tafel->poort());
+    Testklant sofie(QStringLiteral("Sofie"), tafel->poort());
+    int gestuurd = 0;
+    vijand.bijVraag = [&](Testklant& k, const Vraag& v) {
+        if (k.vragen > 3) return;  // a few rounds of it are enough
+        Beslissing a;
+        a.id = v.id;
+        a.speler = v.speler;
+        a.soort = v.soort;
+        const auto stuur = [&](const QByteArray& b) {
+            k.stuur(b);
+            ++gestuurd;
+        };
+        Beslissing ander = a;  // for the other player's seat
+        ander.speler = v.speler == 3 ? 2 : 3;
+        stuur(codeer(NaarHost{ander}));
+        Beslissing oud = a;  // to a question that is not open
+        oud.id = v.id + 1000;
+        stuur(codeer(NaarHost{oud}));
+        Beslissing anders = a;  // of another kind than asked
+        anders.soort = v.soort == Vraagsoort::koopt ? Vraagsoort::geeftOp : Vraagsoort::koopt;
+        stuur(codeer(NaarHost{anders}));
+        QByteArray buiten = codeer(NaarHost{a});  // a square off the board
+        buiten.replace("\"speler\":", "\"veld\":99,\"speler\":");
+        stuur(buiten);
+        stuur("{\"type\":\"antwoord\",\"id\":");    // not JSON
+        stuur(QByteArray(kMaxNaarHost + 10, 'x'));  // too large, still read and refused
+        stuur(codeer(NaarHost{Hallo{1, QStringLiteral("Willem")}}));  // a second greeting
+        k.sok.sendBinaryMessage("\x01\x02");
+        ++gestuurd;
+    };
+    // Out of turn: an answer before any question.
+    ASSERT_TRUE(wachtOp(2000, [&] { return vijand.welkom.has_value(); }));
+    Beslissing vooraf;
+    vooraf.id = 1;
+    vooraf.speler = 2;
+    vijand.stuur(codeer(NaarHost{vooraf}));
+    ++gestuurd;
+    ASSERT_TRUE(wachtOp(2000, [&] { return !vijand.fouten.isEmpty(); }));
+
+    const auto v = tafel->speelSpel(1);
+    ASSERT_TRUE(v);
+    const Spelverslag l = lokaal(3, seed, 80);
+    EXPECT_EQ(v->afloop, l.afloop);
+    EXPECT_EQ(v->winnaar, l.winnaar);
+    EXPECT_EQ(v->ronde, l.ronde);
+    EXPECT_EQ(tafel->weigeringen(), gestuurd) << log.join(u'\n').toStdString();
+    EXPECT_EQ(vijand.fouten.size(), gestuurd);
+    const QString alles = vijand.fouten.join(u'\n');
+    for (const char* reden :
+         {"your seat is player", "not to the open question", "unknown field", "not JSON",
+          "larger than", "already given", "binary", "no question is open"})
+        EXPECT_TRUE(alles.contains(QLatin1String(reden))) << reden << "\n" << alles.toStdString();
+    EXPECT_TRUE(sofie.fouten.isEmpty());
+}
+
+TEST_F(TafelTest, TrageEnZwijgendeVerbindingenWordenGesloten) {
+    open(snelleTafel(2, {{1, Strategie::standaard}}));
+    // Half a handshake and then nothing.
+    QTcpSocket traag;
+    traag.connectToHost(QHostAddress::LocalHost, tafel->poort());
+    ASSERT_TRUE(traag.waitForConnected(2000));
+    traag.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    bool traagDicht = false;
+    QObject::connect(&traag, &QTcpSocket::disconnected, [&] { traagDicht = true; });
+    // A WebSocket that never greets.
+    QWebSocket stil;
+    stil.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(tafel->poort())));
+    bool stilDicht = false;
+    QObject::connect(&stil, &QWebSocket::disconnected, [&] { stilDicht = true; });
+    EXPECT_TRUE(wachtOp(4000, [&] { return traagDicht && stilDicht; }));
+    // The table is unharmed: a player joins and the game is played.
+    Testklant max(QStringLiteral("Max"), tafel->poort());
+    const auto v = tafel->speelSpel(1);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->ronde, lokaal(2, 6, 80).ronde);
+}
+
+TEST_F(TafelTest, EenAndereVersieEenBezetteNaamEnEenVolleTafelWordenGeweigerd) {
+    open(snelleTafel(2, {{1, Strategie::standaard}}));
+    Testklant oud(QStringLiteral("Max"), tafel->poort(), 99);
+    Testklant computernaam(QStringLiteral("Anna"), tafel->poort());
+    ASSERT_TRUE(wachtOp(
+        3000, [&] { return !oud.geweigerd.isEmpty() && !computernaam.geweigerd.isEmpty(); }));
+    EXPECT_TRUE(
+        oud.geweigerd.contains(QStringLiteral("protocol version 1, your program version 99")))
+        << oud.geweigerd.toStdString();
+    EXPECT_EQ(computernaam.geweigerd, QStringLiteral("the name is taken"));
+    Testklant max(QStringLiteral("Max"), tafel->poort());
+    ASSERT_TRUE(wachtOp(3000, [&] { return max.welkom.has_value(); }));
+    Testklant teveel(QStringLiteral("Sofie"), tafel->poort());
+    ASSERT_TRUE(wachtOp(3000, [&] { return !teveel.geweigerd.isEmpty(); }));
+    EXPECT_EQ(teveel.geweigerd, QStringLiteral("the table is full"));
+    EXPECT_TRUE(oud.gesloten || wachtOp(2000, [&] { return oud.gesloten; }));
+}
+
+// A client that stops answering and leaves: the table waits for it as long as it was told, then
+// plays the seat with its own computer to the end.
+TEST_F(TafelTest, EenVertrokkenSpelerWordtDoorDeHostGespeeld) {
+    open(snelleTafel(3, {{1, Strategie::standaard}}));
+    Testklant max(QStringLiteral("Max"), tafel->poort());
+    Testklant sofie(QStringLiteral("Sofie"), tafel->poort());
+    sofie.bijVraag = [](Testklant& k, const Vraag&) {
+        if (k.vragen == 3) {
+            k.antwoordt = false;
+            k.sok.close();
+        }
+    };
+    const auto v = tafel->speelSpel(1);
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->afloop == Afloop::Winnaar || v->afloop == Afloop::Rondegrens);
+    EXPECT_TRUE(log.join(u'\n').contains(QStringLiteral("Sofie left")));
+    EXPECT_TRUE(log.join(u'\n').contains(QStringLiteral("Sofie did not come back")));
+    EXPECT_FALSE(max.uitslag.isEmpty() && !wachtOp(2000, [&] { return !max.uitslag.isEmpty(); }));
+}
+
+// A client that drops out and comes back with the same name within the wait takes its seat back
+// and plays on.
+TEST_F(TafelTest, EenTeruggekeerdeSpelerKrijgtZijnStoelTerug) {
+    open(snelleTafel(3, {{1, Strategie::standaard}}));
+    Testklant max(QStringLiteral("Max"), tafel->poort());
+    auto sofie = std::make_unique<Testklant>(QStringLiteral("Sofie"), tafel->poort());
+    std::unique_ptr<Testklant> terug;
+    sofie->bijVraag = [&](Testklant& k, const Vraag&) {
+        if (k.vragen != 3) return;
+        k.antwoordt = false;
+        k.sok.close();
+        terug = std::make_unique<Testklant>(QStringLiteral("Sofie"), tafel->poort());
+    };
+    const auto v = tafel->speelSpel(1);
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(terug);
+    ASSERT_TRUE(terug->welkom);
+    EXPECT_EQ(terug->welkom->speler, 3);
+    EXPECT_GT(terug->vragen, 0);
+    EXPECT_TRUE(log.join(u'\n').contains(QStringLiteral("Sofie came back (seat 3)")));
+}
+
+TEST(Netvoering, VerdeAflossingenEnGebouwenWordenGeweigerd) {
+    const auto g = basisSpel(1, 1);
+    const Bord& bord = g->bord;
+    Spel sp = g->spel;
+    sp.aantalspelers = QStringLiteral("2");
+    // Player 1 owns the last group of streets whole and a mortgaged square elsewhere; player 2
+    // owns a mortgaged square.
+    int laatste = kVelden;
+    while (!isStraat(bord, laatste))
+        --laatste;
+    std::vector<int> groep;
+    for (int s = 1; s <= kVelden; ++s)
+        if (isStraat(bord, s) && groepnummer(bord, s) == groepnummer(bord, laatste)) {
+            groep.push_back(s);
+            sp.eigenaar[size_t(s)] = 1;
+        }
+    ASSERT_GE(groep.size(), 2u);
+    const int a = groep[0], b = groep[1];
+    const int eigenHypotheek = 1 + (groep[0] == 2 ? 1 : 0);  // a square outside the group
+    int andersHypotheek = eigenHypotheek + 1;
+    while (std::find(groep.begin(), groep.end(), andersHypotheek) != groep.end())
+        ++andersHypotheek;
+    sp.eigenaar[size_t(eigenHypotheek)] = 1;
+    sp.hypotheek[size_t(eigenHypotheek)] = 1;
+    sp.eigenaar[size_t(andersHypotheek)] = 2;
+    sp.hypotheek[size_t(andersHypotheek)] = 1;
+    sp.spelergeld[1] = 5000;
+    int geweigerd = 0;
+    Spel af = sp;
+    // Someone else's mortgage, a square without one, one off the board: refused.
+    EXPECT_EQ(voerAflossingenUit(bord, af, 1, {andersHypotheek, a, 99, eigenHypotheek}, &geweigerd),
+              1);
+    EXPECT_EQ(geweigerd, 3);
+    EXPECT_EQ(af.hypotheek[size_t(eigenHypotheek)], 0);
+    EXPECT_EQ(af.hypotheek[size_t(andersHypotheek)], 1);
+    EXPECT_EQ(af.spelergeld[1], 5000 - float(aflosprijs(bord, sp, eigenHypotheek)));
+    // Two on a before any on b is not even building in that order, but is once b goes between;
+    // a building on a street of player 2's square is refused.
+    Spel bouw = sp;
+    EXPECT_EQ(voerBouwenUit(bord, bouw, 1, {a, a, b, andersHypotheek}, &geweigerd), 3);
+    EXPECT_EQ(geweigerd, 1);
+    EXPECT_EQ(bouw.huizen[size_t(a)], 2);
+    EXPECT_EQ(bouw.huizen[size_t(b)], 1);
+    Spel arm = sp;
+    arm.spelergeld[1] = 10;  // no money for a house
+    EXPECT_EQ(voerBouwenUit(bord, arm, 1, {a}, &geweigerd), 0);
+    EXPECT_EQ(geweigerd, 1);
+    EXPECT_EQ(arm.huizen[size_t(a)], 0);
+}
