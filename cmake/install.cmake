@@ -20,6 +20,11 @@ target_compile_definitions(kavelrij PRIVATE
   KAVELRIJ_DATA_DIR="${CMAKE_INSTALL_FULL_DATADIR}/kavelrij")
 
 install(TARGETS kavelrij RUNTIME DESTINATION ${KAVELRIJ_INSTALL_BINDIR})
+# The audio module, loaded by the game at its first sound, in a folder of the package's own.
+set(KAVELRIJ_AUDIO_DIR "${CMAKE_INSTALL_LIBDIR}/kavelrij")
+install(TARGETS kavelrij-audio LIBRARY DESTINATION ${KAVELRIJ_AUDIO_DIR})
+target_compile_definitions(kavelrij_ui PRIVATE
+  KAVELRIJ_AUDIO_DIR="${CMAKE_INSTALL_FULL_LIBDIR}/kavelrij")
 if(TARGET kavelrij-sim)
   install(TARGETS kavelrij-sim RUNTIME DESTINATION ${KAVELRIJ_INSTALL_BINDIR})
 endif()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ui/geluid/menger.h"
+#include "ui/geluid/module/audiomodule.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <memory>
@@ -32,9 +34,10 @@ class Uitgang : public QObject {
 // The machine's default audio output through Qt Multimedia: one stream, opened at the first
 // sound and kept open, that pulls its samples from the mixer. Opening a stream can hang inside
 // the sound server's client library when the server does not answer, so everything that talks
-// to Qt Multimedia lives on a thread of its own and the game's thread only posts to it. When the
-// output cannot be opened or breaks off, the mixer drops its sounds and the next sound, a few
-// seconds later, tries again.
+// to Qt Multimedia lives on a thread of its own and the game's thread only posts to it. That
+// thread also loads the audio module (Qt Multimedia and what it pulls in) at the first sound, so
+// a game that plays none never loads it. When the output cannot be opened or breaks off, the
+// mixer drops its sounds and the next sound, a few seconds later, tries again.
 class Geluiduitgang : public Uitgang {
     Q_OBJECT
   public:
@@ -48,8 +51,6 @@ class Geluiduitgang : public Uitgang {
     // What the stream holds ahead: the delay before a sound is heard.
     static constexpr int kBufferMs = 100;
 
-    enum Toestand : int { Dicht, Openen, Open, Mislukt };
-
   private:
     std::shared_ptr<Menger> menger_;
     std::shared_ptr<std::atomic<int>> toestand_;
@@ -60,3 +61,13 @@ class Geluiduitgang : public Uitgang {
 
 // The machine's default output, as the game uses it.
 Uitgang* apparaatUitgang(std::shared_ptr<Menger> menger, QObject* parent);
+
+// Loads the audio module from the first of `mappen` that holds it (the program's own folder in a
+// build, the package's library folder when installed; see audiomoduleMappen) and finds its entry.
+// Without it, `fout` says why in a sentence and no sound comes out; the game plays on.
+struct Audiomodule {
+    audiomodule::Maak maak = nullptr;
+    QString fout;
+};
+Audiomodule laadAudiomodule(const QStringList& mappen);
+QStringList audiomoduleMappen();
