@@ -14,6 +14,7 @@ cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREF
   -DKAVELRIJ_INSTALL_BINDIR=games -DKAVELRIJ_DEBUGINFO=ON \
   "-DCMAKE_CXX_FLAGS=-g -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat -Werror=format-security" \
   "-DCMAKE_EXE_LINKER_FLAGS=-Wl,-z,relro -Wl,-z,now" \
+  "-DCMAKE_MODULE_LINKER_FLAGS=-Wl,-z,relro -Wl,-z,now" \
   -DKAVELRIJ_TESTS=OFF -DKAVELRIJ_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build build-deb -j"$jobs" --target kavelrij kavelrij-sim kavelrij_docs
 rm -f build-deb/kavelrij_*.deb build-deb/kavelrij-dbgsym_*.ddeb

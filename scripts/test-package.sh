@@ -49,6 +49,11 @@ for f in /usr/games/kavelrij /usr/games/kavelrij-sim \
          /usr/share/metainfo/nl.kavelrij.Kavelrij.metainfo.xml; do
   [ -e "$f" ] || fail "$f is not installed"
 done
+# The audio module the game loads at its first sound, with every library it needs.
+module=$(dpkg -L kavelrij | grep '/kavelrij/libkavelrij-audio\.so$' || true)
+[ -n "$module" ] && [ "${module#/usr/lib/}" != "$module" ] || fail "the audio module is not installed under /usr/lib"
+! ldd "$module" | grep -q 'not found' || fail "the audio module misses a library: $(ldd "$module" | grep 'not found')"
+echo "audio module: $module"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate /usr/share/applications/nl.kavelrij.Kavelrij.desktop
 fi

@@ -29,9 +29,7 @@ double waardeVanGroep(const Bord& b, const Spel& sp, const Eigenaar& eigenaar, i
         waarde += 2500.0 * n;
         // What the owner can spend on houses decides how much the complete group promises.
         const double geld = p >= 0 && p <= kMaxSpelers ? sp.spelergeld[p] : 0;
-        int m = 1;
-        if (geld < n * h) m = 0;
-        if (geld > 3 * n * h) m = 2;
+        const int m = bouwgeldtrap(geld, n, h);
         const int f = g == 8 ? 38 : eerste;  // eerstestraat(g)
         waarde += m * n * b.huur[f][3] - 6 * h;
     }
@@ -61,6 +59,16 @@ double somVanBezit(const Bord& b, const Groep& groep, const Eigenaar& eigenaar, 
 }
 
 }  // namespace
+
+int bouwgeldtrap(const Bord& b, const Spel& sp, int g, int p) {
+    if (g < 1 || g > 8) return 0;
+    const int eerste = (g - 1) * 5 + 2;
+    int n = 0;
+    for (int t = eerste; t <= eerste + 3; ++t)
+        if (b.huur[t][1] != 0) ++n;
+    const double geld = p >= 0 && p <= kMaxSpelers ? sp.spelergeld[p] : 0;
+    return bouwgeldtrap(geld, n, 50 * ((g + 1) / 2));
+}
 
 double groepwaarde(const Bord& b, const Spel& sp, int g, int p) {
     return groepwaarde(b, sp, sp.eigenaar, g, p);

@@ -14,6 +14,17 @@ struct Game;
 // so a caller can ask "what if square s belonged to q" without touching the game.
 using Eigenaars = std::array<int32_t, kVelden + 1>;
 
+// What an owner's cash promises for building on a complete group of n streets with houses at h:
+// 0 (not enough for one house each), 1, or 2 (more than three each). The only way cash enters
+// the valuation.
+inline int bouwgeldtrap(double geld, int n, double h) {
+    if (geld < n * h) return 0;
+    if (geld > 3 * n * h) return 2;
+    return 1;
+}
+// The same for p's cash and group g (1..8) of the board.
+int bouwgeldtrap(const Bord& b, const Spel& sp, int g, int p);
+
 // The value of colour group g (1..8) to player p; 0 for g = 0. Never negative.
 double groepwaarde(const Bord& b, const Spel& sp, int g, int p);
 double groepwaarde(const Bord& b, const Spel& sp, const Eigenaars& eigenaar, int g, int p);

@@ -92,8 +92,14 @@ Schuldplan Standaardcomputer::inSchuld(const Game&, int) {
 
 bool Standaardcomputer::begintRuilzoek(Game& g, int c) {
     Spel& sp = g.spel;
-    if (!magRuilzoeken(g.bord, sp, c)) return false;
-    bewaarLijst(sp, ruilkandidaten(g.bord, sp, c));
+    const Ruilzoeksleutel sleutel = ruilzoeksleutel(g.bord, sp, c);
+    if (!zoekbegin_ || !(zoekbegin_->sleutel == sleutel) || !zoekbegin_->bord.isZoals(g.bord)) {
+        Zoekbegin nieuw{sleutel, Ruilzoekbord(g.bord), magRuilzoeken(g.bord, sp, c), {}};
+        if (nieuw.mag) nieuw.lijst = ruilkandidaten(g.bord, sp, c);
+        zoekbegin_ = std::move(nieuw);
+    }
+    if (!zoekbegin_->mag) return false;
+    bewaarLijst(sp, zoekbegin_->lijst);
     return true;
 }
 
@@ -102,9 +108,18 @@ bool Standaardcomputer::begintRuilzoek(Game& g, int c) {
 Ruilkeuze Standaardcomputer::volgendeRuil(Game& g, int c, bool geenVerzoeken) {
     Spel& sp = g.spel;
     const Ruillijst lijst = bewaardeLijst(sp);
-    int poging = sp.ruilpoging;
-    const Zoekuitkomst z = zoekRuil(g.bord, sp, c, lijst, poging, geenVerzoeken);
-    sp.ruilpoging = int16_t(poging);
+    const int poging = sp.ruilpoging;
+    const Ruilzoeksleutel sleutel = ruilzoeksleutel(g.bord, sp, c);
+    if (!zoekstap_ || !(zoekstap_->sleutel == sleutel) || !zoekstap_->bord.isZoals(g.bord) ||
+        zoekstap_->poging != poging || zoekstap_->geenVerzoeken != geenVerzoeken ||
+        zoekstap_->lijst.winst != lijst.winst || zoekstap_->lijst.volgorde != lijst.volgorde) {
+        int na = poging;
+        Zoekuitkomst uit = zoekRuil(g.bord, sp, c, lijst, na, geenVerzoeken);
+        zoekstap_ = Zoekstap{sleutel,       Ruilzoekbord(g.bord), lijst, poging,
+                             geenVerzoeken, std::move(uit),       na};
+    }
+    const Zoekuitkomst& z = zoekstap_->uitkomst;
+    sp.ruilpoging = int16_t(zoekstap_->pogingNa);
     Ruilkeuze k;
     k.w = z.w;
     k.o = z.o;

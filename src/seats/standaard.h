@@ -2,6 +2,9 @@
 
 #include "port/stoel.h"
 #include "state/random.h"
+#include "trade/ruilregels.h"
+
+#include <optional>
 
 // The computer player of the rules: every decision exactly as the game has always made it. Its
 // one random choice (whether to buy a street offered for sale) draws from its own generator.
@@ -32,4 +35,24 @@ class Standaardcomputer : public Stoel {
 
   private:
     Random random_;
+
+    // The last search's start and its last step, kept while the position they read stays the
+    // same (see Ruilzoeksleutel): the answers are those a new search would give.
+    struct Zoekbegin {
+        Ruilzoeksleutel sleutel;
+        Ruilzoekbord bord;
+        bool mag = false;
+        Ruillijst lijst;
+    };
+    struct Zoekstap {
+        Ruilzoeksleutel sleutel;
+        Ruilzoekbord bord;
+        Ruillijst lijst;
+        int poging = 0;
+        bool geenVerzoeken = false;
+        Zoekuitkomst uitkomst;
+        int pogingNa = 0;
+    };
+    std::optional<Zoekbegin> zoekbegin_;
+    std::optional<Zoekstap> zoekstap_;
 };

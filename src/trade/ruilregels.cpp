@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -327,6 +328,37 @@ Zoekuitkomst zoekRuil(const Bord& b, const Spel& sp, int c, const Ruillijst& lij
         return uit;
     }
     return uit;
+}
+
+Ruilzoeksleutel ruilzoeksleutel(const Bord& b, const Spel& sp, int c) {
+    Ruilzoeksleutel k;
+    k.eigenaar = sp.eigenaar;
+    static_assert(std::has_unique_object_representations_v<Ruilzoeksleutel>,
+                  "a key compared byte for byte has no gaps");
+    static_assert(kVelden < 64);
+    for (int s = 1; s <= kVelden; ++s)
+        if (sp.huizen[size_t(s)] != 0) k.bebouwd[size_t(s / 32)] |= uint32_t{1} << (s % 32);
+    // The search values groups for the players in the game only. The streets of each group are
+    // counted once for all of them.
+    k.aantal = int16_t(sp.aantal());
+    std::array<int, 9> straten{};
+    for (int g = 1; g <= 8; ++g)
+        for (int t = (g - 1) * 5 + 2; t <= (g - 1) * 5 + 5; ++t)
+            if (b.huur[size_t(t)][1] != 0) ++straten[size_t(g)];
+    for (int p = 1; p <= std::min<int>(k.aantal, kMaxSpelers); ++p) {
+        const double geld = sp.spelergeld[size_t(p)];
+        for (int g = 1; g <= 8; ++g) {
+            const int trap = bouwgeldtrap(geld, straten[size_t(g)], 50 * ((g + 1) / 2));
+            k.geldtrap[size_t(p)] |= uint16_t(trap << (2 * (g - 1)));
+        }
+    }
+    for (int p = 0; p <= kMaxSpelers; ++p)
+        if (sp.computerspeler[size_t(p)] == 1) k.computers |= uint16_t(1u << p);
+    k.c = int16_t(c);
+    if (sp.dubbelteller > 0) k.vlaggen |= Ruilzoeksleutel::kDubbel;
+    if (sp.wachtenmetbouwen == 1) k.vlaggen |= Ruilzoeksleutel::kWachten;
+    if (geldVan(sp, c) >= 180) k.vlaggen |= Ruilzoeksleutel::kGenoegGeld;
+    return k;
 }
 
 // --- A person's answer to the computer's request -----------------------------------------

@@ -5,6 +5,7 @@
 #include "state/spel.h"
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 // The rules of trading as plain functions of the game state: how a computer player judges a
@@ -107,6 +108,41 @@ struct Zoekuitkomst {
 // skipped when `geenVerzoeken` (the box "Niet ruilen"), otherwise the search stops there to ask.
 Zoekuitkomst zoekRuil(const Bord& b, const Spel& sp, int c, const Ruillijst& lijst, int& poging,
                       bool geenVerzoeken);
+
+// Everything the search above (magRuilzoeken, ruilkandidaten, zoekRuil) reads of the board and
+// the game for player c. Two equal keys give the same search, so a computer may keep what its
+// last search found and use it again while nothing it looks at has changed: in a long game the
+// same position comes back turn after turn, with only cash moving that makes no difference.
+// The board's prices and rents are not in it (a copy would cost more than the rest together):
+// who keeps a search keeps a Ruilzoekbord beside it.
+struct Ruilzoeksleutel {
+    Eigenaars eigenaar{};
+    std::array<uint32_t, 2> bebouwd{};                 // bit s of the 64: square s has buildings
+    std::array<uint16_t, kMaxSpelers + 1> geldtrap{};  // bouwgeldtrap of groups 1..8, 2 bits each
+    uint16_t computers = 0;                            // bit p: player p is a computer
+    int16_t c = 0;
+    int16_t aantal = 0;
+    uint32_t vlaggen = 0;  // kDubbel | kWachten | kGenoegGeld
+    static constexpr uint32_t kDubbel = 1, kWachten = 2, kGenoegGeld = 4;  // 180 to search with
+
+    // Compared byte for byte: there are no gaps between the fields (checked where it is made).
+    bool operator==(const Ruilzoeksleutel& o) const {
+        return std::memcmp(this, &o, sizeof(Ruilzoeksleutel)) == 0;
+    }
+};
+Ruilzoeksleutel ruilzoeksleutel(const Bord& b, const Spel& sp, int c);
+
+// What the search reads of the board, kept to see whether it is still the board in play; the
+// same bits, so the same search.
+struct Ruilzoekbord {
+    std::array<float, kVelden + 1> prijs{};
+    std::array<std::array<float, 6>, kVelden + 1> huur{};
+    explicit Ruilzoekbord(const Bord& b) : prijs(b.prijs), huur(b.huur) {}
+    bool isZoals(const Bord& b) const {
+        return std::memcmp(prijs.data(), b.prijs.data(), sizeof prijs) == 0 &&
+               std::memcmp(huur.data(), b.huur.data(), sizeof huur) == 0;
+    }
+};
 
 // --- A person's answer to the computer's request -----------------------------------------
 

@@ -63,9 +63,11 @@ TEST(Audiomodule, AMissingOrDamagedModuleIsNamedInASentence) {
         QString begin;
     } gevallen[] = {
         {"no folders", {}, QStringLiteral("the audio module libkavelrij-audio.so was not found")},
-        {"an empty folder", {leeg.path()},
+        {"an empty folder",
+         {leeg.path()},
          QStringLiteral("the audio module libkavelrij-audio.so was not found in ") + leeg.path()},
-        {"a file that is no library", {leeg.path(), kapot.path()},
+        {"a file that is no library",
+         {leeg.path(), kapot.path()},
          QStringLiteral("the audio module could not be loaded: ")},
     };
     for (const auto& g : gevallen) {

@@ -24,10 +24,7 @@ class Mengbron : public QIODevice {
   public:
     Mengbron(const audiomodule::Bron& bron, std::function<void(const QString&)> klaar,
              QObject* parent)
-        : QIODevice(parent),
-          meng_(bron.meng),
-          kanalen_(bron.kanalen),
-          klaar_(std::move(klaar)) {}
+        : QIODevice(parent), meng_(bron.meng), kanalen_(bron.kanalen), klaar_(std::move(klaar)) {}
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return (1 << 20) + QIODevice::bytesAvailable(); }
