@@ -1,5 +1,6 @@
 #include "storage/spelbestand.h"
 
+#include "port/stoel.h"
 #include "state/bordregels.h"
 #include "storage/linefile.h"
 
@@ -236,6 +237,26 @@ void kopieerStand(const Van& van, Naar& naar) {
     naar.onbeperktbouwen = van.onbeperktbouwen;
     naar.faillietbank = van.faillietbank;
     naar.wachtenmetbouwen = van.wachtenmetbouwen;
+    // A person plays by no strategy: whatever the other side holds, a person's is the standard.
+    for (int p = 1; p <= kMaxSpelers; ++p)
+        naar.strategie[p] = van.computerspeler[p] == 1 ? van.strategie[p] : 0;
+}
+
+// The strategies after the 298 lines, when line 299 is their heading; without it every computer
+// plays the standard way, as in a file of a version that had no other.
+bool leesStrategieen(Lezer& lees, const QStringList& regels, Spelstand& s) {
+    if (regels.size() < kStrategieKopRegel ||
+        regels[kStrategieKopRegel - 1].trimmed() != kStrategieKop)
+        return true;
+    for (int p = 1; p <= kMaxSpelers; ++p) {
+        const int regel = kStrategieKopRegel + p;
+        const auto naam = lees.tekst(regel);
+        if (!naam) return false;
+        const auto strategie = strategieVanNaam(*naam);
+        if (!strategie) return lees.weiger(Leesreden::OnbekendeStrategie, regel);
+        s.strategie[p] = s.computerspeler[p] == 1 ? uint8_t(*strategie) : 0;
+    }
+    return true;
 }
 
 }  // namespace
@@ -264,7 +285,7 @@ SpelLezing leesSpelRegels(const QStringList& regels, const Game& g) {
 
     Spelstand s;
     if (leesSpelers(lees, s) && leesTellers(lees, s) && leesVakken(lees, g.bord, s) &&
-        leesStapels(lees, s) && leesHuisregels(lees, s))
+        leesStapels(lees, s) && leesHuisregels(lees, s) && leesStrategieen(lees, regels, s))
         uit.stand = s;
     else
         uit.fout = lees.fout();
@@ -345,6 +366,14 @@ QStringList spelRegels(const Game& g) {
     getal(kOnbeperktbouwenRegel, s.onbeperktbouwen);
     getal(kFaillietbankRegel, s.faillietbank);
     getal(kWachtenmetbouwenRegel, s.wachtenmetbouwen);
+    bool anders = false;
+    for (int p = 1; p <= kMaxSpelers; ++p)
+        anders = anders || s.strategie[p] != 0;
+    if (anders) {
+        regels << kStrategieKop;
+        for (int p = 1; p <= kMaxSpelers; ++p)
+            regels << strategienaam(Strategie(s.strategie[p]));
+    }
     return regels;
 }
 

@@ -19,6 +19,15 @@
 
 inline constexpr int kSpelbestandRegels = 298;
 
+// The strategy of each computer player, where one plays by another than the standard one,
+// follows the 298 lines: a line "Computerstrategie" and six lines with the strategy of players
+// 1 to 6 by name ("standard", "random", "strong"). Readers that know nothing of it stop at line
+// 298 and load the game with standard computers, and a game of standard computers is saved in
+// the 298 lines alone, as it always was.
+inline constexpr int kStrategieKopRegel = 299;
+inline constexpr int kSpelbestandMetStrategieRegels = kStrategieKopRegel + kMaxSpelers;
+inline const QString kStrategieKop = QStringLiteral("Computerstrategie");
+
 // The largest amount of cash or pot a saved game may hold, either way. No game comes near it
 // (all the money of a game of six is a few ten thousand), and below it single-precision cash
 // still holds every half exactly, so sums of money stay exact after a load.
@@ -60,6 +69,9 @@ struct Spelstand {
     int16_t faillietbank = 0;
     int16_t wachtenmetbouwen = 0;
 
+    // By player; 0 = the standard computer (and every person).
+    std::array<uint8_t, kMaxSpelers + 1> strategie{};
+
     bool operator==(const Spelstand&) const = default;
 };
 
@@ -78,14 +90,17 @@ struct SpelLezing {
     bool gelukt() const { return stand.has_value(); }
 };
 
-// Checks all 298 lines (lines past 298 are ignored) and stops at the first fault, in the order
+// Checks all 298 lines and stops at the first fault, in the order
 // of the file. Line 1 must be the header (else GeenKavelrijbestand: message 195); every number
 // must be of its kind and within what the game can reach: players 2..6, the player on turn one
 // of them, squares 0..40, owners only on squares that can be bought and never above the number
 // of players, buildings 0..5 only on owned streets, mortgages only on owned squares without
 // buildings, both card orders permutations of 1..16 with pointers 1..16, flags 0 or 1, visits
 // never negative. Cash, the pot and loans may be negative (a board's own cards can pay out
-// negative amounts), cash and the pot within kMaxGeld either way.
+// negative amounts), cash and the pot within kMaxGeld either way. Past line 298 only the
+// strategies are read, when line 299 is their heading: each of the six lines must name a
+// strategy this program knows (else OnbekendeStrategie); a person's strategy is taken as the
+// standard one. Other lines past 298 are ignored.
 // The board is needed to know which squares are streets and which can be bought.
 SpelLezing leesSpelRegels(const QStringList& regels, const Game& g);
 // The same for a file; a file that cannot be opened or read gives Leesreden::Onleesbaar.
@@ -109,7 +124,8 @@ void pasSpelToe(Game& g, const Spelstand& stand);
 // Reads and, only when the whole file is sound, applies. On any fault `g` is untouched.
 SpelLezing laadSpel(Game& g, const QString& pad);
 
-// The 298 lines of the running game, each without its line end.
+// The lines of the running game, each without its line end: the 298, and the strategies after
+// them when a computer plays by another than the standard one.
 QStringList spelRegels(const Game& g);
 // Writes them atomically (a temporary file renamed over the old one). False, with the reason in
 // `fout`, when the file could not be written; an existing file is then left as it was.

@@ -1,6 +1,9 @@
 #include "storage/spelfout.h"
 
+#include "port/stoel.h"
 #include "state/verzoeken.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -101,6 +104,8 @@ QString veldnaam(const Taal& t, const Regelplek& p) {
             return huisregel(t, "failliet naar de bank", "bankruptcy to the bank");
         case SpelVeld::Wachtenmetbouwen:
             return huisregel(t, "wachten met bouwen", "wait before building");
+        case SpelVeld::Strategie:
+            return t("de computerstrategie van speler ", "the computer strategy of player ") + i;
     }
     return {};
 }
@@ -145,6 +150,14 @@ QString reden(const Taal& t, const Leesfout& f) {
             return veld + t(" noemt kaart ", " names card ") + f.gevonden +
                    t(", maar die zit al eerder in deze stapel",
                      ", but that card lies earlier in this deck already");
+        case Leesreden::OnbekendeStrategie: {
+            QStringList namen;
+            for (int k = 0; k < kStrategieen; ++k)
+                namen << strategienaam(Strategie(k));
+            return veld + t(" moet een van deze zijn: ", " should be one of ") +
+                   namen.join(QStringLiteral(", ")) +
+                   t(", maar er staat ", ", but the line reads ") + gevonden;
+        }
     }
     return {};
 }
@@ -152,6 +165,7 @@ QString reden(const Taal& t, const Leesfout& f) {
 }  // namespace
 
 Regelplek regelplek(int regel) {
+    if (regel >= 300 && regel < 300 + kMaxSpelers) return {SpelVeld::Strategie, regel - 299, 0};
     if (regel < 1 || regel > 298) return {};
     if (regel == 1) return {SpelVeld::Kop, 0, 0};
     if (regel == 2) return {SpelVeld::Versie, 0, 0};

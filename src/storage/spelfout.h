@@ -43,10 +43,12 @@ enum class SpelVeld : uint8_t {
     Onbeperktbouwen,
     Faillietbank,
     Wachtenmetbouwen,
+    Strategie,  // after the 298 lines: the strategy of a computer player
 };
 
 // Where a line of the file belongs: its value, and the player, square or deck it belongs to
-// (with the position in the deck for the card order). Line 1..298.
+// (with the position in the deck for the card order). Line 1..298, and the strategies of the
+// players on lines 300..305.
 struct Regelplek {
     SpelVeld veld = SpelVeld::Kop;
     int index = 0;
@@ -66,11 +68,12 @@ enum class Leesreden : uint8_t {
     GeenEigenaar,         // buildings or a mortgage on a square nobody owns
     Bebouwd,              // a mortgage on a square with buildings
     DubbeleKaart,         // a card that already lies earlier in the same deck
+    OnbekendeStrategie,   // a computer strategy this program does not know
 };
 
 struct Leesfout {
     Leesreden reden = Leesreden::Onleesbaar;
-    int regel = 0;  // line 1..298; 0 when the file as a whole is meant
+    int regel = 0;  // line 1..305; 0 when the file as a whole is meant
     Regelplek plek;
     QString gevonden;  // the line as found, without surrounding blanks
     int64_t minimum = 0;

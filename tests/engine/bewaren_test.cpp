@@ -363,4 +363,27 @@ TEST_F(Bewaren, TheReserveSaveGivesTheTurnBackAfterACrash) {
     EXPECT_EQ(nieuw.sp.spelerplek[1], 6);
 }
 
+// A computer of another strategy than the standard one keeps it through the menu's save and
+// the reserve save, and plays by it again after the load.
+TEST_F(Bewaren, SavesKeepTheStrategyOfAComputer) {
+    t.sp.computerspeler[2] = 1;
+    t.sp.strategie[2] = uint8_t(Strategie::willekeurig);
+    bewaar(pad("bert.mp"));
+    EXPECT_EQ(inhoud(pad("bert.mp")).strategie[2], uint8_t(Strategie::willekeurig));
+    t.gooi(2, 3);  // Anna's roll writes reserve.mp first
+    EXPECT_EQ(inhoud(reservePad(t.g)).strategie[2], uint8_t(Strategie::willekeurig));
+
+    for (const QString& bestand : {pad("bert.mp"), reservePad(t.g)}) {
+        SCOPED_TRACE(bestand.toStdString());
+        Tafel nieuw;
+        nieuw.g.prog.programmapad = t.g.prog.programmapad;
+        nieuw.scherm.bestanden = {bestand};
+        nieuw.engine.menuLadenClick();
+        EXPECT_EQ(nieuw.sp.strategie[2], uint8_t(Strategie::willekeurig));
+        EXPECT_EQ(nieuw.engine.stoelen()(2).strategie(), Strategie::willekeurig);
+        EXPECT_EQ(nieuw.engine.stoelen()(1).strategie(), Strategie::standaard);
+        EXPECT_FALSE(nieuw.engine.stoelen()(1).isComputer());
+    }
+}
+
 }  // namespace
