@@ -1,5 +1,6 @@
 #include "engine/nieuwspel.h"
 
+#include "port/stoel.h"
 #include "state/game.h"
 #include "storage/instellingen.h"
 #include "text/boodschap.h"
@@ -28,6 +29,9 @@ Nieuwspel::Nieuwspel(Game& g, Scherm& scherm, std::function<bool()> schrijfInste
     label2 = boodschap(g, 42);
     label3 = boodschap(g, 43);
     label4 = boodschap(g, 44);
+    // The language table has no line for it, so a language file shows the English words.
+    labelSterk =
+        tweetalig(g.inst, QStringLiteral("Computer (sterk)"), QStringLiteral("Computer (strong)"));
     command3 = boodschap(g, 45);
     command2 = g.taal.regel(46);
     label5 = boodschap(g, 47);
@@ -49,12 +53,21 @@ QString Nieuwspel::toegang(const QString& kolom, int i) const {
 void Nieuwspel::mensClick(int i) {
     if (!geldigeStoel(i)) return;
     stoel[size_t(i)].compu = false;
+    stoel[size_t(i)].sterk = false;
     stoel[size_t(i)].mens = true;
 }
 
 void Nieuwspel::compuClick(int i) {
     if (!geldigeStoel(i)) return;
     stoel[size_t(i)].compu = true;
+    stoel[size_t(i)].sterk = false;
+    stoel[size_t(i)].mens = false;
+}
+
+void Nieuwspel::sterkClick(int i) {
+    if (!geldigeStoel(i)) return;
+    stoel[size_t(i)].sterk = true;
+    stoel[size_t(i)].compu = false;
     stoel[size_t(i)].mens = false;
 }
 
@@ -110,9 +123,10 @@ void Nieuwspel::command1Click() {
         ++p;
         s.spelernaam[size_t(p)] = st.naampje;
         s.spelerkleur[size_t(p)] = st.kleurtje;
-        // A seat with neither box ticked is a person; one with both ticked is the computer.
-        s.computerspeler[size_t(p)] = st.compu ? 1 : 0;
-        s.strategie[size_t(p)] = 0;  // the standard computer
+        // A seat with no box ticked is a person; one with both the person and a computer box
+        // ticked is that computer.
+        s.computerspeler[size_t(p)] = st.compu || st.sterk ? 1 : 0;
+        s.strategie[size_t(p)] = uint8_t(st.sterk ? Strategie::sterk : Strategie::standaard);
     }
     s.aantalspelers = QString::number(p);
 
@@ -130,7 +144,8 @@ void Nieuwspel::command1Click() {
         auto& rij = inst.nieuwspelkeuze[size_t(i)];
         rij[1] = st.check1 ? 1 : 0;
         rij[2] = st.mens ? 1 : 0;
-        rij[3] = st.compu ? 1 : 0;
+        // The settings file knows a computer only; a strong seat is remembered as one.
+        rij[3] = st.compu || st.sterk ? 1 : 0;
         inst.nieuwspelnaam[size_t(i)] = st.naampje;
         inst.nieuwspelkleur[size_t(i)] = st.kleurtje;
     }

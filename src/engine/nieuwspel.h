@@ -39,6 +39,7 @@ class Nieuwspel : public VensterModel {
         QString naampje;
         bool mens = false;
         bool compu = false;
+        bool sterk = false;    // the strong computer: a computer player of the strong strategy
         int32_t kleurtje = 0;  // 0x00BBGGRR
     };
 
@@ -51,6 +52,7 @@ class Nieuwspel : public VensterModel {
     // Captions.
     QString venstertitel;
     QString label1, label2, label3, label4;  // Naam, Mens, Computer, Kleur
+    QString labelSterk;                      // Computer (sterk)
     QString label5;                          // Huisregels:
     QString command1;                        // start
     QString command2;                        // choose a colour (every seat)
@@ -65,10 +67,11 @@ class Nieuwspel : public VensterModel {
     std::array<bool, 10> regel{};           // box values by Regel
     bool check10Enabled = true;
 
-    // The seat's person and computer boxes act as a pair: the one clicked ends up ticked, the
-    // other unticked, whatever they showed before.
+    // The seat's person, computer and strong-computer boxes act as a group: the one clicked ends
+    // up ticked, the others unticked, whatever they showed before.
     void mensClick(int i);
     void compuClick(int i);
+    void sterkClick(int i);
     void check1Click(int i, bool aan);
     void naampjeChange(int i, const QString& tekst);
     void command2Click(int i);  // choose seat i's colour

@@ -3,6 +3,7 @@
 
 #include "engine/nieuwspel.h"
 
+#include "port/stoel.h"
 #include "state/game.h"
 #include "storage/instellingen.h"
 #include "storage/linefile.h"
@@ -422,6 +423,83 @@ TEST_F(NieuwspelTest, NamesAreTakenAsTypedOnOneLine) {
     const QStringList regels = bestand();
     ASSERT_EQ(regels.size(), kInstellingRegels);
     EXPECT_EQ(regels[regel(2, 5) - 1], "Piet  Hein");
+}
+
+}  // namespace
+
+namespace {
+
+// The strong computer is a third box beside the person and the computer: the one clicked ends
+// up the only one ticked, from whatever the seat showed.
+TEST_F(NieuwspelTest, PersonComputerAndStrongComputerBoxesActAsAGroup) {
+    enum Klik { mens, compu, sterk };
+    struct {
+        bool mens, compu, sterk;
+        Klik klik;
+    } const gevallen[] = {
+        {true, false, false, sterk}, {false, true, false, sterk},  {false, false, true, sterk},
+        {true, true, false, sterk},  {false, false, false, sterk}, {false, false, true, mens},
+        {false, false, true, compu}, {true, false, true, compu},   {true, true, true, mens},
+    };
+    Nieuwspel& v = open();
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(testing::Message() << c.mens << c.compu << c.sterk << int(c.klik));
+        v.stoel[2] = {true, QStringLiteral("Max"), c.mens, c.compu, c.sterk, 0};
+        const auto buur = v.stoel[3];
+        if (c.klik == mens) v.mensClick(2);
+        if (c.klik == compu) v.compuClick(2);
+        if (c.klik == sterk) v.sterkClick(2);
+        EXPECT_EQ(v.stoel[2].mens, c.klik == mens);
+        EXPECT_EQ(v.stoel[2].compu, c.klik == compu);
+        EXPECT_EQ(v.stoel[2].sterk, c.klik == sterk);
+        EXPECT_EQ(v.stoel[3].sterk, buur.sterk);
+        EXPECT_EQ(v.stoel[3].compu, buur.compu);
+    }
+    // Seats outside 1..6 are no seats.
+    v.sterkClick(0);
+    v.sterkClick(7);
+}
+
+TEST_F(NieuwspelTest, AStrongSeatStartsAStrongComputerAndIsRememberedAsAComputer) {
+    Nieuwspel& v = open();
+    alleenStoelen({1, 2, 4});
+    v.mensClick(1);
+    v.sterkClick(2);
+    v.compuClick(4);
+    EXPECT_FALSE(v.stoel[1].sterk);  // a new window shows no seat strong
+    v.command1Click();
+    ASSERT_TRUE(v.gesloten);
+    const Spel& s = g.spel;
+    EXPECT_EQ(s.aantalspelers, "3");
+    EXPECT_EQ(s.computerspeler[1], 0);
+    EXPECT_EQ(s.strategie[1], uint8_t(Strategie::standaard));
+    EXPECT_EQ(s.computerspeler[2], 1);
+    EXPECT_EQ(s.strategie[2], uint8_t(Strategie::sterk));
+    EXPECT_EQ(s.computerspeler[3], 1);
+    EXPECT_EQ(s.strategie[3], uint8_t(Strategie::standaard));
+    // The settings file holds 0 or 1 in the computer column; the strong seat is a 1 there.
+    const QStringList f = bestand();
+    EXPECT_EQ(f.value(regel(2, 2) - 1), " 0 ");
+    EXPECT_EQ(f.value(regel(2, 3) - 1), " 1 ");
+}
+
+TEST_F(NieuwspelTest, TheStrongColumnIsNamedInBothLanguagesAndInEnglishForALanguageFile) {
+    const struct {
+        int taal;
+        const char* kop;
+        const char* toegang;
+    } gevallen[] = {
+        {1, "Computer (sterk)", "Computer (sterk), stoel 3"},
+        {2, "Computer (strong)", "Computer (strong), seat 3"},
+        {0, "Computer (strong)", "Computer (strong), seat 3"},
+    };
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.taal);
+        g.inst.taal = int16_t(c.taal);
+        Nieuwspel& v = open();
+        EXPECT_EQ(v.labelSterk, c.kop);
+        EXPECT_EQ(v.toegang(v.labelSterk, 3), c.toegang);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/nieuwspel/nieuwspeldialog.h"
 
+#include "port/stoel.h"
 #include "state/game.h"
 #include "storage/instellingen.h"
 #include "support/bordspel.h"
@@ -11,12 +12,14 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -57,6 +60,8 @@ class NieuwspelDialogTest : public ::testing::Test {
 
 TEST_F(NieuwspelDialogTest, DrawsTheModel) {
     model->stoel[3].compu = model->stoel[3].mens = true;
+    model->stoel[4].sterk = true;
+    model->stoel[4].compu = false;
     model->stoel[6].check1 = false;
     model->regel[R::Check6] = true;
     model->regel[R::Check10] = true;
@@ -70,6 +75,7 @@ TEST_F(NieuwspelDialogTest, DrawsTheModel) {
         EXPECT_EQ(d.naampje(i)->text(), st.naampje);
         EXPECT_EQ(d.mens(i)->isChecked(), st.mens);
         EXPECT_EQ(d.compu(i)->isChecked(), st.compu);
+        EXPECT_EQ(d.sterk(i)->isChecked(), st.sterk);
         EXPECT_EQ(d.kleurtje(i)->palette().color(QPalette::Window), kleurVan(st.kleurtje));
         EXPECT_EQ(d.command2(i)->text(), "Selecteer kleur");
     }
@@ -201,7 +207,8 @@ TEST_F(NieuwspelDialogTest, TabWalksTheRowsThenTheRulesThenStart) {
     NieuwspelDialog d(*model);
     toon(d);
     d.check1(1)->setFocus();
-    QWidget* verwacht[] = {d.naampje(1), d.mens(1), d.compu(1), d.command2(1), d.check1(2)};
+    QWidget* verwacht[] = {d.naampje(1), d.mens(1),     d.compu(1),
+                           d.sterk(1),   d.command2(1), d.check1(2)};
     for (QWidget* w : verwacht) {
         druk(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), w);
@@ -231,6 +238,61 @@ TEST_F(NieuwspelDialogTest, OpensThroughTheWindowListInEnglish) {
     toonNieuwspel(*model, nullptr);
     EXPECT_TRUE(model->gesloten);
     EXPECT_EQ(g.spel.aantalspelers, "4");
+}
+
+// The strong computer: a box of its own in every seat, beside the computer, named for a screen
+// reader, reached with Tab and ticked with the space bar as the others; it ends up the only box
+// of its seat ticked, and the game starts with a strong computer there.
+TEST_F(NieuwspelDialogTest, TheStrongComputerIsChosenWithTheKeyboardInBothLanguages) {
+    const struct {
+        int taal;
+        const char* kop;
+        const char* toegang;
+        const char* afdruk;
+    } gevallen[] = {
+        {1, "Computer (sterk)", "Computer (sterk), stoel 2", "nieuwspel-sterk-nl.png"},
+        {2, "Computer (strong)", "Computer (strong), seat 2", "nieuwspel-sterk-en.png"},
+    };
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.taal);
+        zetSpel(c.taal);
+        model->stoel[5].check1 = model->stoel[6].check1 = false;
+        NieuwspelDialog d(*model);
+        toon(d);
+        const auto koppen = d.findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(koppen.begin(), koppen.end(),
+                                [&](const QLabel* l) { return l->text() == c.kop; }));
+        EXPECT_EQ(d.sterk(2)->accessibleName(), c.toegang);
+        EXPECT_TRUE(d.compu(2)->isChecked());
+        EXPECT_FALSE(d.sterk(2)->isChecked());
+
+        d.compu(2)->setFocus();
+        druk(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d.sterk(2));
+        druk(d.sterk(2), Qt::Key_Space);
+        EXPECT_TRUE(d.sterk(2)->isChecked());
+        EXPECT_FALSE(d.compu(2)->isChecked());
+        EXPECT_FALSE(d.mens(2)->isChecked());
+        EXPECT_TRUE(model->stoel[2].sterk);
+        // A second press leaves it ticked, as the other boxes of a seat.
+        druk(d.sterk(2), Qt::Key_Space);
+        EXPECT_TRUE(d.sterk(2)->isChecked());
+        d.sterk(3)->click();
+        // The picture shows the whole window, as a screen of a usual size does.
+        d.resize(d.sizeHint().expandedTo(d.size()));
+        QApplication::processEvents();
+        bewaarSchermafdruk(d, QString::fromUtf8(c.afdruk));
+
+        d.mens(3)->click();
+        EXPECT_FALSE(d.sterk(3)->isChecked());
+        EXPECT_TRUE(d.mens(3)->isChecked());
+        d.command1()->click();
+        EXPECT_TRUE(model->gesloten);
+        EXPECT_EQ(g.spel.computerspeler[2], 1);
+        EXPECT_EQ(g.spel.strategie[2], uint8_t(Strategie::sterk));
+        EXPECT_EQ(g.spel.computerspeler[3], 0);
+        EXPECT_EQ(g.spel.strategie[3], uint8_t(Strategie::standaard));
+    }
 }
 
 }  // namespace

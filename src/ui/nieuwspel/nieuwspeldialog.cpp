@@ -60,7 +60,8 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
     grid->addWidget(kop(model.label1, stoelen, Qt::AlignLeft), 0, 1);
     grid->addWidget(kop(model.label2.trimmed(), stoelen, Qt::AlignHCenter), 0, 2);
     grid->addWidget(kop(model.label3, stoelen, Qt::AlignHCenter), 0, 3);
-    grid->addWidget(kop(model.label4, stoelen, Qt::AlignLeft), 0, 4, 1, 2);
+    grid->addWidget(kop(model.labelSterk, stoelen, Qt::AlignHCenter), 0, 4);
+    grid->addWidget(kop(model.label4, stoelen, Qt::AlignLeft), 0, 5, 1, 2);
 
     for (int i = 1; i <= Nieuwspel::kStoelen; ++i) {
         Rij& r = rij_[size_t(i)];
@@ -69,6 +70,7 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
         r.naampje->setMinimumWidth(190);
         r.mens = new QCheckBox(stoelen);
         r.compu = new QCheckBox(stoelen);
+        r.sterk = new QCheckBox(stoelen);
         r.kleurtje = new QFrame(stoelen);
         r.kleurtje->setFixedSize(44, 22);
         r.kleurtje->setFrameShape(QFrame::Box);
@@ -80,6 +82,7 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
         r.naampje->setAccessibleName(model.toegang(model.label1, i));
         r.mens->setAccessibleName(model.toegang(model.label2, i));
         r.compu->setAccessibleName(model.toegang(model.label3, i));
+        r.sterk->setAccessibleName(model.toegang(model.labelSterk, i));
         r.kleurtje->setAccessibleName(model.toegang(model.label4, i));
         r.command2->setAccessibleName(model.toegang(model.command2, i));
 
@@ -87,8 +90,9 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
         grid->addWidget(r.naampje, i, 1);
         grid->addWidget(gecentreerd(r.mens, stoelen), i, 2);
         grid->addWidget(gecentreerd(r.compu, stoelen), i, 3);
-        grid->addWidget(r.kleurtje, i, 4);
-        grid->addWidget(r.command2, i, 5);
+        grid->addWidget(gecentreerd(r.sterk, stoelen), i, 4);
+        grid->addWidget(r.kleurtje, i, 5);
+        grid->addWidget(r.command2, i, 6);
 
         connect(r.check1, &QCheckBox::toggled, this,
                 [this, i](bool aan) { handel([this, i, aan] { model_.check1Click(i, aan); }); });
@@ -98,6 +102,8 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
                 [this, i] { handel([this, i] { model_.mensClick(i); }); });
         connect(r.compu, &QCheckBox::clicked, this,
                 [this, i] { handel([this, i] { model_.compuClick(i); }); });
+        connect(r.sterk, &QCheckBox::clicked, this,
+                [this, i] { handel([this, i] { model_.sterkClick(i); }); });
         connect(r.command2, &QPushButton::clicked, this,
                 [this, i] { handel([this, i] { model_.command2Click(i); }); });
     }
@@ -105,7 +111,7 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
 
     command3_ = new QPushButton(model.command3, stoelen);
     command3_->setAutoDefault(false);
-    grid->addWidget(command3_, Nieuwspel::kStoelen + 1, 4, 1, 2);
+    grid->addWidget(command3_, Nieuwspel::kStoelen + 1, 5, 1, 2);
     connect(command3_, &QPushButton::clicked, this,
             [this] { handel([this] { model_.command3Click(); }); });
     bodyLayout->addWidget(stoelen);
@@ -146,7 +152,7 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
         const Rij& r = rij_[size_t(i)];
         for (QWidget* w : {static_cast<QWidget*>(r.check1), static_cast<QWidget*>(r.naampje),
                            static_cast<QWidget*>(r.mens), static_cast<QWidget*>(r.compu),
-                           static_cast<QWidget*>(r.command2)})
+                           static_cast<QWidget*>(r.sterk), static_cast<QWidget*>(r.command2)})
             volgende(w);
     }
     volgende(command3_);
@@ -184,7 +190,7 @@ void NieuwspelDialog::vernieuw() {
         const Nieuwspel::Stoel& s = model_.stoel[size_t(i)];
         const Rij& r = rij_[size_t(i)];
         for (auto [box, aan] : {std::pair{r.check1, s.check1}, std::pair{r.mens, s.mens},
-                                std::pair{r.compu, s.compu}}) {
+                                std::pair{r.compu, s.compu}, std::pair{r.sterk, s.sterk}}) {
             const QSignalBlocker blokkeer(box);
             box->setChecked(aan);
         }

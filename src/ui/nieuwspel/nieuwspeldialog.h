@@ -25,6 +25,7 @@ class NieuwspelDialog : public QDialog {
     QLineEdit* naampje(int i) const { return rij(i).naampje; }
     QCheckBox* mens(int i) const { return rij(i).mens; }
     QCheckBox* compu(int i) const { return rij(i).compu; }
+    QCheckBox* sterk(int i) const { return rij(i).sterk; }
     QFrame* kleurtje(int i) const { return rij(i).kleurtje; }
     QPushButton* command2(int i) const { return rij(i).command2; }
     QCheckBox* regel(Nieuwspel::Regel r) const { return regel_[size_t(r)]; }
@@ -43,6 +44,7 @@ class NieuwspelDialog : public QDialog {
         QLineEdit* naampje = nullptr;
         QCheckBox* mens = nullptr;
         QCheckBox* compu = nullptr;
+        QCheckBox* sterk = nullptr;
         QFrame* kleurtje = nullptr;
         QPushButton* command2 = nullptr;
     };
