@@ -90,9 +90,15 @@ struct Ruilkeuze {
     int o = 0;
     int f = 0;
     // A swap with money: the seeker pays o this much on top (negative: o pays the seeker), and
-    // f may then be 0 (money only). The computer o judges such a deal as it judges a proposal
-    // of the seeker; a person o is asked for w as by a request.
+    // f may then be 0 (money only). The computer o judges such a deal, and one with the second
+    // squares below, as it judges a proposal of the seeker; a person o is asked for w as by a
+    // request.
     int geld = 0;
+    int w2 = 0;  // a second street of o's that passes to the seeker with w; 0 for none
+    int f2 = 0;  // a second square of the seeker's that passes to o with f; 0 for none
+
+    // More than a plain swap of f for w.
+    bool isDeal() const { return geld != 0 || f == 0 || w2 != 0 || f2 != 0; }
 };
 
 // How the seeker judges a person's answer to its request.

@@ -1,6 +1,216 @@
 #include "seats/sterk.h"
 
+#include "state/bordregels.h"
+#include "trade/ruilregels.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The most money one side of a deal may carry, as a proposal's box allows.
+constexpr int kGrootsteBedrag = 10000;
+// A whole group is worth this many times the rent its streets ask with three houses: what it
+// brings in over the rounds it takes to pay back, measured in tournaments.
+constexpr double kRondes = 2;
+// What a square handed over in a deal costs it, as a share of its price.
+constexpr double kGeefkost = 0.5;
+
+bool inGroep(const Bord& b, int s, int g) {
+    return isStraat(b, s) && groepnummer(b, s) == g;
+}
+
+// p may hand s over: its own, nothing built on it or elsewhere in its group.
+bool ruilbaar(const Bord& b, const Spel& sp, int p, int s) {
+    return s >= 1 && s <= kVelden && sp.eigenaar[size_t(s)] == p && sp.huizen[size_t(s)] == 0 &&
+           groepshuizen(b, sp, s) == 0;
+}
+
+bool heelNa(const Bord& b, const Eigenaars& e, int p, int g) {
+    bool iets = false;
+    for (int t = 1; t <= kVelden; ++t)
+        if (inGroep(b, t, g)) {
+            if (e[size_t(t)] != p) return false;
+            iets = true;
+        }
+    return iets;
+}
+
+}  // namespace
+
+double Sterkecomputer::groepskracht(const Bord& b, int g) {
+    double som = 0;
+    for (int t = 1; t <= kVelden; ++t)
+        if (inGroep(b, t, g)) som += b.huur[size_t(t)][3];
+    return som;
+}
+
+std::optional<int> Sterkecomputer::prijsVoorAkkoord(const Bord& b, const Spel& sp, int c,
+                                                    const Ruilkeuze& k) {
+    const int o = k.o;
+    Eigenaars na = sp.eigenaar;
+    for (int s : {k.w, k.w2})
+        if (s != 0) na[size_t(s)] = c;
+    for (int s : {k.f, k.f2})
+        if (s != 0) na[size_t(s)] = o;
+    Oordeelgegevens d;
+    d.voorP = bezitwaarde(b, sp, o);
+    d.naP = bezitwaarde(b, sp, na, o);
+    d.voorV = bezitwaarde(b, sp, c);
+    d.naV = bezitwaarde(b, sp, na, c);
+    d.krijgtBezit = k.f != 0;
+    d.geldP = sp.spelergeld[size_t(o)];
+    d.geldV = sp.spelergeld[size_t(c)];
+    const auto eens = [&](int m) {
+        d.m = m;
+        return computerOordeel(d).akkoord;
+    };
+    int laag = -std::min(kGrootsteBedrag, int(std::floor(std::max(0.0, d.geldP))));
+    const int hoog = std::min(kGrootsteBedrag, int(std::floor(std::max(0.0, d.geldV))));
+    if (k.f == 0) laag = 1;
+    if (laag > hoog || !eens(hoog)) return std::nullopt;
+    // More money for o never turns a yes into a no: the least amount is found by halving.
+    if (eens(laag)) return laag;
+    int nee = laag, ja = hoog;
+    while (ja - nee > 1) {
+        const int mid = nee + (ja - nee) / 2;
+        (eens(mid) ? ja : nee) = mid;
+    }
+    return ja;
+}
+
+std::vector<Ruilkeuze> Sterkecomputer::deals(const Bord& b, const Spel& sp, int c, double geld) {
+    const int spelers = sp.aantal();
+    const auto computer = [&](int o) {
+        return o >= 1 && o <= spelers && o != c && sp.computerspeler[size_t(o)] == 1;
+    };
+    // What c can hand over at little cost: squares outside the groups it is gathering.
+    std::vector<int> los;
+    for (int f = 1; f <= kVelden; ++f) {
+        if (!ruilbaar(b, sp, c, f)) continue;
+        if (isStraat(b, f) && groepbezit(b, sp, f) >= 2) continue;
+        los.push_back(f);
+    }
+    struct Kandidaat {
+        Ruilkeuze k;
+        double netto;
+    };
+    std::vector<Kandidaat> kandidaten;
+    const auto probeer = [&](int o, int w, int w2, double baat, double bouwgeld) {
+        std::vector<std::pair<int, int>> gaven{{0, 0}};
+        for (size_t i = 0; i < los.size(); ++i) {
+            gaven.push_back({los[i], 0});
+            for (size_t j = i + 1; j < los.size(); ++j)
+                gaven.push_back({los[i], los[j]});
+        }
+        for (const auto& [f, f2] : gaven) {
+            Eigenaars na = sp.eigenaar;
+            double kost = 0;
+            bool geeftGroep = false;
+            for (int s : {f, f2}) {
+                if (s == 0) continue;
+                na[size_t(s)] = o;
+                kost += kGeefkost * b.prijs[size_t(s)];
+            }
+            for (int s : {f, f2})
+                if (s != 0 && isStraat(b, s) && heelNa(b, na, o, groepnummer(b, s)))
+                    geeftGroep = true;
+            if (geeftGroep) continue;
+            Ruilkeuze k;
+            k.soort = Ruilkeuze::Soort::swap;
+            k.w = w;
+            k.w2 = w2;
+            k.o = o;
+            k.f = f;
+            k.f2 = f2;
+            if (f != 0 && w2 == 0 && f2 == 0 && swapAkkoord(swapwinsten(b, sp, c, o, w, f))) {
+                k.geld = 0;
+            } else {
+                const auto prijs = prijsVoorAkkoord(b, sp, c, k);
+                if (!prijs) continue;
+                k.geld = *prijs;
+                if (k.geld == 0 && f != 0 && w2 == 0 && f2 == 0) k.geld = 1;
+            }
+            if (geld - k.geld < bouwgeld + 100) continue;
+            const double netto = baat - k.geld - kost;
+            if (netto <= 0) continue;
+            kandidaten.push_back({k, netto});
+        }
+    };
+    for (int groep = 1; groep <= 8; ++groep) {
+        int eigen = 0;
+        std::vector<int> mist;
+        for (int t = 1; t <= kVelden; ++t) {
+            if (!inGroep(b, t, groep)) continue;
+            if (sp.eigenaar[size_t(t)] == c)
+                ++eigen;
+            else
+                mist.push_back(t);
+        }
+        if (eigen == 0 || mist.empty() || mist.size() > 2) continue;
+        bool vrij = true;
+        for (int t : mist)
+            vrij = vrij && computer(sp.eigenaar[size_t(t)]) &&
+                   ruilbaar(b, sp, sp.eigenaar[size_t(t)], t);
+        if (!vrij) continue;
+        const int n = eigen + int(mist.size());
+        const double bouwgeld = n * huisprijs(groep);
+        const double baat = kRondes * groepskracht(b, groep);
+        const int o = sp.eigenaar[size_t(mist[0])];
+        if (mist.size() == 1) {
+            probeer(o, mist[0], 0, baat, bouwgeld);
+        } else if (sp.eigenaar[size_t(mist[1])] == o) {
+            probeer(o, mist[0], mist[1], baat, bouwgeld);
+        }
+    }
+    std::stable_sort(kandidaten.begin(), kandidaten.end(),
+                     [](const Kandidaat& x, const Kandidaat& y) { return x.netto > y.netto; });
+    std::vector<Ruilkeuze> uit;
+    for (const Kandidaat& k : kandidaten)
+        uit.push_back(k.k);
+    return uit;
+}
+
 // A game is not over until the money is: it never gives up.
 bool Sterkecomputer::geeftOp(const Game&, int) {
     return false;
+}
+
+bool Sterkecomputer::begintRuilzoek(Game& g, int c) {
+    pogingen_.clear();
+    const std::vector<Ruilkeuze> lijst = deals(g.bord, g.spel, c, g.spel.spelergeld[size_t(c)]);
+    // A few tries, the best last (taken first).
+    for (size_t i = std::min<size_t>(lijst.size(), 4); i-- > 0;)
+        pogingen_.push_back(lijst[i]);
+    eigenZoek_ = !pogingen_.empty();
+    if (eigenZoek_) return true;
+    return Standaardcomputer::begintRuilzoek(g, c);
+}
+
+// Without a deal of its own it searches as the standard computer does, but a request to a
+// person waits for the next round, and one asked before on the same board is not asked again.
+Ruilkeuze Sterkecomputer::volgendeRuil(Game& g, int c, bool geenVerzoeken) {
+    if (eigenZoek_) {
+        if (pogingen_.empty()) return {};
+        const Ruilkeuze k = pogingen_.back();
+        pogingen_.pop_back();
+        return k;
+    }
+    const Spel& sp = g.spel;
+    for (;;) {
+        const Ruilkeuze k = Standaardcomputer::volgendeRuil(g, c, geenVerzoeken);
+        const bool naarPersoon = k.soort == Ruilkeuze::Soort::verzoek ||
+                                 (k.soort == Ruilkeuze::Soort::swap && k.o >= 1 &&
+                                  k.o <= kMaxSpelers && sp.computerspeler[size_t(k.o)] != 1);
+        if (!naarPersoon) return k;
+        const int o = k.soort == Ruilkeuze::Soort::verzoek && k.w >= 1 && k.w <= kVelden
+                          ? sp.eigenaar[size_t(k.w)]
+                          : k.o;
+        if (o < 1 || o > kMaxSpelers) return {};
+        const auto vraag = std::make_tuple(o, k.w, sp.eigenaar);
+        if (laatsteVerzoek_[size_t(o)] == sp.ronde || gevraagd_.count(vraag) != 0) continue;
+        laatsteVerzoek_[size_t(o)] = sp.ronde;
+        gevraagd_.insert(vraag);
+        return k;
+    }
 }

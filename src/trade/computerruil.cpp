@@ -17,6 +17,8 @@
 #include "text/geldlezen.h"
 #include "trade/ruilregels.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace {
@@ -63,43 +65,57 @@ void Ruilen::vraagPersoon(int w) {
     toonVerzoek(w);
 }
 
-// w passes to c and f (when there is one) to o, both marked on the board for the moment of the
-// message, and c pays o `geld` (o pays c when it is negative).
+// w (and w2) pass to c and f (and f2, when there are) to o, marked on the board for the moment of
+// the message, and c pays o `geld` (o pays c when it is negative).
 void Ruilen::maakSwap(int c, const Ruilkeuze& z) {
     Game& g = k_.g;
     Spel& sp = g.spel;
     const int o = z.o;
+    const int naarC[2] = {z.w, z.w2};
+    const int naarO[2] = {z.f, z.f2};
     meld(true);
-    if (z.f != 0) markeer(g, k_.bed, z.f, o);
-    markeer(g, k_.bed, z.w, c);
-    sp.eigenaar[size_t(z.w)] = c;
-    if (z.f != 0) sp.eigenaar[size_t(z.f)] = o;
+    for (int s : naarO)
+        if (s != 0) markeer(g, k_.bed, s, o);
+    for (int s : naarC)
+        if (s != 0) markeer(g, k_.bed, s, c);
+    for (int s : naarC)
+        if (s != 0) sp.eigenaar[size_t(s)] = c;
+    for (int s : naarO)
+        if (s != 0) sp.eigenaar[size_t(s)] = o;
     sp.spelergeld[size_t(c)] -= float(z.geld);
     sp.spelergeld[size_t(o)] += float(z.geld);
     k_.speelaf(QStringLiteral("ruilen.wav"));
-    // What each side hands over, the money beside the square.
-    QString krijgt = g.bord.straatnaam[size_t(z.w)];
-    if (z.geld < 0) krijgt += QStringLiteral(", ") + geldtekst(g, -z.geld);
-    QString geeft = z.f != 0 ? g.bord.straatnaam[size_t(z.f)] : QString();
-    if (z.geld > 0)
-        geeft += (geeft.isEmpty() ? QString() : QStringLiteral(", ")) + geldtekst(g, z.geld);
-    k_.scherm.bericht(boodschap(g, 229, naam(g, c), naam(g, o), krijgt, geeft), k_.titel(),
-                      Knoppen::Ok, Icoon::Informatie);
-    if (z.f != 0) markeer(g, k_.bed, z.f, 0);
-    markeer(g, k_.bed, z.w, 0);
+    // What each side hands over: its squares, then its money.
+    const auto lijst = [&](const int(&velden)[2], int bedrag) {
+        QStringList delen;
+        for (int s : velden)
+            if (s != 0) delen << g.bord.straatnaam[size_t(s)];
+        if (bedrag > 0) delen << geldtekst(g, bedrag);
+        return delen.join(QStringLiteral(", "));
+    };
+    k_.scherm.bericht(
+        boodschap(g, 229, naam(g, c), naam(g, o), lijst(naarC, -z.geld), lijst(naarO, z.geld)),
+        k_.titel(), Knoppen::Ok, Icoon::Informatie);
+    for (int s : naarO)
+        if (s != 0) markeer(g, k_.bed, s, 0);
+    for (int s : naarC)
+        if (s != 0) markeer(g, k_.bed, s, 0);
     ++swaps;
     meld(false);
     k_.scherm.vernieuw();
 }
 
-// A plain swap is judged by the owner's seat as a swap; one with money, or money alone, as a
-// proposal of the seeker that hands w over for f and the money.
+// A plain swap is judged by the owner's seat as a swap; a deal (money, money alone, or second
+// squares) as a proposal of the seeker that hands o's squares over for the seeker's and the
+// money.
 bool Ruilen::neemtAan(int c, const Ruilkeuze& z) {
     Game& g = k_.g;
-    if (z.geld == 0 && z.f != 0) return k_.stoel(z.o).neemtSwapAan(g, z.o, c, z.w, z.f);
+    if (!z.isDeal()) return k_.stoel(z.o).neemtSwapAan(g, z.o, c, z.w, z.f);
     Ruilmerken merk{};
-    merk[size_t(z.w)] = int16_t(c);
-    if (z.f != 0) merk[size_t(z.f)] = int16_t(z.o);
+    for (int s : {z.w, z.w2})
+        if (s != 0) merk[size_t(s)] = int16_t(c);
+    for (int s : {z.f, z.f2})
+        if (s != 0) merk[size_t(s)] = int16_t(z.o);
     Ruilgelden geld{};
     geld[size_t(z.o)] = int16_t(z.geld);
     return beoordeelVoorstel(g.bord, g.spel, c, {z.o}, merk, geld, &k_.stoelen, &g).akkoord;
@@ -141,18 +157,20 @@ Ruilen::Uitkomst Ruilen::zoekVerder() {
 }
 
 // A swap a seat proposed is one the rules allow: a square of c without buildings for one of
-// another player, o; with money, the payer has it and it is no more than a proposal may carry,
-// and c may then give no square at all when it pays.
+// another player, o. A deal may add a second square on either side (each once), money the payer
+// has and no more than a proposal may carry, and c may give no square at all when it pays.
 bool Ruilen::isSwap(int c, const Ruilkeuze& z) const {
     const Spel& sp = k_.g.spel;
     const auto vrij = [&](int p, int s) {
         return s >= 1 && s <= kVelden && sp.eigenaar[size_t(s)] == p && sp.huizen[size_t(s)] == 0;
     };
     if (!(z.o >= 1 && z.o <= sp.aantal() && z.o != c && vrij(z.o, z.w))) return false;
-    if (z.geld == 0) return vrij(c, z.f);
+    if (!z.isDeal()) return vrij(c, z.f);
     if (std::abs(z.geld) > kGrootsteGeefbedrag) return false;
     if (z.geld > sp.spelergeld[size_t(c)] || -z.geld > sp.spelergeld[size_t(z.o)]) return false;
-    return vrij(c, z.f) || (z.f == 0 && z.geld > 0);
+    if (z.w2 != 0 && (z.w2 == z.w || !vrij(z.o, z.w2))) return false;
+    if (z.f == 0) return z.f2 == 0 && z.geld > 0;
+    return vrij(c, z.f) && (z.f2 == 0 || (z.f2 != z.f && vrij(c, z.f2)));
 }
 
 // The person's answer (mode 4) or cancel (mode 3 left standing by the cancel button).

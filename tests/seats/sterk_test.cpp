@@ -3,8 +3,10 @@
 #include "seats/sterk.h"
 #include "port/stoel.h"
 #include "seats/maakstoel.h"
+#include "state/bordregels.h"
 #include "state/game.h"
 #include "support/bordspel.h"
+#include "trade/ruilregels.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,137 @@ TEST_F(Sterktafel, ItNeverGivesUp) {
     Standaardcomputer standaard{7};
     ASSERT_TRUE(standaard.geeftOp(g, 1));
     EXPECT_FALSE(sterk.geeftOp(g, 1));
+}
+
+// Board 1: group 3 is 12, 14 and 15. Player 1 holds 12 and 14, player 2 (a computer) 15.
+TEST_F(Sterktafel, ItOffersTheLeastMoneyTheOwnerTakesForTheStreetThatMakesItsGroupWhole) {
+    geef(1, {12, 14, 6});
+    geef(2, {15, 7});
+    geef(3, {9, 10});
+    sp.spelergeld[1] = 3000;
+    const std::vector<Ruilkeuze> lijst = Sterkecomputer::deals(g.bord, sp, 1, 3000);
+    ASSERT_FALSE(lijst.empty());
+    for (const Ruilkeuze& k : lijst) {
+        SCOPED_TRACE(testing::Message() << "f " << k.f << " f2 " << k.f2 << " geld " << k.geld);
+        EXPECT_EQ(k.w, 15);
+        EXPECT_EQ(k.w2, 0);
+        EXPECT_EQ(k.o, 2);
+        for (int f : {k.f, k.f2}) {
+            if (f == 0) continue;
+            EXPECT_EQ(sp.eigenaar[size_t(f)], 1);
+            EXPECT_NE(f, 12);
+            EXPECT_NE(f, 14);
+        }
+        // It leaves the money for a house on each street of the group.
+        EXPECT_LE(k.geld, 3000 - 3 * huisprijs(3) - 100);
+        if (!k.isDeal()) {
+            EXPECT_TRUE(swapAkkoord(swapwinsten(g.bord, sp, 1, 2, k.w, k.f)));
+            continue;
+        }
+        // The owner's rules say yes to this amount and no to one less.
+        const auto eens = [&](int geld) {
+            Ruilmerken merk{};
+            for (int t : {k.w, k.w2})
+                if (t != 0) merk[size_t(t)] = 1;
+            for (int t : {k.f, k.f2})
+                if (t != 0) merk[size_t(t)] = 2;
+            Ruilgelden gelden{};
+            gelden[2] = int16_t(geld);
+            return beoordeelVoorstel(g.bord, sp, 1, {2}, merk, gelden).akkoord;
+        };
+        EXPECT_TRUE(eens(k.geld));
+        // (A money amount of 0 would make it a plain swap, judged by the swap rules.)
+        const int minder = k.geld - 1 == 0 ? -1 : k.geld - 1;
+        if (minder >= -1500 && (k.f != 0 || minder >= 1)) {
+            EXPECT_FALSE(eens(minder));
+        }
+    }
+}
+
+TEST_F(Sterktafel, ItMakesNoDealItCannotPayOrThatHandsTheOwnerAGroup) {
+    geef(1, {12, 14, 9});
+    geef(2, {15, 7, 10});
+    // 9 would make player 2's group 2 whole: never part of a deal.
+    for (const Ruilkeuze& k : Sterkecomputer::deals(g.bord, sp, 1, 5000)) {
+        EXPECT_NE(k.f, 9);
+        EXPECT_NE(k.f2, 9);
+    }
+    // Too little money to pay and still build.
+    EXPECT_TRUE(Sterkecomputer::deals(g.bord, sp, 1, 300).empty());
+    // The owner is a person: no deal (a person is asked by a request, when at all).
+    sp.computerspeler[2] = 0;
+    EXPECT_TRUE(Sterkecomputer::deals(g.bord, sp, 1, 5000).empty());
+    // The missing street is the bank's: nothing to deal for.
+    sp.computerspeler[2] = 1;
+    sp.eigenaar[15] = 0;
+    EXPECT_TRUE(Sterkecomputer::deals(g.bord, sp, 1, 5000).empty());
+    // A house on the owner's group stands in the way.
+    sp.eigenaar[15] = 2;
+    sp.huizen[7] = 1;
+    sp.eigenaar[9] = 2;
+    sp.eigenaar[6] = 1;
+    for (const Ruilkeuze& k : Sterkecomputer::deals(g.bord, sp, 1, 5000))
+        EXPECT_NE(k.f, 7);
+}
+
+// Group 7 is 32, 33 and 35.
+TEST_F(Sterktafel, BothStreetsOfOneOwnerComeInOneDeal) {
+    geef(1, {32, 6, 26});
+    geef(2, {33, 35});
+    sp.spelergeld[1] = 9000;
+    const std::vector<Ruilkeuze> lijst = Sterkecomputer::deals(g.bord, sp, 1, 9000);
+    ASSERT_FALSE(lijst.empty());
+    EXPECT_EQ(lijst[0].o, 2);
+    EXPECT_EQ(std::min(lijst[0].w, lijst[0].w2), 33);
+    EXPECT_EQ(std::max(lijst[0].w, lijst[0].w2), 35);
+    EXPECT_TRUE(lijst[0].isDeal());
+}
+
+TEST_F(Sterktafel, TheSearchOffersItsBestDealFirstAndEndsAfterAFew) {
+    geef(1, {12, 14, 6, 26, 2});
+    geef(2, {15});
+    sp.spelergeld[1] = 4000;
+    const std::vector<Ruilkeuze> lijst = Sterkecomputer::deals(g.bord, sp, 1, 4000);
+    ASSERT_FALSE(lijst.empty());
+    ASSERT_TRUE(sterk.begintRuilzoek(g, 1));
+    for (size_t i = 0; i < std::min<size_t>(lijst.size(), 4); ++i) {
+        const Ruilkeuze k = sterk.volgendeRuil(g, 1, false);
+        EXPECT_EQ(k.soort, Ruilkeuze::Soort::swap);
+        EXPECT_EQ(k.f, lijst[i].f);
+        EXPECT_EQ(k.geld, lijst[i].geld);
+    }
+    EXPECT_EQ(sterk.volgendeRuil(g, 1, false).soort, Ruilkeuze::Soort::niets);
+}
+
+// Player 2 is a person who holds the street player 1 wants; the standard search would ask for it
+// at every end of a turn.
+TEST_F(Sterktafel, ItAsksAPersonAtMostOnceARoundAndNotAgainOnTheSameBoard) {
+    geef(1, {12, 14, 2, 7});
+    geef(2, {15});
+    geef(3, {6, 16, 26, 38, 40});
+    sp.computerspeler[2] = 0;
+    const auto vraagt = [&] {
+        if (!sterk.begintRuilzoek(g, 1)) return false;
+        const Ruilkeuze k = sterk.volgendeRuil(g, 1, false);
+        return k.soort == Ruilkeuze::Soort::verzoek && k.w == 15;
+    };
+    Standaardcomputer standaard{7};
+    ASSERT_TRUE(standaard.begintRuilzoek(g, 1));
+    ASSERT_EQ(standaard.volgendeRuil(g, 1, false).soort, Ruilkeuze::Soort::verzoek);
+    EXPECT_TRUE(vraagt());
+    // The same round, and the next with nothing changed: not again.
+    EXPECT_FALSE(vraagt());
+    sp.ronde = 2;
+    EXPECT_FALSE(vraagt());
+    // Something changed hands: a new question, once.
+    sp.eigenaar[36] = 3;
+    EXPECT_TRUE(vraagt());
+    EXPECT_FALSE(vraagt());
+    // The box "Niet ruilen" keeps the person out of it altogether.
+    sp.ronde = 3;
+    sp.eigenaar[36] = 0;
+    ASSERT_TRUE(sterk.begintRuilzoek(g, 1));
+    EXPECT_EQ(sterk.volgendeRuil(g, 1, true).soort, Ruilkeuze::Soort::niets);
 }
 
 }  // namespace

@@ -122,6 +122,12 @@ TEST_F(Vals, MoneyInASwapThatCannotBePaidIsNotMoved) {
         {"money alone, asked of the owner", {Ruilkeuze::Soort::swap, 4, 2, 0, -100}},
         {"no square and no money", {Ruilkeuze::Soort::swap, 4, 2, 0, 0}},
         {"money for the seeker's own square", {Ruilkeuze::Soort::swap, 12, 1, 2, 100}},
+        {"the same street twice", {Ruilkeuze::Soort::swap, 4, 2, 2, 0, 4}},
+        {"a second street that is not the owner's", {Ruilkeuze::Soort::swap, 4, 2, 2, 0, 12}},
+        {"a second square given without a first", {Ruilkeuze::Soort::swap, 4, 2, 0, 100, 0, 12}},
+        {"the same square given twice", {Ruilkeuze::Soort::swap, 4, 2, 2, 0, 0, 2}},
+        {"a second square given that is not the seeker's",
+         {Ruilkeuze::Soort::swap, 4, 2, 2, 0, 0, 14}},
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.wat);
@@ -144,6 +150,14 @@ TEST_F(Vals, MoneyInASwapThatCannotBePaidIsNotMoved) {
     EXPECT_EQ(sp.eigenaar[14], 1);
     EXPECT_FLOAT_EQ(geld(1), 10300);
     EXPECT_FLOAT_EQ(geld(2), 10000);
+    // Two squares each way, with no money.
+    vals->ruil = {Ruilkeuze::Soort::swap, 2, 2, 4, 0, 7, 14};
+    geef(2, {7});
+    EXPECT_EQ(e.ruilen().computerRuilzoek(), Ruilen::Uitkomst::gedaan);
+    EXPECT_EQ(sp.eigenaar[2], 1);
+    EXPECT_EQ(sp.eigenaar[7], 1);
+    EXPECT_EQ(sp.eigenaar[4], 2);
+    EXPECT_EQ(sp.eigenaar[14], 2);
     EXPECT_FALSE(schendingVan(g));
 }
 

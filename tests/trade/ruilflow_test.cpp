@@ -187,6 +187,14 @@ TEST_F(Geldruil, TheMessageNamesTheMoneyBesideTheSquares) {
     EXPECT_EQ(sp.eigenaar[14], 2);
     EXPECT_EQ(sp.eigenaar[17], 1);
     EXPECT_FLOAT_EQ(geld(2), 6000 - 300 + 200);
+    // Second squares are named after the first, each side's money last.
+    geef(2, {7});
+    geef(1, {19, 20});
+    vast->bod = {Ruilkeuze::Soort::swap, 19, 1, 14, 50, 20, 7};
+    ASSERT_EQ(e.ruilen().computerRuilzoek(), Ruilen::Uitkomst::gedaan);
+    EXPECT_TRUE(gezegd(tekst(
+        229, "Bert", "Anna", straat(19) + QStringLiteral(", ") + straat(20),
+        straat(14) + QStringLiteral(", ") + straat(7) + QStringLiteral(", ") + geldtekst(g, 50))));
 }
 
 // Anna is a computer; Bert, who owns the street she wants, is a person.
