@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -78,6 +80,75 @@ Spelafloop speelSpel(const Simopties& o, const Game& basis, const std::optional<
     }
     return a;
 }
+
+// Threads that play the games of a run, each taking the next game when it has finished one, no
+// more than a window of games ahead of the one printed last, so the finished games waiting to
+// be printed stay few however long one game takes. The destructor stops and joins them.
+class Spelbanen {
+  public:
+    Spelbanen(int banen, Spelreeks reeks, std::function<Spelafloop(int64_t)> speel)
+        : speel_(std::move(speel)),
+          volgende_(reeks.eerste),
+          laatste_(reeks.laatste),
+          venster_(int64_t(banen) * 16),
+          gedrukt_(reeks.eerste) {
+        for (int d = 0; d < banen; ++d)
+            draden_.emplace_back([this] { werk(); });
+    }
+    Spelbanen(const Spelbanen&) = delete;
+    Spelbanen& operator=(const Spelbanen&) = delete;
+    ~Spelbanen() {
+        {
+            const std::lock_guard slot(m_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        for (std::thread& d : draden_)
+            d.join();
+    }
+
+    // Game i once it is played; games are taken in their order. Every game ends (the round
+    // limit and the runner's step limit see to that), so the wait does too.
+    Spelafloop neem(int64_t i) {
+        std::unique_lock slot(m_);
+        cv_.wait(slot, [&] { return klaar_.count(i) > 0; });
+        Spelafloop a = std::move(klaar_[i]);
+        klaar_.erase(i);
+        gedrukt_ = i + 1;
+        slot.unlock();
+        cv_.notify_all();
+        return a;
+    }
+
+  private:
+    void werk() {
+        for (;;) {
+            int64_t i = 0;
+            {
+                std::unique_lock slot(m_);
+                cv_.wait(slot, [&] {
+                    return stop_ || volgende_ > laatste_ || volgende_ < gedrukt_ + venster_;
+                });
+                if (stop_ || volgende_ > laatste_) return;
+                i = volgende_++;
+            }
+            Spelafloop a = speel_(i);
+            {
+                const std::lock_guard slot(m_);
+                klaar_[i] = std::move(a);
+            }
+            cv_.notify_all();
+        }
+    }
+
+    std::function<Spelafloop(int64_t)> speel_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::map<int64_t, Spelafloop> klaar_;
+    int64_t volgende_, laatste_, venster_, gedrukt_;
+    bool stop_ = false;
+    std::vector<std::thread> draden_;
+};
 
 // --merge: the outputs of the shards of one run, in any order, become the output of that run.
 int voegDelenSamen(const Simopties& o, QTextStream& uit, QTextStream& fout) {
@@ -239,52 +310,32 @@ int draaiSimulatie(const Simopties& o, QTextStream& uit, QTextStream& fout,
     int64_t vragen = 0;
     QElapsedTimer stopwatch;
     stopwatch.start();
-    // Games are played in batches, side by side on --jobs threads, and printed in their order
-    // once the batch is done: the output does not depend on which thread finished first, and a
-    // batch holds only a few games' lines at a time.
-    const int64_t partij = o.banen == 1 ? 1 : int64_t(o.banen) * 4;
-    std::vector<Spelafloop> afloop;
-    for (int64_t begin = reeks.eerste; begin <= reeks.laatste; begin += partij) {
-        const int64_t aantal = std::min(partij, reeks.laatste - begin + 1);
-        afloop.assign(size_t(aantal), {});
-        const auto speel = [&](int64_t k) {
-            afloop[size_t(k)] = speelSpel(o, *basis, stand, zaad, begin + k);
-        };
-        if (o.banen == 1 || aantal == 1) {
-            for (int64_t k = 0; k < aantal; ++k)
-                speel(k);
-        } else {
-            std::atomic<int64_t> volgende{0};
-            std::vector<std::thread> draden;
-            for (int d = 0; d < std::min<int64_t>(o.banen, aantal); ++d)
-                draden.emplace_back([&] {
-                    for (int64_t k = volgende++; k < aantal; k = volgende++)
-                        speel(k);
-                });
-            for (std::thread& d : draden)
-                d.join();
+    // With --jobs the games are played side by side on threads, each taking the next game as
+    // it finishes one, and printed here in their order as soon as each is done: the output does
+    // not depend on which thread finished first.
+    std::unique_ptr<Spelbanen> banen;
+    if (o.banen > 1 && reeks.laatste > reeks.eerste)
+        banen = std::make_unique<Spelbanen>(
+            o.banen, reeks, [&](int64_t i) { return speelSpel(o, *basis, stand, zaad, i); });
+    for (int64_t i = reeks.eerste; i <= reeks.laatste; ++i) {
+        const uint64_t seed = zaad + uint64_t(i - 1);
+        const Spelafloop a = banen ? banen->neem(i) : speelSpel(o, *basis, stand, zaad, i);
+        const Spelverslag& v = a.verslag;
+        uit << a.log;
+        if (telling.stoelen.isEmpty()) telling.stoelen = a.stoelen;
+        vragen += a.vragen;
+        telling.swaps += a.swaps;
+        if (v.afloop == Afloop::Schending || v.afloop == Afloop::Vastgelopen) {
+            uit.flush();
+            fout << kProgramma << uitslagregel(i, seed, v) << '\n';
+            return 1;
         }
-        for (int64_t k = 0; k < aantal; ++k) {
-            const int64_t i = begin + k;
-            const uint64_t seed = zaad + uint64_t(i - 1);
-            Spelafloop& a = afloop[size_t(k)];
-            const Spelverslag& v = a.verslag;
-            uit << a.log;
-            if (telling.stoelen.isEmpty()) telling.stoelen = a.stoelen;
-            vragen += a.vragen;
-            telling.swaps += a.swaps;
-            if (v.afloop == Afloop::Schending || v.afloop == Afloop::Vastgelopen) {
-                uit.flush();
-                fout << kProgramma << uitslagregel(i, seed, v) << '\n';
-                return 1;
-            }
-            if (!o.stil) uit << uitslagregel(i, seed, v) << '\n';
-            telling.tel(v);
-            if (a.bewaarfout) {
-                uit.flush();
-                fout << kProgramma << *a.bewaarfout << '\n';
-                return 2;
-            }
+        if (!o.stil) uit << uitslagregel(i, seed, v) << '\n';
+        telling.tel(v);
+        if (a.bewaarfout) {
+            uit.flush();
+            fout << kProgramma << *a.bewaarfout << '\n';
+            return 2;
         }
     }
     const qint64 duur = stopwatch.nsecsElapsed();
