@@ -40,8 +40,9 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 
 # Debian keeps games in /usr/games, which is on every user's PATH (root's PATH lacks it).
 export PATH="$PATH:/usr/games"
-for f in /usr/games/kavelrij /usr/games/kavelrij-sim \
+for f in /usr/games/kavelrij /usr/games/kavelrij-sim /usr/games/kavelrij-server \
          /usr/share/man/man6/kavelrij.6.gz /usr/share/man/man6/kavelrij-sim.6.gz \
+         /usr/share/man/man6/kavelrij-server.6.gz \
          /usr/share/doc/kavelrij/copyright /usr/share/doc/kavelrij/changelog.gz \
          /usr/share/kavelrij/screenshots/kavelrij.png \
          /usr/share/applications/nl.kavelrij.Kavelrij.desktop \
@@ -62,12 +63,12 @@ if command -v appstreamcli >/dev/null; then
 fi
 
 # The manual pages are found by name and render without a complaint.
-for page in kavelrij kavelrij-sim; do
+for page in kavelrij kavelrij-sim kavelrij-server; do
   man -w "$page" >/dev/null || fail "man $page finds no page"
   warnings=$(MANWIDTH=80 man --warnings "$page" 2>&1 >/dev/null || true)
   [ -z "$warnings" ] || fail "man $page: $warnings"
 done
-echo "man: kavelrij(6) and kavelrij-sim(6) are installed"
+echo "man: kavelrij(6), kavelrij-sim(6) and kavelrij-server(6) are installed"
 
 # The installed kavelrij-sim plays seeded games on every built-in board, the same way twice.
 (cd "$scratch" && for v in 1 2 4 6; do kavelrij-sim --games 3 --seed 7 --variant "$v" --quiet 2>/dev/null; done) \
@@ -76,6 +77,24 @@ echo "man: kavelrij(6) and kavelrij-sim(6) are installed"
   > "$scratch/sim2.txt"
 cmp -s "$scratch/sim1.txt" "$scratch/sim2.txt" || fail "kavelrij-sim is not repeatable"
 echo "kavelrij-sim: $(grep -c . "$scratch/sim1.txt") summary lines on four boards"
+
+# The installed server hosts a game on loopback that two joined clients play as kavelrij-sim
+# plays it locally; every wait is bounded.
+timeout 60 kavelrij-server --listen 127.0.0.1:0 --players 2 --seed 8 --rules "" \
+  --join-timeout 20 >"$scratch/server.log" 2>&1 &
+for _ in $(seq 100); do grep -q "listening on" "$scratch/server.log" && break; sleep 0.1; done
+poort=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$scratch/server.log")
+[ -n "$poort" ] || fail "kavelrij-server did not start: $(cat "$scratch/server.log")"
+timeout 60 kavelrij-sim --join "127.0.0.1:$poort" --name Anna >"$scratch/anna.txt" 2>/dev/null &
+anna=$!
+for _ in $(seq 100); do grep -q "Anna joined" "$scratch/server.log" && break; sleep 0.1; done
+timeout 60 kavelrij-sim --join "127.0.0.1:$poort" --name Max >"$scratch/max.txt" 2>/dev/null ||
+  fail "kavelrij-sim --join failed"
+wait "$anna" || fail "kavelrij-sim --join failed"
+lokaal=$(kavelrij-sim --players 2 --seed 8 --rules "" 2>/dev/null | head -1)
+[ "$(cat "$scratch/anna.txt")" = "$lokaal" ] && [ "$(cat "$scratch/max.txt")" = "$lokaal" ] ||
+  fail "the hosted game differs from the local one: $(cat "$scratch/anna.txt") / $lokaal"
+echo "kavelrij-server: a hosted game of two joined clients ends as the local one ($lokaal)"
 
 # The installed game starts offscreen with a fresh home, asks for its language (the first
 # start) and keeps running; its folder appears in the user's data home and nothing appears

@@ -134,9 +134,8 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
         fout << kProgramma
              << (welkom
                      ? QStringLiteral("the host has said nothing for %1 s").arg(o.stilteMs / 1000)
-                     : QStringLiteral("no answer from %1:%2 within %3 s")
-                           .arg(o.host)
-                           .arg(o.poort)
+                     : QStringLiteral("no answer from %1 within %2 s")
+                           .arg(o.adres.toString())
                            .arg(o.verbindMs / 1000))
              << '\n';
         klaar(verbonden ? 1 : 2);
@@ -151,10 +150,8 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
         if (code < 0)
             fout << kProgramma
                  << (verbonden ? QStringLiteral("the host closed the connection before the end")
-                               : QStringLiteral("cannot reach %1:%2: %3")
-                                     .arg(o.host)
-                                     .arg(o.poort)
-                                     .arg(sok.errorString()))
+                               : QStringLiteral("cannot reach %1: %2")
+                                     .arg(o.adres.toString(), sok.errorString()))
                  << '\n';
         klaar(verbonden ? 1 : 2);
     });
@@ -176,8 +173,8 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
             }
             welkom = true;
             speler = std::make_unique<Strategiespeler>(basisSpel(w->variant, w->taal), o.strategie);
-            fout << kProgramma << "seated at " << o.host << ':' << o.poort << " as player "
-                 << w->speler << " of " << w->spelers << ", seed " << w->seed << '\n';
+            fout << kProgramma << "seated at " << o.adres.toString() << " as player " << w->speler
+                 << " of " << w->spelers << ", seed " << w->seed << '\n';
         } else if (const auto* g = std::get_if<Geweigerd>(&b)) {
             fout << kProgramma << "the host refused: " << g->reden << '\n';
             klaar(1);
@@ -201,11 +198,7 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
         fout.flush();
     });
     klok.start(o.verbindMs);
-    QUrl url;
-    url.setScheme(QStringLiteral("ws"));
-    url.setHost(o.host);
-    url.setPort(o.poort);
-    sok.open(url);
+    sok.open(o.adres);
     lus.exec();
     sok.disconnect();
     sok.close();

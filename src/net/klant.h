@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QTextStream>
+#include <QUrl>
 
 #include <cstdint>
 #include <memory>
@@ -31,8 +32,7 @@ class Strategiespeler {
 };
 
 struct Klantopties {
-    QString host;
-    quint16 poort = 0;
+    QUrl adres;  // ws://HOST:PORT, or wss://... through a proxy that ends TLS
     QString naam;
     Strategie strategie = Strategie::standaard;
     int verbindMs = 10000;  // the connection and the host's welcome

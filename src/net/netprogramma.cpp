@@ -229,8 +229,22 @@ MeedoenoptiesLezing leesMeedoenopties(const QStringList& argumenten) {
                                        QStringLiteral("--seats")};
     while (lezer.volgende(bekend, naam, w)) {
         if (naam == u"--join") {
-            if (!leesAdres(w, &o.host, &o.poort) || o.poort == 0)
-                return fout(QStringLiteral("--join needs ADDRESS:PORT, such as 127.0.0.1:4000"));
+            QString host;
+            quint16 poort = 0;
+            if (w.startsWith(u"ws://") || w.startsWith(u"wss://")) {
+                // A host behind a reverse proxy: its address as the proxy serves it.
+                o.adres = QUrl(w, QUrl::StrictMode);
+                if (!o.adres.isValid() || o.adres.host().isEmpty())
+                    return fout(QStringLiteral("--join: \"%1\" is not a WebSocket address").arg(w));
+            } else if (leesAdres(w, &host, &poort) && poort != 0) {
+                o.adres.setScheme(QStringLiteral("ws"));
+                o.adres.setHost(host);
+                o.adres.setPort(poort);
+            } else {
+                return fout(
+                    QStringLiteral("--join needs ADDRESS:PORT, such as 127.0.0.1:4000, or "
+                                   "a ws:// or wss:// address"));
+            }
         } else if (naam == u"--name") {
             o.naam = w.trimmed();
             if (o.naam.isEmpty() || o.naam.size() > kMaxNaam)
@@ -253,12 +267,14 @@ MeedoenoptiesLezing leesMeedoenopties(const QStringList& argumenten) {
 QString meedoenGebruik() {
     return QStringLiteral(
         "\n"
-        "usage: kavelrij-sim --join ADDRESS:PORT --name NAME [--seats STRATEGY]\n"
+        "usage: kavelrij-sim --join ADDRESS:PORT|URL --name NAME [--seats STRATEGY]\n"
         "Sits down at a game hosted by kavelrij-server and plays one seat by a strategy, then\n"
         "prints the game's result line.\n"
-        "  --join A:P      the host's address and port\n"
+        "  --join A:P      the host's address and port, or a wss:// address of a host behind a\n"
+        "                  reverse proxy with TLS\n"
         "  --name NAME     the player's name at the table (up to 24 characters)\n"
-        "  --seats S       the strategy of the seat: standard or random (default standard)\n"
+        "  --seats S       the strategy of the seat: standard, strong or random (default\n"
+        "                  standard)\n"
         "Exit codes: 0 the game was played, 1 the host refused or went away, 2 bad options or\n"
         "no host there.\n");
 }

@@ -5,6 +5,7 @@
 
 #include "net/tafel.h"
 #include "net/klant.h"
+#include "net/testklant.h"
 #include "property/bouwregels.h"
 #include "state/bordregels.h"
 
@@ -22,61 +23,6 @@
 #include <memory>
 
 namespace {
-
-// A client driven by the host's own waits: it answers each question by the standard strategy,
-// after doing whatever `bijVraag` does first.
-class Testklant : public QObject {
-  public:
-    Testklant(QString naam, quint16 poort, int protocol = kProtocolversie)
-        : naam_(std::move(naam)), protocol_(protocol) {
-        connect(&sok, &QWebSocket::connected, this, [this] {
-            Hallo h;
-            h.protocol = protocol_;
-            h.naam = naam_;
-            stuur(codeer(NaarHost{h}));
-        });
-        connect(&sok, &QWebSocket::textMessageReceived, this,
-                [this](const QString& t) { ontvang(t); });
-        connect(&sok, &QWebSocket::disconnected, this, [this] { gesloten = true; });
-        sok.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(poort)));
-    }
-    void stuur(const QByteArray& b) { sok.sendTextMessage(QString::fromUtf8(b)); }
-
-    std::function<void(Testklant&, const Vraag&)> bijVraag;
-    bool antwoordt = true;
-    QWebSocket sok;
-    std::optional<Welkom> welkom;
-    QStringList fouten;  // the reasons of refused messages
-    QString geweigerd;
-    QString uitslag;
-    bool gesloten = false;
-    int vragen = 0;
-
-  private:
-    void ontvang(const QString& tekst) {
-        const Lezing<NaarKlant> l = leesNaarKlant(tekst.toUtf8());
-        ASSERT_TRUE(l.bericht) << l.fout.toStdString();
-        const NaarKlant& b = *l.bericht;
-        if (const auto* w = std::get_if<Welkom>(&b)) {
-            welkom = *w;
-            speler_ = std::make_unique<Strategiespeler>(basisSpel(w->variant, w->taal),
-                                                        Strategie::standaard);
-        } else if (const auto* v = std::get_if<Vraag>(&b)) {
-            ++vragen;
-            if (bijVraag) bijVraag(*this, *v);
-            if (antwoordt && speler_) stuur(codeer(NaarHost{speler_->beantwoord(*v)}));
-        } else if (const auto* f = std::get_if<Fout>(&b)) {
-            fouten << f->reden;
-        } else if (const auto* g = std::get_if<Geweigerd>(&b)) {
-            geweigerd = g->reden;
-        } else if (const auto* u = std::get_if<Uitslag>(&b)) {
-            uitslag = u->regel;
-        }
-    }
-    QString naam_;
-    int protocol_;
-    std::unique_ptr<Strategiespeler> speler_;
-};
 
 // Short limits, so a test that goes wrong ends within seconds.
 Tafelopties snelleTafel(int spelers, std::vector<std::pair<int, Strategie>> computers,
@@ -100,18 +46,6 @@ Spelverslag lokaal(int spelers, uint64_t seed, int maxRondes) {
     Simspel spel(*basis, seed, {});
     spel.nieuw(spelers, Huisregels{});
     return spel.speel(maxRondes);
-}
-
-// Runs the event loop until `klaar` or `ms` pass.
-bool wachtOp(int ms, const std::function<bool()>& klaar) {
-    QElapsedTimer t;
-    t.start();
-    while (!klaar() && t.elapsed() < ms) {
-        QEventLoop lus;
-        QTimer::singleShot(10, &lus, &QEventLoop::quit);
-        lus.exec();
-    }
-    return klaar();
 }
 
 class TafelTest : public ::testing::Test {
@@ -341,4 +275,29 @@ TEST(Netvoering, VerdeAflossingenEnGebouwenWordenGeweigerd) {
     EXPECT_EQ(voerBouwenUit(bord, arm, 1, {a}, &geweigerd), 0);
     EXPECT_EQ(geweigerd, 1);
     EXPECT_EQ(arm.huizen[size_t(a)], 0);
+}
+
+// A chat line goes to everyone at the table with the sender's name; one too long, one with a line
+// break and one from a connection that has not greeted are refused.
+TEST_F(TafelTest, EenChatregelGaatNaarIedereenAanTafel) {
+    open(snelleTafel(3, {{1, Strategie::standaard}}));
+    Testklant max(QStringLiteral("Max"), tafel->poort());
+    Testklant sofie(QStringLiteral("Sofie"), tafel->poort());
+    ASSERT_TRUE(wachtOp(3000, [&] { return max.welkom && sofie.welkom; }));
+    max.stuur(codeer(NaarHost{Chat{QStringLiteral("<b>goed gespeeld</b> & zo")}}));
+    ASSERT_TRUE(wachtOp(3000, [&] {
+        return sofie.meldingen.contains(QStringLiteral("Max: <b>goed gespeeld</b> & zo")) &&
+               max.meldingen.contains(QStringLiteral("Max: <b>goed gespeeld</b> & zo"));
+    }));
+    max.stuur(codeer(NaarHost{Chat{QString(kMaxChat + 1, u'a')}}));
+    max.stuur(codeer(NaarHost{Chat{QStringLiteral("twee\nregels")}}));
+    QWebSocket vreemde;
+    vreemde.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(tafel->poort())));
+    ASSERT_TRUE(wachtOp(3000, [&] { return vreemde.state() == QAbstractSocket::ConnectedState; }));
+    vreemde.sendTextMessage(QString::fromUtf8(codeer(NaarHost{Chat{QStringLiteral("spam")}})));
+    ASSERT_TRUE(wachtOp(3000, [&] { return max.fouten.size() == 2 && tafel->weigeringen() == 3; }));
+    EXPECT_TRUE(max.fouten[0].contains(QStringLiteral("longer than")));
+    EXPECT_TRUE(max.fouten[1].contains(QStringLiteral("control character")));
+    EXPECT_FALSE(sofie.meldingen.join(u'\n').contains(QStringLiteral("spam")));
+    EXPECT_EQ(sofie.meldingen.filter(QStringLiteral("Max: ")).size(), 1);
 }

@@ -1,0 +1,93 @@
+#pragma once
+
+// What the network tests share: a client in the same process as the host, and a bounded wait.
+
+#include "net/bericht.h"
+#include "net/klant.h"
+#include "sim/simulatie.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QObject>
+#include <QTimer>
+#include <QUrl>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// A client driven by the host's own waits: it answers each question by the standard strategy,
+// after doing whatever `bijVraag` does first.
+class Testklant : public QObject {
+  public:
+    Testklant(QString naam, quint16 poort, int protocol = kProtocolversie,
+              Strategie strategie = Strategie::standaard)
+        : naam_(std::move(naam)), protocol_(protocol), strategie_(strategie) {
+        connect(&sok, &QWebSocket::connected, this, [this] {
+            Hallo h;
+            h.protocol = protocol_;
+            h.naam = naam_;
+            stuur(codeer(NaarHost{h}));
+        });
+        connect(&sok, &QWebSocket::textMessageReceived, this,
+                [this](const QString& t) { ontvang(t); });
+        connect(&sok, &QWebSocket::disconnected, this, [this] { gesloten = true; });
+        sok.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(poort)));
+    }
+    void stuur(const QByteArray& b) { sok.sendTextMessage(QString::fromUtf8(b)); }
+
+    std::function<void(Testklant&, const Vraag&)> bijVraag;
+    bool antwoordt = true;
+    QWebSocket sok;
+    std::optional<Welkom> welkom;
+    QStringList fouten;  // the reasons of refused messages
+    QString geweigerd;
+    QString uitslag;
+    QStringList meldingen;  // "name: text" for a chat line
+    bool gesloten = false;
+    int vragen = 0;
+
+  private:
+    void ontvang(const QString& tekst) {
+        const Lezing<NaarKlant> l = leesNaarKlant(tekst.toUtf8());
+        ASSERT_TRUE(l.bericht) << l.fout.toStdString();
+        const NaarKlant& b = *l.bericht;
+        if (const auto* w = std::get_if<Welkom>(&b)) {
+            welkom = *w;
+            speler_ = std::make_unique<Strategiespeler>(basisSpel(w->variant, w->taal), strategie_);
+        } else if (const auto* v = std::get_if<Vraag>(&b)) {
+            ++vragen;
+            if (bijVraag) bijVraag(*this, *v);
+            if (antwoordt && speler_) stuur(codeer(NaarHost{speler_->beantwoord(*v)}));
+        } else if (const auto* f = std::get_if<Fout>(&b)) {
+            fouten << f->reden;
+        } else if (const auto* g = std::get_if<Geweigerd>(&b)) {
+            geweigerd = g->reden;
+        } else if (const auto* u = std::get_if<Uitslag>(&b)) {
+            uitslag = u->regel;
+        } else if (const auto* m = std::get_if<Melding>(&b)) {
+            meldingen << (m->van.isEmpty() ? m->tekst : m->van + QStringLiteral(": ") + m->tekst);
+        }
+    }
+    QString naam_;
+    int protocol_;
+    Strategie strategie_;
+    std::unique_ptr<Strategiespeler> speler_;
+};
+
+
+// Runs the event loop until `klaar` or `ms` pass.
+inline bool wachtOp(int ms, const std::function<bool()>& klaar) {
+    QElapsedTimer t;
+    t.start();
+    while (!klaar() && t.elapsed() < ms) {
+        QEventLoop lus;
+        QTimer::singleShot(10, &lus, &QEventLoop::quit);
+        lus.exec();
+    }
+    return klaar();
+}
+
