@@ -677,6 +677,7 @@ QByteArray codeer(const NaarHost& b) {
         o.insert(QStringLiteral("type"), QStringLiteral("hallo"));
         o.insert(QStringLiteral("protocol"), h->protocol);
         o.insert(QStringLiteral("naam"), h->naam);
+        if (!h->wachtwoord.isEmpty()) o.insert(QStringLiteral("wachtwoord"), h->wachtwoord);
     } else if (const auto* a = std::get_if<Beslissing>(&b)) {
         o = antwoordObject(*a);
     } else if (const auto* c = std::get_if<Chat>(&b)) {
@@ -729,6 +730,10 @@ Lezing<NaarHost> leesNaarHost(const QByteArray& data) {
         h.protocol = int(l.geheel("protocol", 0, kI32Max));
         h.naam = l.tekst("naam", kMaxNaam, true).trimmed();
         if (l.goed() && h.naam.isEmpty()) l.fout(QStringLiteral("the name is empty"));
+        if (l.heeft("wachtwoord")) {
+            h.wachtwoord = l.tekst("wachtwoord", kMaxWachtwoord, true);
+            if (l.goed() && h.wachtwoord.isEmpty()) l.fout(QStringLiteral("the password is empty"));
+        }
         b = h;
     } else if (type == u"antwoord") {
         b = leesAntwoord(l, *o, uit.fout);

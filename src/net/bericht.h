@@ -30,6 +30,7 @@ inline constexpr qsizetype kMaxNaarKlant = 256 * 1024;
 inline constexpr int kMaxNaam = 24;
 inline constexpr int kMaxTekst = 1000;
 inline constexpr int kMaxChat = 200;
+inline constexpr int kMaxWachtwoord = 64;
 
 // The decisions of a seat (port/stoel.h), one per question.
 enum class Vraagsoort : uint8_t {
@@ -71,6 +72,7 @@ struct Zoekstand {
 struct Hallo {
     int protocol = kProtocolversie;
     QString naam;
+    QString wachtwoord;  // the table's password, when it has one (sent only then)
 };
 
 // The answer to question `id`, for the seat of player `speler` (as the question named it).

@@ -144,6 +144,7 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
         verbonden = true;
         Hallo h;
         h.naam = o.naam;
+        h.wachtwoord = o.wachtwoord;
         sok.sendTextMessage(QString::fromUtf8(codeer(NaarHost{h})));
     });
     QObject::connect(&sok, &QWebSocket::disconnected, &lus, [&] {

@@ -34,6 +34,7 @@ class Strategiespeler {
 struct Klantopties {
     QUrl adres;  // ws://HOST:PORT, or wss://... through a proxy that ends TLS
     QString naam;
+    QString wachtwoord;
     Strategie strategie = Strategie::standaard;
     int verbindMs = 10000;  // the connection and the host's welcome
     int stilteMs = 600000;  // the longest the host may say nothing while the game runs

@@ -49,6 +49,13 @@ struct Optielezer {
     }
 };
 
+bool geldigWachtwoord(const QString& w) {
+    if (w.isEmpty() || w.size() > kMaxWachtwoord) return false;
+    for (QChar c : w)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return false;
+    return true;
+}
+
 std::optional<int> seconden(const QString& w) {
     bool ok = false;
     const int n = w.toInt(&ok);
@@ -73,7 +80,8 @@ ServeroptiesLezing leesServeropties(const QStringList& argumenten) {
     static const QStringList eigen = {
         QStringLiteral("--listen"),         QStringLiteral("--computers"),
         QStringLiteral("--tables"),         QStringLiteral("--answer-timeout"),
-        QStringLiteral("--reconnect-wait"), QStringLiteral("--join-timeout")};
+        QStringLiteral("--reconnect-wait"), QStringLiteral("--join-timeout"),
+        QStringLiteral("--password")};
     QStringList doorgeven;
     QString computers;
     Optielezer lezer(argumenten);
@@ -86,6 +94,12 @@ ServeroptiesLezing leesServeropties(const QStringList& argumenten) {
                 return fout(QStringLiteral("--listen needs ADDRESS:PORT, such as 127.0.0.1:4000"));
         } else if (naam == u"--computers") {
             computers = w;
+        } else if (naam == u"--password") {
+            o.tafel.wachtwoord = w;
+            if (!geldigWachtwoord(w))
+                return fout(QStringLiteral("--password must have 1 to %1 characters and no control "
+                                           "characters")
+                                .arg(kMaxWachtwoord));
         } else if (naam == u"--tables") {
             bool ok = false;
             o.tafels = w.toInt(&ok);
@@ -152,6 +166,7 @@ QString serverGebruik() {
         "                       [--language 1|2] [--rules LIST] [--max-rounds R]\n"
         "                       [--computers LIST] [--tables N] [--answer-timeout SECONDS]\n"
         "                       [--reconnect-wait SECONDS] [--join-timeout SECONDS]\n"
+        "                       [--password WORD]\n"
         "\n"
         "Hosts a game without a window: players join with kavelrij-sim --join; the host runs the\n"
         "game and logs joins, leaves, refusals and results.\n"
@@ -172,6 +187,8 @@ QString serverGebruik() {
         "  --reconnect-wait S    seconds the table waits for a player who dropped out to come\n"
         "                        back with the same name (default 60)\n"
         "  --join-timeout S      seconds to wait for every seat to be taken (default 600)\n"
+        "  --password W          only players who give this password may join (it travels\n"
+        "                        as plain text: put a proxy with TLS in front on the internet)\n"
         "Exit codes: 0 every table played, 1 a table was not filled or a game broke a rule,\n"
         "2 bad options or an address that cannot be listened on.\n");
 }
@@ -227,7 +244,7 @@ MeedoenoptiesLezing leesMeedoenopties(const QStringList& argumenten) {
     Optielezer lezer(argumenten);
     QString naam, w;
     static const QStringList bekend = {QStringLiteral("--join"), QStringLiteral("--name"),
-                                       QStringLiteral("--seats")};
+                                       QStringLiteral("--seats"), QStringLiteral("--password")};
     while (lezer.volgende(bekend, naam, w)) {
         if (naam == u"--join") {
             QString host;
@@ -246,6 +263,12 @@ MeedoenoptiesLezing leesMeedoenopties(const QStringList& argumenten) {
                     QStringLiteral("--join needs ADDRESS:PORT, such as 127.0.0.1:4000, or "
                                    "a ws:// or wss:// address"));
             }
+        } else if (naam == u"--password") {
+            o.wachtwoord = w;
+            if (!geldigWachtwoord(w))
+                return fout(QStringLiteral("--password must have 1 to %1 characters and no control "
+                                           "characters")
+                                .arg(kMaxWachtwoord));
         } else if (naam == u"--name") {
             o.naam = w.trimmed();
             if (o.naam.isEmpty() || o.naam.size() > kMaxNaam)
@@ -260,7 +283,8 @@ MeedoenoptiesLezing leesMeedoenopties(const QStringList& argumenten) {
         }
     }
     if (!lezer.fout.isEmpty())
-        return fout(lezer.fout + QStringLiteral(" (with --join only --name and --seats go)"));
+        return fout(lezer.fout +
+                    QStringLiteral(" (with --join only --name, --seats and --password go)"));
     if (o.naam.isEmpty()) return fout(QStringLiteral("--join needs --name NAME"));
     return {o, {}};
 }
@@ -269,6 +293,7 @@ QString meedoenGebruik() {
     return QStringLiteral(
         "\n"
         "usage: kavelrij-sim --join ADDRESS:PORT|URL --name NAME [--seats STRATEGY]\n"
+        "                    [--password WORD]\n"
         "Sits down at a game hosted by kavelrij-server and plays one seat by a strategy, then\n"
         "prints the game's result line.\n"
         "  --join A:P      the host's address and port, or a wss:// address of a host behind a\n"
@@ -276,6 +301,7 @@ QString meedoenGebruik() {
         "  --name NAME     the player's name at the table (up to 24 characters)\n"
         "  --seats S       the strategy of the seat: standard, strong or random (default\n"
         "                  standard)\n"
+        "  --password W    the table's password, when it has one\n"
         "Exit codes: 0 the game was played, 1 the host refused or went away, 2 bad options or\n"
         "no host there.\n");
 }

@@ -13,6 +13,8 @@
 #include <QWebSocketServer>
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 // --- The rules a client's end of turn is held to ------------------------------------------------
 
@@ -70,16 +72,66 @@ int voerAflossingenUit(const Bord& b, Spel& sp, int p, const std::vector<int>& v
         });
 }
 
+// The client sends what it built, not in which order; with the bank's supply of houses the order
+// matters (a hotel gives four houses back). Each step is the allowed one that keeps the supply
+// freest: a hotel first, then a house towards a hotel, on the group furthest on, then the lowest
+// street (even building); the rest by square.
 int voerBouwenUit(const Bord& b, Spel& sp, int p, const std::vector<int>& velden, int* geweigerd) {
-    return voerUit(
-        velden, geweigerd, [&](int s) { return magBouwen(b, sp, p, s); },
-        [&](int s) {
-            sp.spelergeld[size_t(p)] -= float(huisprijs(groepnummer(b, s)));
-            ++sp.huizen[size_t(s)];
-        });
+    std::array<int, kVelden + 1> doel{};
+    for (int s = 1; s <= kVelden; ++s)
+        doel[size_t(s)] = sp.huizen[size_t(s)];
+    std::vector<int> rest;
+    for (int s : velden)
+        if (s >= 1 && s <= kVelden) {
+            ++doel[size_t(s)];
+            rest.push_back(s);
+        }
+    const int buiten = int(velden.size() - rest.size());
+    const auto groepstand = [&](int s) {
+        int n = 0;
+        for (int t = 1; t <= kVelden; ++t)
+            if (isStraat(b, t) && groepnummer(b, t) == groepnummer(b, s)) n += sp.huizen[size_t(t)];
+        return n;
+    };
+    const auto sleutel = [&](int s) {
+        const int niveau = sp.huizen[size_t(s)];
+        return std::make_tuple(niveau == 4 ? 0 : 1, doel[size_t(s)] >= 5 ? 0 : 1, -groepstand(s),
+                               niveau, s);
+    };
+    int n = 0;
+    for (;;) {
+        std::optional<size_t> beste;
+        for (size_t i = 0; i < rest.size(); ++i)
+            if (magBouwen(b, sp, p, rest[i]) &&
+                (!beste || sleutel(rest[i]) < sleutel(rest[*beste])))
+                beste = i;
+        if (!beste) break;
+        const int s = rest[*beste];
+        sp.spelergeld[size_t(p)] -= float(huisprijs(groepnummer(b, s)));
+        ++sp.huizen[size_t(s)];
+        rest.erase(rest.begin() + std::ptrdiff_t(*beste));
+        ++n;
+    }
+    if (geweigerd) *geweigerd = int(rest.size()) + buiten;
+    return n;
 }
 
 // --- The table ----------------------------------------------------------------------------------
+
+namespace {
+
+// Compares every character whatever the first difference, so the time taken tells nothing of
+// where a guess went wrong.
+bool zelfdeWachtwoord(const QString& gegeven, const QString& juist) {
+    const QByteArray a = gegeven.toUtf8();
+    const QByteArray b = juist.toUtf8();
+    unsigned verschil = unsigned(a.size() ^ b.size());
+    for (qsizetype i = 0; i < b.size(); ++i)
+        verschil |= unsigned(uchar(b[i]) ^ uchar(i < a.size() ? a[i] : 0));
+    return verschil == 0;
+}
+
+}  // namespace
 
 struct Tafel::Verbinding {
     QPointer<QWebSocket> sok;
@@ -305,6 +357,11 @@ void Tafel::hallo(Verbinding* v, const Hallo& h) {
         weigerHallo(QStringLiteral("this table speaks protocol version %1, your program version %2")
                         .arg(kProtocolversie)
                         .arg(h.protocol));
+        return;
+    }
+    if (!zelfdeWachtwoord(h.wachtwoord, o_.wachtwoord)) {
+        weigerHallo(h.wachtwoord.isEmpty() ? QStringLiteral("the table has a password")
+                                           : QStringLiteral("the password is wrong"));
         return;
     }
     int stoel = 0;

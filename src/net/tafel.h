@@ -47,6 +47,7 @@ struct Tafelopties {
     // The seats the host's own computers play, by player number, and by which strategy.
     std::vector<std::pair<int, Strategie>> computers;
     int maxRondes = 1000;
+    QString wachtwoord;  // empty: anyone may join
     Tafelgrenzen grenzen;
 };
 

@@ -136,11 +136,17 @@ TEST(Bericht, ElkAntwoordKomtOngeschondenAan) {
     }
 }
 
-TEST(Bericht, DeGroetNoemtDeVersieEnDeNaam) {
-    const Lezing<NaarHost> l = leesNaarHost(codeer(NaarHost{Hallo{3, QStringLiteral(" Anna ")}}));
+TEST(Bericht, DeGroetNoemtDeVersieDeNaamEnHetWachtwoord) {
+    const Lezing<NaarHost> l =
+        leesNaarHost(codeer(NaarHost{Hallo{3, QStringLiteral(" Anna "), {}}}));
     ASSERT_TRUE(l.bericht) << l.fout.toStdString();
     EXPECT_EQ(std::get<Hallo>(*l.bericht).protocol, 3);
     EXPECT_EQ(std::get<Hallo>(*l.bericht).naam, QStringLiteral("Anna"));
+    EXPECT_TRUE(std::get<Hallo>(*l.bericht).wachtwoord.isEmpty());
+    const Lezing<NaarHost> m =
+        leesNaarHost(codeer(NaarHost{Hallo{1, QStringLiteral("Max"), QStringLiteral("p w")}}));
+    ASSERT_TRUE(m.bericht) << m.fout.toStdString();
+    EXPECT_EQ(std::get<Hallo>(*m.bericht).wachtwoord, QStringLiteral("p w"));
 }
 
 // Every fault of a message to the host: the message is refused with a reason naming it.
@@ -152,7 +158,7 @@ TEST(Bericht, EenFoutBerichtAanDeHostWordtGeweigerd) {
     koop.aankoop = {true, {12}};
     const QByteArray goed = codeer(NaarHost{koop});
     ASSERT_TRUE(leesNaarHost(goed).bericht);
-    const QByteArray hallo = codeer(NaarHost{Hallo{1, QStringLiteral("Anna")}});
+    const QByteArray hallo = codeer(NaarHost{Hallo{1, QStringLiteral("Anna"), {}}});
     struct Geval {
         const char* naam;
         QByteArray data;
@@ -180,6 +186,9 @@ TEST(Bericht, EenFoutBerichtAanDeHostWordtGeweigerd) {
         {"naam te lang", metVeld(hallo, "naam", QString(kMaxNaam + 1, u'x')), "longer than"},
         {"naam met regelovergang", metVeld(hallo, "naam", "An\nna"), "control character"},
         {"lege naam", metVeld(hallo, "naam", "  "), "name is empty"},
+        {"leeg wachtwoord", metVeld(hallo, "wachtwoord", ""), "password is empty"},
+        {"wachtwoord te lang", metVeld(hallo, "wachtwoord", QString(kMaxWachtwoord + 1, u'w')),
+         "longer than"},
         {"te groot", QByteArray(kMaxNaarHost + 1, ' '), "larger than"},
     };
     for (const Geval& g : gevallen) {

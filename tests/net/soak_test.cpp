@@ -54,9 +54,8 @@ TEST(Netsoak, GespeeldeSpellenEindigenZonderVastlopenOfSchending) {
                 ++weg;
                 k.antwoordt = false;
                 k.sok.close();
-                klanten.push_back(std::make_unique<Testklant>(QLatin1String(kNamen[wie]), poort,
-                                                              kProtocolversie,
-                                                              Strategie::willekeurig));
+                klanten.push_back(std::make_unique<Testklant>(
+                    QLatin1String(kNamen[wie]), poort, kProtocolversie, Strategie::willekeurig));
             };
         }
         const auto v = tafel.speelSpel(1);
@@ -70,6 +69,7 @@ TEST(Netsoak, GespeeldeSpellenEindigenZonderVastlopenOfSchending) {
     // Every client that dropped out came back (one may have had too few questions to drop).
     EXPECT_EQ(terug, weg);
     EXPECT_GT(weg, 0);
-    std::printf("%d hosted games (%d won, %d at the round limit), %d of %d dropped clients back, %.1f s\n",
-                spellen, winnaars, rondegrens, terug, weg, double(klok.elapsed()) / 1000.0);
+    std::printf(
+        "%d hosted games (%d won, %d at the round limit), %d of %d dropped clients back, %.1f s\n",
+        spellen, winnaars, rondegrens, terug, weg, double(klok.elapsed()) / 1000.0);
 }

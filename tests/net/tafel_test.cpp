@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -116,7 +117,7 @@ TEST_F(TafelTest, VijandigeBerichtenWordenGeweigerdEnHetSpelGaatDoor) {
         stuur(buiten);
         stuur("{\"type\":\"antwoord\",\"id\":");    // not JSON
         stuur(QByteArray(kMaxNaarHost + 10, 'x'));  // too large, still read and refused
-        stuur(codeer(NaarHost{Hallo{1, QStringLiteral("Willem")}}));  // a second greeting
+        stuur(codeer(NaarHost{Hallo{1, QStringLiteral("Willem"), {}}}));  // a second greeting
         k.sok.sendBinaryMessage("\x01\x02");
         ++gestuurd;
     };
@@ -300,4 +301,71 @@ TEST_F(TafelTest, EenChatregelGaatNaarIedereenAanTafel) {
     EXPECT_TRUE(max.fouten[1].contains(QStringLiteral("control character")));
     EXPECT_FALSE(sofie.meldingen.join(u'\n').contains(QStringLiteral("spam")));
     EXPECT_EQ(sofie.meldingen.filter(QStringLiteral("Max: ")).size(), 1);
+}
+
+TEST_F(TafelTest, EenTafelMetWachtwoordLaatAlleenWieHetKentAanschuiven) {
+    Tafelopties o = snelleTafel(2, {{1, Strategie::standaard}});
+    o.wachtwoord = QStringLiteral("geheim");
+    open(o);
+    Testklant zonder(QStringLiteral("Max"), tafel->poort());
+    Testklant fout(QStringLiteral("Max"), tafel->poort());
+    fout.wachtwoord = QStringLiteral("geheimx");
+    ASSERT_TRUE(
+        wachtOp(3000, [&] { return !zonder.geweigerd.isEmpty() && !fout.geweigerd.isEmpty(); }));
+    EXPECT_EQ(zonder.geweigerd, QStringLiteral("the table has a password"));
+    EXPECT_EQ(fout.geweigerd, QStringLiteral("the password is wrong"));
+    Testklant goed(QStringLiteral("Max"), tafel->poort());
+    goed.wachtwoord = QStringLiteral("geheim");
+    const auto v = tafel->speelSpel(1);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->ronde, lokaal(2, 6, 80).ronde);
+    EXPECT_TRUE(goed.welkom.has_value());
+}
+
+// The client says what it built, not in which order. With two houses left in the bank, its
+// hotels on one group (which give four houses each back) must go up before the houses of
+// another group, or the houses run out: the host finds that order.
+TEST(Netvoering, GebouwenGaanInEenVolgordeDieDeVoorraadToelaat) {
+    const auto g = basisSpel(1, 1);
+    const Bord& bord = g->bord;
+    Spel sp = g->spel;
+    sp.aantalspelers = QStringLiteral("2");
+    std::map<int, std::vector<int>> groepen;
+    for (int s = 1; s <= kVelden; ++s)
+        if (isStraat(bord, s)) groepen[groepnummer(bord, s)].push_back(s);
+    const std::vector<int> hotels = groepen.rbegin()->second;  // player 1 builds hotels here
+    std::vector<int> huizen;                                   // ... and a house on each of these
+    for (const auto& [nr, straten] : groepen)
+        if (straten.size() == 3) {
+            huizen = straten;
+            break;
+        }
+    ASSERT_EQ(huizen.size(), 3u);
+    for (int s : hotels) {
+        sp.eigenaar[size_t(s)] = 1;
+        sp.huizen[size_t(s)] = 3;
+    }
+    for (int s : huizen)
+        sp.eigenaar[size_t(s)] = 1;
+    // Player 2's buildings leave two houses in the bank.
+    int vrij = kHuizenVoorraad - 3 * int(hotels.size());
+    for (int s = 1; s <= kVelden && vrij > 2; ++s)
+        if (isStraat(bord, s) && sp.eigenaar[size_t(s)] == 0) {
+            sp.eigenaar[size_t(s)] = 2;
+            sp.huizen[size_t(s)] = int16_t(std::min(4, vrij - 2));
+            vrij -= sp.huizen[size_t(s)];
+        }
+    ASSERT_EQ(kHuizenVoorraad - opHetBord(sp).huizen, 2);
+    sp.spelergeld[1] = 10000;
+    std::vector<int> gebouwd = huizen;  // in square order, as the client sends it
+    for (int s : hotels)
+        gebouwd.insert(gebouwd.end(), {s, s});
+    std::sort(gebouwd.begin(), gebouwd.end());
+    int geweigerd = -1;
+    EXPECT_EQ(voerBouwenUit(bord, sp, 1, gebouwd, &geweigerd), int(gebouwd.size()));
+    EXPECT_EQ(geweigerd, 0);
+    for (int s : hotels)
+        EXPECT_EQ(sp.huizen[size_t(s)], 5);
+    for (int s : huizen)
+        EXPECT_EQ(sp.huizen[size_t(s)], 1);
 }

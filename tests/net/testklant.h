@@ -30,6 +30,7 @@ class Testklant : public QObject {
             Hallo h;
             h.protocol = protocol_;
             h.naam = naam_;
+            h.wachtwoord = wachtwoord;
             stuur(codeer(NaarHost{h}));
         });
         connect(&sok, &QWebSocket::textMessageReceived, this,
@@ -41,6 +42,7 @@ class Testklant : public QObject {
 
     std::function<void(Testklant&, const Vraag&)> bijVraag;
     bool antwoordt = true;
+    QString wachtwoord;  // given in the greeting, set before the connection is made
     QWebSocket sok;
     std::optional<Welkom> welkom;
     QStringList fouten;  // the reasons of refused messages
@@ -78,7 +80,6 @@ class Testklant : public QObject {
     std::unique_ptr<Strategiespeler> speler_;
 };
 
-
 // Runs the event loop until `klaar` or `ms` pass.
 inline bool wachtOp(int ms, const std::function<bool()>& klaar) {
     QElapsedTimer t;
@@ -90,4 +91,3 @@ inline bool wachtOp(int ms, const std::function<bool()>& klaar) {
     }
     return klaar();
 }
-
