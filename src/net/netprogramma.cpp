@@ -1,6 +1,8 @@
 #include "net/netprogramma.h"
 
 #include "sim/simprogramma.h"
+#include "storage/spelbestand.h"
+#include "storage/spelfout.h"
 
 #include <QDateTime>
 #include <QHostAddress>
@@ -77,11 +79,15 @@ ServeroptiesLezing leesServeropties(const QStringList& argumenten) {
     static const QStringList spel = {QStringLiteral("--players"),  QStringLiteral("--seed"),
                                      QStringLiteral("--variant"),  QStringLiteral("--rules"),
                                      QStringLiteral("--language"), QStringLiteral("--max-rounds")};
-    static const QStringList eigen = {
-        QStringLiteral("--listen"),         QStringLiteral("--computers"),
-        QStringLiteral("--tables"),         QStringLiteral("--answer-timeout"),
-        QStringLiteral("--reconnect-wait"), QStringLiteral("--join-timeout"),
-        QStringLiteral("--password")};
+    static const QStringList eigen = {QStringLiteral("--listen"),
+                                      QStringLiteral("--computers"),
+                                      QStringLiteral("--tables"),
+                                      QStringLiteral("--answer-timeout"),
+                                      QStringLiteral("--reconnect-wait"),
+                                      QStringLiteral("--join-timeout"),
+                                      QStringLiteral("--password"),
+                                      QStringLiteral("--save"),
+                                      QStringLiteral("--load")};
     QStringList doorgeven;
     QString computers;
     Optielezer lezer(argumenten);
@@ -94,6 +100,14 @@ ServeroptiesLezing leesServeropties(const QStringList& argumenten) {
                 return fout(QStringLiteral("--listen needs ADDRESS:PORT, such as 127.0.0.1:4000"));
         } else if (naam == u"--computers") {
             computers = w;
+        } else if (naam == u"--save") {
+            o.tafel.bewaar = metSpelExtensie(w);
+        } else if (naam == u"--load") {
+            if (!heeftSpelExtensie(w))
+                return fout(QStringLiteral("--load: %1 is not a saved Kavelrij game (the name must "
+                                           "end in .mp)")
+                                .arg(w));
+            o.laad = w;
         } else if (naam == u"--password") {
             o.tafel.wachtwoord = w;
             if (!geldigWachtwoord(w))
@@ -120,6 +134,10 @@ ServeroptiesLezing leesServeropties(const QStringList& argumenten) {
     if (o.adres.isEmpty()) return fout(QStringLiteral("--listen ADDRESS:PORT is needed"));
     if (QHostAddress(o.adres).isNull() && o.adres != u"localhost")
         return fout(QStringLiteral("--listen: \"%1\" is not an address to listen on").arg(o.adres));
+    if (!o.laad.isEmpty() && (doorgeven.contains(QStringLiteral("--players")) ||
+                              doorgeven.contains(QStringLiteral("--rules"))))
+        return fout(
+            QStringLiteral("--players and --rules cannot go with --load: the file holds them"));
     const SimoptiesLezing sim = leesSimopties(doorgeven);
     if (!sim.opties) return fout(sim.fout);
     const Simopties& s = *sim.opties;
@@ -139,11 +157,13 @@ ServeroptiesLezing leesServeropties(const QStringList& argumenten) {
             const QStringList stuk = deel.trimmed().split(u':');
             bool ok = false;
             const int p = stuk[0].toInt(&ok);
-            if (!ok || p < 1 || p > o.tafel.spelers || gehad.contains(p) || stuk.size() > 2)
+            // A saved game brings its number of players, checked when it is read.
+            const int stoelen = o.laad.isEmpty() ? o.tafel.spelers : kMaxSpelers;
+            if (!ok || p < 1 || p > stoelen || gehad.contains(p) || stuk.size() > 2)
                 return fout(QStringLiteral("--computers: \"%1\" is not a seat from 1 to %2, "
                                            "once each (SEAT or SEAT:STRATEGY)")
                                 .arg(deel)
-                                .arg(o.tafel.spelers));
+                                .arg(stoelen));
             Strategie strategie = Strategie::standaard;
             if (stuk.size() == 2) {
                 const auto st = strategieVanNaam(stuk[1]);
@@ -166,7 +186,7 @@ QString serverGebruik() {
         "                       [--language 1|2] [--rules LIST] [--max-rounds R]\n"
         "                       [--computers LIST] [--tables N] [--answer-timeout SECONDS]\n"
         "                       [--reconnect-wait SECONDS] [--join-timeout SECONDS]\n"
-        "                       [--password WORD]\n"
+        "                       [--password WORD] [--save FILE.mp] [--load FILE.mp]\n"
         "\n"
         "Hosts a game without a window: players join with kavelrij-sim --join; the host runs the\n"
         "game and logs joins, leaves, refusals and results.\n"
@@ -189,6 +209,10 @@ QString serverGebruik() {
         "  --join-timeout S      seconds to wait for every seat to be taken (default 600)\n"
         "  --password W          only players who give this password may join (it travels\n"
         "                        as plain text: put a proxy with TLS in front on the internet)\n"
+        "  --save FILE.mp        the reserve: the game is written there at the start of every\n"
+        "                        turn, so it can be hosted again should the host die\n"
+        "  --load FILE.mp        host a saved game again (with --tables, every table): each\n"
+        "                        player joins under the name the file gives the seat\n"
         "Exit codes: 0 every table played, 1 a table was not filled or a game broke a rule,\n"
         "2 bad options or an address that cannot be listened on.\n");
 }
@@ -208,6 +232,22 @@ int serverMain(const QStringList& argumenten, QTextStream& uit, QTextStream& fou
     if (!klok) klok = [] { return uint64_t(QDateTime::currentMSecsSinceEpoch()); };
     Tafelopties tafelopties = o.tafel;
     tafelopties.seed = o.seed ? *o.seed : klok();
+    if (!o.laad.isEmpty()) {
+        const auto basis = basisSpel(o.tafel.variant, o.tafel.taal);
+        const SpelLezing bestand = leesSpel(o.laad, *basis);
+        if (!bestand.gelukt()) {
+            fout << kServer << o.laad << ": " << leesfoutTekst(bestand.fout, 2) << '\n';
+            return 2;
+        }
+        tafelopties.stand = bestand.stand;
+        tafelopties.spelers = bestand.stand->aantalspelers.trimmed().toInt();
+        for (const auto& [p, s] : tafelopties.computers)
+            if (p > tafelopties.spelers) {
+                fout << kServer << "--computers names seat " << p << " but " << o.laad << " holds "
+                     << tafelopties.spelers << " players\n";
+                return 2;
+            }
+    }
     Tafel tafel(tafelopties, [&uit](const QString& regel) {
         uit << kServer << regel << '\n';
         uit.flush();

@@ -19,6 +19,7 @@ struct Serveropties {
     Tafelopties tafel;
     std::optional<uint64_t> seed;  // --seed; table i plays with seed + i - 1
     int tafels = 1;                // --tables
+    QString laad;                  // --load FILE.mp, read when the server starts
     bool hulp = false;
 };
 

@@ -378,13 +378,31 @@ void Tafel::hallo(Verbinding* v, const Hallo& h) {
     } else {
         bool bezet = namen_.contains(h.naam);
         for (int p = 1; p <= o_.spelers; ++p)
-            bezet = bezet || (isComputerstoel(p) && standaardSpelernaam(p, o_.taal) == h.naam);
+            bezet = bezet || (isComputerstoel(p) && computernaam(p) == h.naam);
         if (bezet) {
             weigerHallo(QStringLiteral("the name is taken"));
             return;
         }
-        for (int p = 1; p <= o_.spelers && stoel == 0; ++p)
-            if (!isComputerstoel(p) && namen_[p].isEmpty()) stoel = p;
+        if (o_.stand) {
+            // A saved game: a player takes the seat that has the player's name.
+            QStringList vrij;
+            for (int p = 1; p <= o_.spelers; ++p)
+                if (!isComputerstoel(p) && namen_[p].isEmpty()) {
+                    vrij << o_.stand->spelernaam[size_t(p)];
+                    if (o_.stand->spelernaam[size_t(p)] == h.naam) stoel = p;
+                }
+            if (stoel == 0) {
+                weigerHallo(vrij.isEmpty()
+                                ? QStringLiteral("the table is full")
+                                : QStringLiteral("this saved game has no free seat of that name "
+                                                 "(free: %1)")
+                                      .arg(vrij.join(QStringLiteral(", "))));
+                return;
+            }
+        } else {
+            for (int p = 1; p <= o_.spelers && stoel == 0; ++p)
+                if (!isComputerstoel(p) && namen_[p].isEmpty()) stoel = p;
+        }
         if (stoel == 0) {
             weigerHallo(QStringLiteral("the table is full"));
             return;
@@ -403,6 +421,10 @@ void Tafel::hallo(Verbinding* v, const Hallo& h) {
     stuur(v, w);
     stuurAllen(Melding{{}, QStringLiteral("%1 sits at seat %2").arg(h.naam).arg(stoel)});
     if (lus_) lus_->quit();
+}
+
+QString Tafel::computernaam(int p) const {
+    return o_.stand ? o_.stand->spelernaam[size_t(p)] : standaardSpelernaam(p, o_.taal);
 }
 
 bool Tafel::isComputerstoel(int p) const {
@@ -501,11 +523,30 @@ std::optional<Spelverslag> Tafel::speelSpel(int nummer) {
     std::vector<Strategie> strategieen(size_t(o_.spelers), Strategie::standaard);
     for (const auto& [p, s] : o_.computers)
         if (p >= 1 && p <= o_.spelers) strategieen[size_t(p - 1)] = s;
-    spel.nieuw(o_.spelers, o_.regels, strategieen);
-    for (int p = 1; p <= o_.spelers; ++p)
-        if (!namen_[p].isEmpty()) spel.game().spel.spelernaam[size_t(p)] = namen_[p];
+    if (o_.stand) {
+        spel.laad(*o_.stand, strategieen);
+    } else {
+        spel.nieuw(o_.spelers, o_.regels, strategieen);
+        for (int p = 1; p <= o_.spelers; ++p)
+            if (!namen_[p].isEmpty()) spel.game().spel.spelernaam[size_t(p)] = namen_[p];
+    }
     log(QStringLiteral("game %1 seed %2: started").arg(nummer).arg(seed));
-    const Spelverslag v = spel.speel(o_.maxRondes);
+    Spelverslag v;
+    if (o_.bewaar.isEmpty()) {
+        v = spel.speel(o_.maxRondes);
+    } else {
+        // One turn at a time, the reserve written at the start of each.
+        for (int64_t beurt = 1;; ++beurt) {
+            v = spel.speel(o_.maxRondes, beurt);
+            if (v.afloop != Afloop::Beurtgrens) break;
+            QString reden;
+            if (!schrijfSpel(spel.game(), o_.bewaar, &reden) && !reserveFout_) {
+                reserveFout_ = true;
+                log(QStringLiteral("the reserve %1 could not be written (%2)")
+                        .arg(o_.bewaar, reden));
+            }
+        }
+    }
     const QString regel = uitslagregel(nummer, seed, v);
     log(regel);
     stuurAllen(Uitslag{regel});

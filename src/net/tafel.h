@@ -4,6 +4,7 @@
 #include "port/stoel.h"
 #include "sim/simopties.h"
 #include "sim/simulatie.h"
+#include "storage/spelbestand.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -48,6 +49,11 @@ struct Tafelopties {
     std::vector<std::pair<int, Strategie>> computers;
     int maxRondes = 1000;
     QString wachtwoord;  // empty: anyone may join
+    // The reserve: the game is written to this file at the start of every turn, so a host that
+    // dies leaves the game to be hosted again.
+    QString bewaar;
+    // A saved game to host again: its players sit where they sat, each joining under its name.
+    std::optional<Spelstand> stand;
     Tafelgrenzen grenzen;
 };
 
@@ -90,6 +96,7 @@ class Tafel : public QObject {
     void stuurAllen(const NaarKlant& b);
     Verbinding* zoek(const QString& naam) const;
     bool isComputerstoel(int p) const;
+    QString computernaam(int p) const;
     void sluitAlles();
     int zittend() const;
     // Runs the event loop until `klaar` holds or `ms` pass; whether it holds.
@@ -112,6 +119,7 @@ class Tafel : public QObject {
     int wachtSpeler_ = 0;
     std::optional<Beslissing> antwoord_;
     uint64_t seed_ = 0;
+    bool reserveFout_ = false;   // told once
     QStringList opgegeven_;      // gone for longer than the table waits: played by the host
     QEventLoop* lus_ = nullptr;  // the wait under way, ended early by what it waits for
 };

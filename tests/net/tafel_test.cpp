@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
@@ -368,4 +369,47 @@ TEST(Netvoering, GebouwenGaanInEenVolgordeDieDeVoorraadToelaat) {
         EXPECT_EQ(sp.huizen[size_t(s)], 5);
     for (int s : huizen)
         EXPECT_EQ(sp.huizen[size_t(s)], 1);
+}
+
+// The reserve keeps the game at the start of every turn; a host that died is started again on it,
+// and each player takes back the seat of the player's name.
+TEST_F(TafelTest, DeReserveLaatEenSpelOpnieuwHosten) {
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString reserve = map.filePath(QStringLiteral("reserve.mp"));
+    Tafelopties o = snelleTafel(3, {{1, Strategie::standaard}});
+    o.maxRondes = 12;  // the host "dies" after round 12; the reserve holds its last turn
+    o.bewaar = reserve;
+    open(o);
+    {
+        Testklant max(QStringLiteral("Max"), tafel->poort());
+        Testklant sofie(QStringLiteral("Sofie"), tafel->poort());
+        const auto v = tafel->speelSpel(1);
+        ASSERT_TRUE(v);
+        ASSERT_EQ(v->afloop, Afloop::Rondegrens);
+    }
+    const auto basis = basisSpel(1, 1);
+    const SpelLezing lezing = leesSpel(reserve, *basis);
+    ASSERT_TRUE(lezing.gelukt());
+    EXPECT_EQ(lezing.stand->ronde, 12);
+    EXPECT_EQ(lezing.stand->spelernaam[2], QStringLiteral("Max"));
+
+    Tafelopties weer = snelleTafel(3, {{1, Strategie::standaard}});
+    weer.stand = lezing.stand;
+    weer.maxRondes = 400;
+    open(weer);
+    Testklant vreemd(QStringLiteral("Willem"), tafel->poort());
+    ASSERT_TRUE(wachtOp(3000, [&] { return !vreemd.geweigerd.isEmpty(); }));
+    EXPECT_EQ(vreemd.geweigerd,
+              QStringLiteral("this saved game has no free seat of that name (free: Max, Sofie)"));
+    // Sofie comes first and still gets her own seat.
+    Testklant sofie(QStringLiteral("Sofie"), tafel->poort());
+    ASSERT_TRUE(wachtOp(3000, [&] { return sofie.welkom.has_value(); }));
+    EXPECT_EQ(sofie.welkom->speler, 3);
+    Testklant max(QStringLiteral("Max"), tafel->poort());
+    const auto v = tafel->speelSpel(1);
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->afloop == Afloop::Winnaar || v->afloop == Afloop::Rondegrens);
+    EXPECT_GE(v->ronde, 12);
+    EXPECT_GT(max.vragen + sofie.vragen, 0);
 }
