@@ -190,6 +190,12 @@ QString textLine(QString text) {
 }
 
 QString numberText(double value) {
+    // Nearly every number written is whole: below 10^15 a double holds it exactly, and its
+    // digits are what the nine-digit form (or, from 10^9 on, the fixed form) would write, without
+    // the costly decimal conversion. -0 is written as 0.
+    if (std::fabs(value) < 1e15 && value == std::floor(value))
+        return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
+               QString::number(qint64(std::fabs(value)));
     QString digits = QString::number(std::fabs(value), 'g', 9);
     if (digits.contains(u'e')) digits = QString::number(std::fabs(value), 'f', 0);
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;

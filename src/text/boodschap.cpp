@@ -57,7 +57,13 @@ const QString& variantTerm(const Bord& b, int regel) {
 }
 
 bool gelijkHoofd(QChar a, QChar b) {
-    return a == b || a.toUpper() == b.toUpper();
+    if (a == b) return true;
+    // Letters of plain ASCII change case within ASCII, and only they do there.
+    if (a.unicode() < 128 && b.unicode() < 128) {
+        const auto hoofd = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; };
+        return hoofd(a.unicode()) == hoofd(b.unicode());
+    }
+    return a.toUpper() == b.toUpper();
 }
 
 // "<ARG" in any letter case at position p.

@@ -57,6 +57,50 @@ TEST(Numbers, WrittenWithSignPosition) {
     EXPECT_EQ(numberText(5), " 5");
 }
 
+// Whole numbers take a quicker way to their digits; they must be the digits the general way
+// writes: nine significant digits, or the fixed form when that would need an exponent.
+TEST(Numbers, WholeNumbersAreWrittenAsTheGeneralWayWritesThem) {
+    const auto algemeen = [](double v) {
+        QString digits = QString::number(std::fabs(v), 'g', 9);
+        if (digits.contains(u'e')) digits = QString::number(std::fabs(v), 'f', 0);
+        return (v < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
+    };
+    std::vector<double> waarden = {0.0,
+                                   -0.0,
+                                   1,
+                                   -1,
+                                   9,
+                                   10,
+                                   99999999,
+                                   1e8,
+                                   999999999,
+                                   1e9,
+                                   1e9 + 1,
+                                   -1e9 - 7,
+                                   123456789012.0,
+                                   1e15 - 1,
+                                   1e15,
+                                   9007199254740992.0,
+                                   1e20,
+                                   0.5,
+                                   -2.5,
+                                   1e-7};
+    uint64_t x = 88172645463325252ull;  // a fixed xorshift stream of magnitudes
+    for (int i = 0; i < 3000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const double v = double(int64_t(x % 2000000000000ull) - 1000000000000ll) /
+                         double(uint64_t{1} << (x >> 60));
+        waarden.push_back(std::floor(v));
+        waarden.push_back(v);
+    }
+    for (double v : waarden)
+        ASSERT_EQ(numberText(v), algemeen(v)) << v;
+    EXPECT_EQ(numberText(-0.0), " 0");
+    EXPECT_EQ(numberText(1e9), " 1000000000");
+}
+
 TEST(Numbers, LenientReading) {
     struct {
         const char* line;
