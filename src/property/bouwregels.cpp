@@ -14,8 +14,11 @@ Voorraad opHetBord(const Spel& sp) {
 }
 
 VoorraadGrens voorraadVoor(const Spel& sp, int s) {
+    return voorraadVoor(sp, s, opHetBord(sp));
+}
+
+VoorraadGrens voorraadVoor(const Spel& sp, int s, const Voorraad& v) {
     if (sp.onbeperktbouwen == 1) return VoorraadGrens::vrij;
-    const Voorraad v = opHetBord(sp);
     // A hotel takes the street's four houses back to the bank, so it needs no house.
     if (sp.huizen[s] == 4)
         return v.hotels >= kHotelsVoorraad ? VoorraadGrens::hotelsOp : VoorraadGrens::vrij;

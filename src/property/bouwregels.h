@@ -22,6 +22,8 @@ enum class VoorraadGrens { vrij, hotelsOp, huizenOp };
 // Whether the bank still has the next building for street s: a hotel when s has four houses,
 // a house otherwise. Always free with onbeperktbouwen.
 VoorraadGrens voorraadVoor(const Spel& sp, int s);
+// The same with what stands on the board counted already (opHetBord of this game).
+VoorraadGrens voorraadVoor(const Spel& sp, int s, const Voorraad& opBord);
 
 // The house rule that forbids building until every square is sold holds now: squares are still
 // for sale and nobody has built yet. Once any building stands, it no longer blocks.

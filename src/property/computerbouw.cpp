@@ -23,14 +23,16 @@ namespace {
 
 // s lies in the stretch of group g, which p holds whole: a street of p there is in a complete
 // group, and building changes no owner.
-bool magBouwen(const Bord& b, const Spel& sp, int p, int g, int niveau, int s) {
+// `opBord` is what stands on the board now.
+bool magBouwen(const Bord& b, const Spel& sp, int p, int g, int niveau, int s,
+               const Voorraad& opBord) {
     // The cheap tests first: most squares fail on the owner or the level, and this runs a
     // thousand times at the end of every computer turn. Each test only reads the game, so
-    // their order changes no answer; counting the buildings on the board comes last.
+    // their order changes no answer.
     if (sp.eigenaar[s] != p || sp.huizen[s] >= niveau || sp.hypotheek[s] != 0) return false;
     if (!isStraat(b, s) || !(sp.spelergeld[p] > huisprijs(g) + 100)) return false;
     if (!gelijkBijbouwen(b, sp, s)) return false;
-    return voorraadVoor(sp, s) == VoorraadGrens::vrij;
+    return voorraadVoor(sp, s, opBord) == VoorraadGrens::vrij;
 }
 
 }  // namespace
@@ -42,22 +44,33 @@ int computerBouwt(const Bord& b, Spel& sp, int p) {
     bool heelGroep[9] = {};
     bool ietsHeel = false;
     for (int g = 1; g <= 8; ++g) {
-        for (int s = 5 * (g - 1) + 1; s <= 5 * g && !heelGroep[g]; ++s)
-            heelGroep[g] = isStraat(b, s) && sp.eigenaar[s] == p && groepcompleet(b, sp, s) == 1;
+        // Every street of p in the group gives the same answer: whether p holds the group.
+        for (int s = 5 * (g - 1) + 1; s <= 5 * g; ++s) {
+            if (!isStraat(b, s) || sp.eigenaar[s] != p) continue;
+            heelGroep[g] = groepcompleet(b, sp, s) == 1;
+            break;
+        }
         ietsHeel = ietsHeel || heelGroep[g];
     }
     int n = 0;
     if (!ietsHeel) return n;
-    for (int ronde = 1; ronde <= 5; ++ronde)
+    // The buildings on the board are counted again only when one has been added.
+    Voorraad opBord = opHetBord(sp);
+    for (int ronde = 1; ronde <= 5; ++ronde) {
+        // A round that adds nothing leaves the game as it was, so the next would add nothing.
+        const int voorDezeRonde = n;
         for (int g : kGroepen) {
             if (!heelGroep[g]) continue;
             for (int niveau = 1; niveau <= 5; ++niveau)
                 for (int s = 5 * (g - 1) + 1; s <= 5 * g; ++s) {
-                    if (!magBouwen(b, sp, p, g, niveau, s)) continue;
+                    if (!magBouwen(b, sp, p, g, niveau, s, opBord)) continue;
                     sp.spelergeld[p] -= float(huisprijs(g));
                     ++sp.huizen[s];
                     ++n;
+                    opBord = opHetBord(sp);
                 }
         }
+        if (n == voorDezeRonde) break;
+    }
     return n;
 }

@@ -1,8 +1,11 @@
 // A computer player's end of turn: redeeming mortgages and building.
 
 #include "property/computerbouw.h"
+#include "property/bouwregels.h"
 #include "property/computereinde.h"
 #include "property/geldnoodspel.h"
+#include "state/bordregels.h"
+#include "state/random.h"
 
 namespace {
 
@@ -260,6 +263,65 @@ TEST_F(ComputerBouw, TradesOnlyAfterATurnWithoutDoublesAndWithMoneyToSpare) {
         EXPECT_EQ(einde(), c.uit);
         EXPECT_FLOAT_EQ(geld(1), c.geld);
     }
+}
+
+// The plain walk: five whole rounds over every group of the cheap-first order, every level and
+// square, the group's completeness asked for every street and the bank's supply counted for
+// every building. The computer's own walk skips what cannot change its answer; on any position
+// it must build the same buildings and pay the same.
+int plainBouwt(const Bord& b, Spel& sp, int p) {
+    static constexpr int kGroepen[8] = {4, 3, 2, 1, 5, 6, 7, 8};
+    int n = 0;
+    for (int ronde = 1; ronde <= 5; ++ronde)
+        for (int g : kGroepen)
+            for (int niveau = 1; niveau <= 5; ++niveau)
+                for (int s = 5 * (g - 1) + 1; s <= 5 * g; ++s) {
+                    bool heel = false;
+                    for (int t = 5 * (g - 1) + 1; t <= 5 * g; ++t)
+                        heel = heel || (isStraat(b, t) && sp.eigenaar[size_t(t)] == p &&
+                                        groepcompleet(b, sp, t) == 1);
+                    if (!heel || sp.eigenaar[size_t(s)] != p || sp.huizen[size_t(s)] >= niveau ||
+                        sp.hypotheek[size_t(s)] != 0 || !isStraat(b, s) ||
+                        !(sp.spelergeld[size_t(p)] > huisprijs(g) + 100) ||
+                        !gelijkBijbouwen(b, sp, s) || voorraadVoor(sp, s) != VoorraadGrens::vrij)
+                        continue;
+                    sp.spelergeld[size_t(p)] -= float(huisprijs(g));
+                    ++sp.huizen[size_t(s)];
+                    ++n;
+                }
+    return n;
+}
+
+TEST_F(ComputerBouw, BuildsWhatThePlainWalkBuildsOnManyPositions) {
+    Random r(31);
+    int gebouwd = 0, opraken = 0;
+    for (int positie = 0; positie < 3000; ++positie) {
+        for (int s = 1; s <= kVelden; ++s) {
+            // Few owners, so that groups are often whole; buildings and mortgages here and there.
+            sp.eigenaar[size_t(s)] = isKoopbaar(g.bord, s) ? r.draw(3) - 1 : 0;
+            // Every third position is crowded, so that the bank runs short.
+            const int kans = positie % 3 == 0 ? 1 : 3;
+            sp.huizen[size_t(s)] =
+                int16_t(isStraat(g.bord, s) && r.draw(kans) == 1 ? r.draw(6) - 1 : 0);
+            sp.hypotheek[size_t(s)] = int16_t(r.draw(12) == 1);
+        }
+        sp.onbeperktbouwen = int16_t(r.draw(4) == 1);
+        const float geld = float(r.draw(5000));
+        Spel plain = sp;
+        Spel eigen = sp;
+        plain.spelergeld[1] = eigen.spelergeld[1] = geld;
+        const int n = plainBouwt(g.bord, plain, 1);
+        ASSERT_EQ(computerBouwt(g.bord, eigen, 1), n) << "position " << positie;
+        ASSERT_EQ(eigen.huizen, plain.huizen) << "position " << positie;
+        ASSERT_EQ(eigen.spelergeld, plain.spelergeld) << "position " << positie;
+        gebouwd += n > 0;
+        const Voorraad op = opHetBord(eigen);
+        opraken += n > 0 && eigen.onbeperktbouwen == 0 &&
+                   (op.huizen >= kHuizenVoorraad || op.hotels >= kHotelsVoorraad);
+    }
+    // The positions do lead to building, and some of it up to what the bank has.
+    EXPECT_GT(gebouwd, 300);
+    EXPECT_GT(opraken, 10);
 }
 
 }  // namespace
