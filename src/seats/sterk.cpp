@@ -15,6 +15,11 @@ constexpr int kGrootsteBedrag = 10000;
 constexpr double kRondes = 2;
 // What a square handed over in a deal costs it, as a share of its price.
 constexpr double kGeefkost = 0.5;
+// A rival gets a whole group from it only with one of its own: the rival's group at most this
+// share as strong as its own (an equal group lost in tournaments: the rival then races it on
+// equal terms), and handing it over costs this share of the rival group's worth.
+constexpr double kZwakker = 0.9;
+constexpr double kGroepkost = 0.5;
 
 bool inGroep(const Bord& b, int s, int g) {
     return isStraat(b, s) && groepnummer(b, s) == g;
@@ -115,7 +120,16 @@ std::vector<Ruilkeuze> Sterkecomputer::deals(const Bord& b, const Spel& sp, int 
             for (int s : {f, f2})
                 if (s != 0 && isStraat(b, s) && heelNa(b, na, o, groepnummer(b, s)))
                     geeftGroep = true;
-            if (geeftGroep) continue;
+            // A whole group for the owner only when its own is clearly stronger, and then at the
+            // cost of half of what that group is worth.
+            if (geeftGroep) {
+                double hun = 0;
+                for (int t : {f, f2})
+                    if (t != 0 && isStraat(b, t))
+                        hun = std::max(hun, groepskracht(b, groepnummer(b, t)));
+                if (hun > kZwakker * groepskracht(b, groepnummer(b, w))) continue;
+                kost += kGroepkost * kRondes * hun;
+            }
             Ruilkeuze k;
             k.soort = Ruilkeuze::Soort::swap;
             k.w = w;
@@ -169,6 +183,21 @@ std::vector<Ruilkeuze> Sterkecomputer::deals(const Bord& b, const Spel& sp, int 
     for (const Kandidaat& k : kandidaten)
         uit.push_back(k.k);
     return uit;
+}
+
+// It agrees to a swap as the standard computer does, but hands a rival a whole group only for a
+// group of its own that is clearly stronger.
+bool Sterkecomputer::neemtSwapAan(const Game& g, int o, int c, int w, int f) {
+    if (!Standaardcomputer::neemtSwapAan(g, o, c, w, f)) return false;
+    const Bord& b = g.bord;
+    Eigenaars na = g.spel.eigenaar;
+    na[size_t(w)] = c;
+    na[size_t(f)] = o;
+    const bool voorC = isStraat(b, w) && heelNa(b, na, c, groepnummer(b, w));
+    const bool voorO = isStraat(b, f) && heelNa(b, na, o, groepnummer(b, f));
+    if (!voorC) return true;
+    if (!voorO) return false;
+    return groepskracht(b, groepnummer(b, w)) <= kZwakker * groepskracht(b, groepnummer(b, f));
 }
 
 // A game is not over until the money is: it never gives up.

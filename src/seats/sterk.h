@@ -15,9 +15,10 @@
 //
 // Its lever is the deal: for the street or two that make a group of its own whole it offers a
 // computer owner money, with a square or two of its own or without, the least money for which
-// the owner's own rules say yes. It never gives up. It is polite to persons: it asks a person
-// for a street at most once a round, and never asks again for what was turned down while
-// nothing on the board changed hands.
+// the owner's own rules say yes. It hands a rival a whole group, in its own deals or in a swap it
+// is offered, only for a clearly stronger one of its own. It never gives up. It is polite to
+// persons: it asks a person for a street at most once a round, and never asks again for what was
+// turned down while nothing on the board changed hands.
 class Sterkecomputer : public Standaardcomputer {
   public:
     explicit Sterkecomputer(uint64_t zaad) : Standaardcomputer(zaad) {}
@@ -25,6 +26,7 @@ class Sterkecomputer : public Standaardcomputer {
     Strategie strategie() const override { return Strategie::sterk; }
 
     bool geeftOp(const Game& g, int p) override;
+    bool neemtSwapAan(const Game& g, int o, int c, int w, int f) override;
     bool begintRuilzoek(Game& g, int c) override;
     Ruilkeuze volgendeRuil(Game& g, int c, bool geenVerzoeken) override;
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -107,14 +108,24 @@ TEST_F(Sterktafel, ItOffersTheLeastMoneyTheOwnerTakesForTheStreetThatMakesItsGro
     }
 }
 
-TEST_F(Sterktafel, ItMakesNoDealItCannotPayOrThatHandsTheOwnerAGroup) {
+TEST_F(Sterktafel, ItMakesNoDealItCannotPayOrThatHandsTheOwnerAStrongerGroup) {
+    // Player 1 wants 15 for group 3 (12, 14, 15); 9 would make player 2's group 2 (7, 9, 10)
+    // whole, a weaker group: a deal may hand it over.
     geef(1, {12, 14, 9});
     geef(2, {15, 7, 10});
-    // 9 would make player 2's group 2 whole: never part of a deal.
-    for (const Ruilkeuze& k : Sterkecomputer::deals(g.bord, sp, 1, 5000)) {
-        EXPECT_NE(k.f, 9);
-        EXPECT_NE(k.f2, 9);
-    }
+    const auto geeft = [&](const std::vector<Ruilkeuze>& lijst, int s) {
+        return std::any_of(lijst.begin(), lijst.end(),
+                           [s](const Ruilkeuze& k) { return k.f == s || k.f2 == s; });
+    };
+    EXPECT_TRUE(geeft(Sterkecomputer::deals(g.bord, sp, 1, 5000), 9));
+    // The other way round (player 1 wants 9 for group 2 and would hand over 15): never.
+    sp.eigenaar = {};
+    geef(1, {7, 10, 15});
+    geef(2, {9, 12, 14});
+    EXPECT_FALSE(geeft(Sterkecomputer::deals(g.bord, sp, 1, 5000), 15));
+    sp.eigenaar = {};
+    geef(1, {12, 14, 9});
+    geef(2, {15, 7, 10});
     // Too little money to pay and still build.
     EXPECT_TRUE(Sterkecomputer::deals(g.bord, sp, 1, 300).empty());
     // The owner is a person: no deal (a person is asked by a request, when at all).
@@ -124,13 +135,44 @@ TEST_F(Sterktafel, ItMakesNoDealItCannotPayOrThatHandsTheOwnerAGroup) {
     sp.computerspeler[2] = 1;
     sp.eigenaar[15] = 0;
     EXPECT_TRUE(Sterkecomputer::deals(g.bord, sp, 1, 5000).empty());
-    // A house on the owner's group stands in the way.
+    // A house on the owner's group keeps its streets out of any deal.
     sp.eigenaar[15] = 2;
-    sp.huizen[7] = 1;
     sp.eigenaar[9] = 2;
-    sp.eigenaar[6] = 1;
-    for (const Ruilkeuze& k : Sterkecomputer::deals(g.bord, sp, 1, 5000))
-        EXPECT_NE(k.f, 7);
+    sp.huizen[7] = 1;
+    EXPECT_FALSE(geeft(Sterkecomputer::deals(g.bord, sp, 1, 5000), 7));
+}
+
+// Player 2 offers the strong player 1 street f of its own for player 1's street w.
+TEST_F(Sterktafel, ItHandsARivalAWholeGroupInASwapOnlyForAClearlyStrongerOne) {
+    struct Geval {
+        const char* naam;
+        std::vector<int> van1, van2;
+        int w, f;
+        bool alsStandaard;  // the standard computer's answer decides; else no
+    } const gevallen[] = {
+        // Player 2 completes group 2 (7, 9, 10), player 1 the stronger group 3.
+        {"its group stronger", {12, 14, 9}, {15, 7, 10}, 9, 15, true},
+        // Player 2 completes group 3, player 1 only group 2.
+        {"its group weaker", {7, 10, 15}, {9, 12, 14}, 15, 9, false},
+        // Player 2 completes group 3 and player 1 nothing.
+        {"only the rival completes", {15, 2}, {12, 14, 38}, 15, 38, false},
+        // Nobody completes: as the standard computer.
+        {"nobody completes", {12, 38}, {9, 40, 14}, 38, 9, true},
+    };
+    Standaardcomputer standaard{7};
+    for (const Geval& k : gevallen) {
+        SCOPED_TRACE(k.naam);
+        sp.eigenaar = {};
+        geef(1, k.van1);
+        geef(2, k.van2);
+        const bool verwacht = k.alsStandaard && standaard.neemtSwapAan(g, 1, 2, k.w, k.f);
+        EXPECT_EQ(sterk.neemtSwapAan(g, 1, 2, k.w, k.f), verwacht);
+    }
+    // The first case is one the standard computer takes, so the strong one takes it too.
+    sp.eigenaar = {};
+    geef(1, {12, 14, 9});
+    geef(2, {15, 7, 10});
+    EXPECT_TRUE(standaard.neemtSwapAan(g, 1, 2, 9, 15));
 }
 
 // Group 7 is 32, 33 and 35.
