@@ -479,6 +479,9 @@ QJsonObject antwoordObject(const Beslissing& a) {
             o.insert(QStringLiteral("w"), a.ruil.w);
             o.insert(QStringLiteral("o"), a.ruil.o);
             o.insert(QStringLiteral("f"), a.ruil.f);
+            o.insert(QStringLiteral("geld"), a.ruil.geld);
+            o.insert(QStringLiteral("w2"), a.ruil.w2);
+            o.insert(QStringLiteral("f2"), a.ruil.f2);
             if (a.zoek) o.insert(QStringLiteral("zoek"), zoekObject(*a.zoek));
             break;
         case Vraagsoort::beoordeelAntwoord:
@@ -551,6 +554,9 @@ Beslissing leesAntwoord(Lezer& l, const QJsonObject& o, QString& fout) {
             a.ruil.w = int(l.geheel("w", 0, kVelden));
             a.ruil.o = int(l.geheel("o", 0, kMaxSpelers));
             a.ruil.f = int(l.geheel("f", 0, kVelden));
+            a.ruil.geld = int(l.geheel("geld", kI32Min, kI32Max));
+            a.ruil.w2 = int(l.geheel("w2", 0, kVelden));
+            a.ruil.f2 = int(l.geheel("f2", 0, kVelden));
             if (l.heeft("zoek")) a.zoek = leesZoek(l.neem("zoek"), fout);
             break;
         case Vraagsoort::beoordeelAntwoord:

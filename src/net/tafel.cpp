@@ -661,13 +661,18 @@ Ruilkeuze Netwerkstoel::volgendeRuil(Game& g, int c, bool geenVerzoeken) {
         Ruilkeuze k = a->ruil;
         if (k.soort == Ruilkeuze::Soort::niets) return k;
         const Spel& sp = g.spel;
-        // A swap or a request names a square of another player still in the game and one of c's
-        // own; a request goes to a person only, and every seat of this table is played as a
-        // computer.
-        const bool klopt = k.o >= 1 && k.o <= sp.aantal() && k.o != c && k.w >= 1 &&
-                           k.w <= kVelden && sp.eigenaar[size_t(k.w)] == k.o &&
+        // A swap or a request names a square of another player still in the game; a swap gives
+        // one of c's own for it (or money only), and a deal's second squares are the two
+        // players' own as well. A request goes to a person only, and every seat of this table is
+        // played as a computer.
+        const auto van = [&](int s, int p) {
+            return s >= 1 && s <= kVelden && sp.eigenaar[size_t(s)] == p;
+        };
+        const bool klopt = k.o >= 1 && k.o <= sp.aantal() && k.o != c && van(k.w, k.o) &&
                            (k.soort == Ruilkeuze::Soort::swap
-                                ? k.f >= 1 && k.f <= kVelden && sp.eigenaar[size_t(k.f)] == c
+                                ? (van(k.f, c) || (k.f == 0 && k.geld != 0)) &&
+                                      (k.w2 == 0 || (van(k.w2, k.o) && k.w2 != k.w)) &&
+                                      (k.f2 == 0 || (van(k.f2, c) && k.f2 != k.f))
                                 : sp.computerspeler[size_t(k.o)] == 0);
         if (!klopt) {
             tafel_.weigerAntwoord(sp.spelernaam[size_t(c)],

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A hosted game whose every seat is a kavelrij-sim --join client with the standard strategy ends
+# A hosted game whose every seat is a kavelrij-sim --join client of one strategy ends
 # with the same result line as kavelrij-sim plays it locally with the same seed, board, rules and
 # players. On 127.0.0.1 only; every wait has a bound.
 # Usage: netwerkspel.sh KAVELRIJ_SERVER KAVELRIJ_SIM
@@ -26,7 +26,7 @@ wacht_op() {
 }
 
 speel() {
-    local spelers=$1 seed=$2 regels=$3
+    local spelers=$1 seed=$2 regels=$3 strategie=${4:-standard}
     : >"$werk/server.log"
     timeout 120 "$server" --listen 127.0.0.1:0 --players "$spelers" --seed "$seed" \
         --rules "$regels" --max-rounds 300 --join-timeout 30 >"$werk/server.log" 2>&1 &
@@ -38,7 +38,7 @@ speel() {
     local klanten=()
     for ((p = 1; p <= spelers; ++p)); do
         # One at a time, so that each takes the seat of its number.
-        timeout 120 "$sim" --join "127.0.0.1:$poort" --name "${namen[p - 1]}" \
+        timeout 120 "$sim" --join "127.0.0.1:$poort" --name "${namen[p - 1]}" --seats "$strategie" \
             >"$werk/klant$p.out" 2>"$werk/klant$p.err" &
         klanten+=($!)
         pids+=($!)
@@ -48,10 +48,13 @@ speel() {
     for k in "${klanten[@]}"; do wait "$k" || { echo "a client failed"; cat "$werk"/klant*.err; return 1; }; done
     wait "$server_pid" || { echo "the server failed"; cat "$werk/server.log"; return 1; }
     local lokaal
-    lokaal=$("$sim" --players "$spelers" --seed "$seed" --rules "$regels" --max-rounds 300 2>/dev/null | head -1)
+    local stoelen
+    stoelen=$(printf "$strategie,%.0s" $(seq "$spelers"))
+    lokaal=$("$sim" --seats "${stoelen%,}" --seed "$seed" --rules "$regels" --max-rounds 300 \
+        2>/dev/null | head -1)
     for ((p = 1; p <= spelers; ++p)); do
         if [ "$(cat "$werk/klant$p.out")" != "$lokaal" ]; then
-            echo "players $spelers seed $seed: client $p printed \"$(cat "$werk/klant$p.out")\", locally \"$lokaal\""
+            echo "players $spelers seed $seed $strategie: client $p printed \"$(cat "$werk/klant$p.out")\", locally \"$lokaal\""
             return 1
         fi
     done
@@ -64,4 +67,7 @@ speel 4 6 metpot,hypotheekrente || fout=1
 speel 3 21 metpot,hypotheekrente || fout=1
 speel 2 8 "" || fout=1
 speel 5 33 metpot,dubbelsalaris || fout=1
+# The strong computer's deals carry money and second squares.
+speel 3 6 metpot,hypotheekrente strong || fout=1
+speel 4 21 metpot,hypotheekrente strong || fout=1
 exit $fout

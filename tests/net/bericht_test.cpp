@@ -94,6 +94,9 @@ TEST(Bericht, ElkAntwoordKomtOngeschondenAan) {
     });
     met(Vraagsoort::volgendeRuil, [](Beslissing& b) {
         b.ruil = {Ruilkeuze::Soort::swap, 12, 3, 28};
+        b.ruil.geld = -150;
+        b.ruil.w2 = 14;
+        b.ruil.f2 = 29;
         Zoekstand z;
         z.winst[4] = -3;
         z.volgorde[1] = 40;
@@ -125,6 +128,9 @@ TEST(Bericht, ElkAntwoordKomtOngeschondenAan) {
         EXPECT_EQ(c.ruil.soort, b.ruil.soort);
         EXPECT_EQ(c.ruil.w, b.ruil.w);
         EXPECT_EQ(c.ruil.f, b.ruil.f);
+        EXPECT_EQ(c.ruil.geld, b.ruil.geld);
+        EXPECT_EQ(c.ruil.w2, b.ruil.w2);
+        EXPECT_EQ(c.ruil.f2, b.ruil.f2);
         EXPECT_EQ(c.zoek.has_value(), b.zoek.has_value());
         if (c.zoek && b.zoek) {
             EXPECT_TRUE(*c.zoek == *b.zoek);
