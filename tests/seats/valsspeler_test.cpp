@@ -76,37 +76,10 @@ TEST_F(Vals, DebtStepsThatAreNotAllowedAreLeftOutAndShortCashIsBankruptcy) {
     EXPECT_FALSE(schendingVan(g));
 }
 
-TEST_F(Vals, ASwapOfSquaresThatCannotChangeHandsIsNotMade) {
-    geef(1, {2, 12});
-    geef(2, {4, 14});
-    const Spel voor = sp;
-    const struct {
-        const char* wat;
-        Ruilkeuze ruil;
-    } gevallen[] = {
-        {"its own square asked", {Ruilkeuze::Soort::swap, 12, 1, 2}},
-        {"a square of the other given", {Ruilkeuze::Soort::swap, 4, 2, 14}},
-        {"nobody's square", {Ruilkeuze::Soort::swap, 7, 0, 2}},
-        {"off the board", {Ruilkeuze::Soort::swap, 41, 2, 2}},
-    };
-    for (const auto& geval : gevallen) {
-        SCOPED_TRACE(geval.wat);
-        sp = voor;
-        vals->ruil = geval.ruil;
-        EXPECT_EQ(e.ruilen().computerRuilzoek(), Ruilen::Uitkomst::niets);
-        EXPECT_EQ(sp.eigenaar, voor.eigenaar);
-        EXPECT_EQ(e.ruilen().swaps, 0);
-    }
-    // The same swap between the right owners is made.
-    vals->ruil = {Ruilkeuze::Soort::swap, 4, 2, 2};
-    EXPECT_EQ(e.ruilen().computerRuilzoek(), Ruilen::Uitkomst::gedaan);
-    EXPECT_EQ(sp.eigenaar[4], 1);
-    EXPECT_EQ(sp.eigenaar[2], 2);
-}
-
 // Money beside a swap: the payer must have it, a side carries no more than a proposal's box, and
-// money alone is paid by the seeker only. Bert's seat agrees to anything.
-TEST_F(Vals, MoneyInASwapThatCannotBePaidIsNotMoved) {
+// money alone is paid by the seeker only; second squares must be other squares of the right
+// owners. Bert's seat agrees to anything.
+TEST_F(Vals, ASwapOfSquaresThatCannotChangeHandsIsNotMade) {
     geef(1, {2, 12});
     geef(2, {4, 14});
     geld(1) = 20000;
@@ -116,6 +89,10 @@ TEST_F(Vals, MoneyInASwapThatCannotBePaidIsNotMoved) {
         const char* wat;
         Ruilkeuze ruil;
     } gevallen[] = {
+        {"its own square asked", {Ruilkeuze::Soort::swap, 12, 1, 2}},
+        {"a square of the other given", {Ruilkeuze::Soort::swap, 4, 2, 14}},
+        {"nobody's square", {Ruilkeuze::Soort::swap, 7, 0, 2}},
+        {"off the board", {Ruilkeuze::Soort::swap, 41, 2, 2}},
         {"more than the seeker has", {Ruilkeuze::Soort::swap, 4, 2, 2, 20001}},
         {"more than the owner has", {Ruilkeuze::Soort::swap, 4, 2, 2, -301}},
         {"more than a proposal carries", {Ruilkeuze::Soort::swap, 4, 2, 2, 10001}},
@@ -138,11 +115,16 @@ TEST_F(Vals, MoneyInASwapThatCannotBePaidIsNotMoved) {
         EXPECT_EQ(sp.spelergeld, voor.spelergeld);
         EXPECT_EQ(e.ruilen().swaps, 0);
     }
-    // What the owner can pay, and money alone from the seeker, change hands.
-    vals->ruil = {Ruilkeuze::Soort::swap, 4, 2, 2, -300};
+    // The same swap between the right owners is made.
+    vals->ruil = {Ruilkeuze::Soort::swap, 4, 2, 2};
     EXPECT_EQ(e.ruilen().computerRuilzoek(), Ruilen::Uitkomst::gedaan);
     EXPECT_EQ(sp.eigenaar[4], 1);
     EXPECT_EQ(sp.eigenaar[2], 2);
+    // Back, with what the owner can pay, and then money alone from the seeker.
+    vals->ruil = {Ruilkeuze::Soort::swap, 2, 2, 4, -300};
+    EXPECT_EQ(e.ruilen().computerRuilzoek(), Ruilen::Uitkomst::gedaan);
+    EXPECT_EQ(sp.eigenaar[2], 1);
+    EXPECT_EQ(sp.eigenaar[4], 2);
     EXPECT_FLOAT_EQ(geld(1), 20300);
     EXPECT_FLOAT_EQ(geld(2), 0);
     vals->ruil = {Ruilkeuze::Soort::swap, 14, 2, 0, 10000};
@@ -151,12 +133,12 @@ TEST_F(Vals, MoneyInASwapThatCannotBePaidIsNotMoved) {
     EXPECT_FLOAT_EQ(geld(1), 10300);
     EXPECT_FLOAT_EQ(geld(2), 10000);
     // Two squares each way, with no money.
-    vals->ruil = {Ruilkeuze::Soort::swap, 2, 2, 4, 0, 7, 14};
+    vals->ruil = {Ruilkeuze::Soort::swap, 4, 2, 2, 0, 7, 14};
     geef(2, {7});
     EXPECT_EQ(e.ruilen().computerRuilzoek(), Ruilen::Uitkomst::gedaan);
-    EXPECT_EQ(sp.eigenaar[2], 1);
+    EXPECT_EQ(sp.eigenaar[4], 1);
     EXPECT_EQ(sp.eigenaar[7], 1);
-    EXPECT_EQ(sp.eigenaar[4], 2);
+    EXPECT_EQ(sp.eigenaar[2], 2);
     EXPECT_EQ(sp.eigenaar[14], 2);
     EXPECT_FALSE(schendingVan(g));
 }
