@@ -226,7 +226,9 @@ Ruilkeuze Sterkecomputer::volgendeRuil(Game& g, int c, bool geenVerzoeken) {
         return k;
     }
     const Spel& sp = g.spel;
-    for (;;) {
+    // Each step of the standard search tries one more candidate, and it tries at most three;
+    // the limit only makes that end plain here.
+    for (int stap = 0; stap <= kVelden; ++stap) {
         const Ruilkeuze k = Standaardcomputer::volgendeRuil(g, c, geenVerzoeken);
         const bool naarPersoon = k.soort == Ruilkeuze::Soort::verzoek ||
                                  (k.soort == Ruilkeuze::Soort::swap && k.o >= 1 &&
@@ -242,4 +244,5 @@ Ruilkeuze Sterkecomputer::volgendeRuil(Game& g, int c, bool geenVerzoeken) {
         gevraagd_.insert(vraag);
         return k;
     }
+    return {};
 }
