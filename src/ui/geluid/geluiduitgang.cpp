@@ -12,7 +12,10 @@
 class Uitgangwerker : public QObject {
     Q_OBJECT
   public:
-    explicit Uitgangwerker(audiomodule::Bron bron) : bron_(std::move(bron)) {}
+    // `mappen`: where to look for the module, worked out on the game's thread (the program's
+    // folder is Qt's to read there).
+    Uitgangwerker(audiomodule::Bron bron, QStringList mappen)
+        : bron_(std::move(bron)), mappen_(std::move(mappen)) {}
 
     void open() {
         if (!module_ && !maakModuleWerker()) return;
@@ -30,7 +33,7 @@ class Uitgangwerker : public QObject {
   private:
     bool maakModuleWerker() {
         // Loaded once per process, by whichever output asks first, and kept.
-        static const Audiomodule module = laadAudiomodule(audiomoduleMappen());
+        static const Audiomodule module = laadAudiomodule(mappen_);
         QObject* w = module.maak ? module.maak(audiomodule::kVersie, bron_) : nullptr;
         if (!w) {
             bron_.leeg();
@@ -48,6 +51,7 @@ class Uitgangwerker : public QObject {
     }
 
     audiomodule::Bron bron_;
+    QStringList mappen_;
     QObject* module_ = nullptr;
 };
 
@@ -93,7 +97,7 @@ Geluiduitgang::Geluiduitgang(std::shared_ptr<Menger> menger, QObject* parent)
     bron.kanalen = kMengkanalen;
     bron.bufferMs = kBufferMs;
     bron.toestand = toestand_;
-    werker_ = new Uitgangwerker(std::move(bron));
+    werker_ = new Uitgangwerker(std::move(bron), audiomoduleMappen());
     draad_->setObjectName(QStringLiteral("kavelrij-geluid"));
     werker_->moveToThread(draad_);
     // The worker (and the stream it owns) is deleted on its own thread when the thread ends.
