@@ -198,6 +198,8 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
         }
         fout.flush();
     });
+    // `klok` bounds the loop: the connection must come within verbindMs, and after that the host
+    // may not stay silent for longer than stilteMs.
     klok.start(o.verbindMs);
     sok.open(o.adres);
     lus.exec();

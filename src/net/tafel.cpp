@@ -25,19 +25,6 @@ bool magAflossen(const Bord& b, const Spel& sp, int p, int s) {
            sp.spelergeld[size_t(p)] >= aflosprijs(b, sp, s);
 }
 
-// A building may go on street s of p: a whole group without mortgages, even building, the
-// bank's supply and p's cash allowing.
-bool magBouwen(const Bord& b, const Spel& sp, int p, int s) {
-    if (!isStraat(b, s) || sp.eigenaar[size_t(s)] != p || sp.huizen[size_t(s)] >= 5) return false;
-    if (groepcompleet(b, sp, s) != 1) return false;
-    const int groep = groepnummer(b, s);
-    for (int t = 1; t <= kVelden; ++t)
-        if (isStraat(b, t) && groepnummer(b, t) == groep && sp.hypotheek[size_t(t)] != 0)
-            return false;
-    if (!(sp.spelergeld[size_t(p)] >= huisprijs(groep))) return false;
-    return gelijkBijbouwen(b, sp, s) && voorraadVoor(sp, s) == VoorraadGrens::vrij;
-}
-
 // Carries out the steps in an order the rules allow: each round the first step of the list that
 // is allowed now (even building needs the lower street first). What is never allowed is left.
 int voerUit(std::vector<int> rest, int* geweigerd, const std::function<bool(int)>& mag,
@@ -99,10 +86,11 @@ int voerBouwenUit(const Bord& b, Spel& sp, int p, const std::vector<int>& velden
                                niveau, s);
     };
     int n = 0;
-    for (;;) {
+    // Each step puts up one of the buildings asked for and takes it off the list.
+    for (const size_t gevraagd = rest.size(); size_t(n) < gevraagd;) {
         std::optional<size_t> beste;
         for (size_t i = 0; i < rest.size(); ++i)
-            if (magBouwen(b, sp, p, rest[i]) &&
+            if (kanBouwen(b, sp, p, rest[i]) &&
                 (!beste || sleutel(rest[i]) < sleutel(rest[*beste])))
                 beste = i;
         if (!beste) break;
@@ -445,7 +433,7 @@ bool Tafel::wacht(int ms, const std::function<bool()>& klaar) {
         klok.start(int(over));
         QEventLoop* vorige = lus_;
         lus_ = &lus;
-        lus.exec();
+        lus.exec();  // ends at the latest when `klok` runs out
         lus_ = vorige;
     }
     return true;

@@ -57,6 +57,17 @@ bool gelijkBijbouwen(const Bord& b, const Spel& sp, int s) {
     return tegenGroep(b, sp, s, [](int hier, int daar) { return hier <= daar; });
 }
 
+bool kanBouwen(const Bord& b, const Spel& sp, int p, int s) {
+    if (!isStraat(b, s) || sp.eigenaar[size_t(s)] != p || sp.huizen[size_t(s)] >= 5) return false;
+    if (groepcompleet(b, sp, s) != 1) return false;
+    const int groep = groepnummer(b, s);
+    for (int t = 1; t <= kVelden; ++t)
+        if (isStraat(b, t) && groepnummer(b, t) == groep && sp.hypotheek[size_t(t)] != 0)
+            return false;
+    if (!(sp.spelergeld[size_t(p)] >= huisprijs(groep))) return false;
+    return gelijkBijbouwen(b, sp, s) && voorraadVoor(sp, s) == VoorraadGrens::vrij;
+}
+
 bool gelijkAfbreken(const Bord& b, const Spel& sp, int s) {
     if (!isStraat(b, s) || sp.huizen[s] <= 0) return false;
     return tegenGroep(b, sp, s, [](int hier, int daar) { return hier >= daar; });

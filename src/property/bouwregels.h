@@ -33,6 +33,11 @@ bool wachtMetBouwen(const Bord& b, const Spel& sp);
 // a building may go on s only while s has no more than any of them (and no hotel), and may come
 // off s only while s has no fewer than any of them (and has a building).
 bool gelijkBijbouwen(const Bord& b, const Spel& sp, int s);
+
+// Whether one more building may go on street s of p now: p holds the whole group without a
+// mortgage in it, builds evenly, the bank has the building and p the cash for it. What a seat's
+// own building plan and a joined player's buildings are held to.
+bool kanBouwen(const Bord& b, const Spel& sp, int p, int s);
 bool gelijkAfbreken(const Bord& b, const Spel& sp, int s);
 
 // The squares of group g's stretch of the board: 5 * (g - 1) + 1 to 5 * g.

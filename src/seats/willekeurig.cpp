@@ -14,19 +14,6 @@ std::vector<int> vrijeVelden(const Bord& b, const Spel& sp, int p) {
     return v;
 }
 
-// A building may go on street s of p: a whole group without mortgages, even building, the
-// bank's supply and p's cash allowing.
-bool magBouwen(const Bord& b, const Spel& sp, int p, int s) {
-    if (!isStraat(b, s) || sp.eigenaar[size_t(s)] != p || sp.huizen[size_t(s)] >= 5) return false;
-    if (groepcompleet(b, sp, s) != 1) return false;
-    const int groep = groepnummer(b, s);
-    for (int t = 1; t <= kVelden; ++t)
-        if (isStraat(b, t) && groepnummer(b, t) == groep && sp.hypotheek[size_t(t)] != 0)
-            return false;
-    if (!(sp.spelergeld[size_t(p)] >= huisprijs(groep))) return false;
-    return gelijkBijbouwen(b, sp, s) && voorraadVoor(sp, s) == VoorraadGrens::vrij;
-}
-
 }  // namespace
 
 Aankoop Willekeurigecomputer::koopt(const Game& g, int p, int s) {
@@ -104,7 +91,7 @@ int Willekeurigecomputer::bouwt(const Bord& b, Spel& sp, int p) {
         [&] {
             std::vector<int> mag;
             for (int s = 1; s <= kVelden; ++s)
-                if (magBouwen(b, sp, p, s)) mag.push_back(s);
+                if (kanBouwen(b, sp, p, s)) mag.push_back(s);
             return mag;
         },
         [&](int s) {

@@ -121,17 +121,20 @@ class Spelbanen {
     }
 
   private:
+    // The next game for a thread to play, once it is no more than `venster_` games ahead of the
+    // one printed; none when every game is taken or the run stops.
+    std::optional<int64_t> volgendeSpel() {
+        std::unique_lock slot(m_);
+        cv_.wait(slot,
+                 [&] { return stop_ || volgende_ > laatste_ || volgende_ < gedrukt_ + venster_; });
+        if (stop_ || volgende_ > laatste_) return std::nullopt;
+        return volgende_++;
+    }
+
+    // Game numbers only go up to laatste_, so each thread ends after at most that many games.
     void werk() {
-        for (;;) {
-            int64_t i = 0;
-            {
-                std::unique_lock slot(m_);
-                cv_.wait(slot, [&] {
-                    return stop_ || volgende_ > laatste_ || volgende_ < gedrukt_ + venster_;
-                });
-                if (stop_ || volgende_ > laatste_) return;
-                i = volgende_++;
-            }
+        while (const std::optional<int64_t> volgende = volgendeSpel()) {
+            const int64_t i = *volgende;
             Spelafloop a = speel_(i);
             {
                 const std::lock_guard slot(m_);
