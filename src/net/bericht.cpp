@@ -388,6 +388,18 @@ constexpr std::array<const char*, 2> kStapNamen{"gebouw", "hypotheek"};
 constexpr std::array<const char*, 3> kRuilNamen{"niets", "swap", "verzoek"};
 constexpr std::array<const char*, 4> kVerzoekNamen{"leeg", "teveel", "akkoord", "geweigerd"};
 
+// A reconnect token, exactly as the host makes them. The reason never repeats the text given.
+QString leesSleutel(Lezer& l) {
+    const QString t = l.tekst("sleutel", kSleutellengte);
+    if (!l.goed()) return {};
+    bool vorm = t.size() == kSleutellengte;
+    for (QChar c : t)
+        vorm = vorm && ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'));
+    if (!vorm)
+        l.fout(QStringLiteral("\"sleutel\" must be %1 hexadecimal digits").arg(kSleutellengte));
+    return vorm ? t : QString();
+}
+
 QJsonObject zoekObject(const Zoekstand& z) {
     QJsonObject o;
     o.insert(QStringLiteral("winst"), alsRij(z.winst));
@@ -684,6 +696,7 @@ QByteArray codeer(const NaarHost& b) {
         o.insert(QStringLiteral("protocol"), h->protocol);
         o.insert(QStringLiteral("naam"), h->naam);
         if (!h->wachtwoord.isEmpty()) o.insert(QStringLiteral("wachtwoord"), h->wachtwoord);
+        if (!h->sleutel.isEmpty()) o.insert(QStringLiteral("sleutel"), h->sleutel);
     } else if (const auto* a = std::get_if<Beslissing>(&b)) {
         o = antwoordObject(*a);
     } else if (const auto* c = std::get_if<Chat>(&b)) {
@@ -703,6 +716,7 @@ QByteArray codeer(const NaarKlant& b) {
         o.insert(QStringLiteral("seed"), getalTekst(w->seed));
         o.insert(QStringLiteral("variant"), w->variant);
         o.insert(QStringLiteral("taal"), w->taal);
+        o.insert(QStringLiteral("sleutel"), w->sleutel);
     } else if (const auto* g = std::get_if<Geweigerd>(&b)) {
         o.insert(QStringLiteral("type"), QStringLiteral("geweigerd"));
         o.insert(QStringLiteral("reden"), g->reden);
@@ -740,6 +754,7 @@ Lezing<NaarHost> leesNaarHost(const QByteArray& data) {
             h.wachtwoord = l.tekst("wachtwoord", kMaxWachtwoord, true);
             if (l.goed() && h.wachtwoord.isEmpty()) l.fout(QStringLiteral("the password is empty"));
         }
+        if (l.heeft("sleutel")) h.sleutel = leesSleutel(l);
         b = h;
     } else if (type == u"antwoord") {
         b = leesAntwoord(l, *o, uit.fout);
@@ -771,6 +786,7 @@ Lezing<NaarKlant> leesNaarKlant(const QByteArray& data) {
         w.seed = l.groot("seed");
         w.variant = int(l.geheel("variant", 1, 6));
         w.taal = int(l.geheel("taal", 1, 2));
+        w.sleutel = leesSleutel(l);
         if (l.goed() && w.speler > w.spelers)
             l.fout(QStringLiteral("the seat is not at the table"));
         b = w;

@@ -19,8 +19,9 @@
 // whole and changes nothing.
 
 // The first message of a client names the protocol version; a host of another version refuses it
-// with a message both sides show.
-inline constexpr int kProtocolversie = 1;
+// with a message both sides show. Version 2: the welcome carries a reconnect token, and coming
+// back to a seat takes it.
+inline constexpr int kProtocolversie = 2;
 
 // The largest message each side accepts. A client's answers are small; the host's questions
 // carry the whole game state.
@@ -31,6 +32,8 @@ inline constexpr int kMaxNaam = 24;
 inline constexpr int kMaxTekst = 1000;
 inline constexpr int kMaxChat = 200;
 inline constexpr int kMaxWachtwoord = 64;
+// A reconnect token: 128 random bits, written as 32 lowercase hexadecimal digits.
+inline constexpr int kSleutellengte = 32;
 
 // The decisions of a seat (port/stoel.h), one per question.
 enum class Vraagsoort : uint8_t {
@@ -73,6 +76,9 @@ struct Hallo {
     int protocol = kProtocolversie;
     QString naam;
     QString wachtwoord;  // the table's password, when it has one (sent only then)
+    // Coming back to a seat after a drop: the reconnect token of the seat's last welcome. A first
+    // join sends none.
+    QString sleutel;
 };
 
 // The answer to question `id`, for the seat of player `speler` (as the question named it).
@@ -108,6 +114,9 @@ struct Welkom {
     uint64_t seed = 0;
     int variant = 1;
     int taal = 1;
+    // The seat's reconnect token: with it, and only with it, the player takes the seat back after
+    // a drop. Every welcome brings a new one.
+    QString sleutel;
 };
 
 // The host will not have this client (another version, the table is full, the name is taken).

@@ -8,6 +8,7 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -109,14 +110,25 @@ int voerBouwenUit(const Bord& b, Spel& sp, int p, const std::vector<int>& velden
 namespace {
 
 // Compares every character whatever the first difference, so the time taken tells nothing of
-// where a guess went wrong.
-bool zelfdeWachtwoord(const QString& gegeven, const QString& juist) {
+// where a guess went wrong (a password, a reconnect token).
+bool zelfdeGeheim(const QString& gegeven, const QString& juist) {
     const QByteArray a = gegeven.toUtf8();
     const QByteArray b = juist.toUtf8();
     unsigned verschil = unsigned(a.size() ^ b.size());
     for (qsizetype i = 0; i < b.size(); ++i)
         verschil |= unsigned(uchar(b[i]) ^ uchar(i < a.size() ? a[i] : 0));
     return verschil == 0;
+}
+
+// A seat's reconnect token: 128 bits from the system's source of randomness (never the game's
+// generator, whose seed the players know), as hexadecimal digits.
+QString nieuweSleutel() {
+    std::array<quint32, kSleutellengte / 8> w{};
+    QRandomGenerator::system()->fillRange(w.data(), qsizetype(w.size()));
+    QString t;
+    for (quint32 x : w)
+        t += QStringLiteral("%1").arg(x, 8, 16, QLatin1Char('0'));
+    return t;
 }
 
 }  // namespace
@@ -135,7 +147,11 @@ struct Tafel::Verbinding {
 };
 
 Tafel::Tafel(Tafelopties opties, Log log)
-    : o_(std::move(opties)), log_(std::move(log)), namen_(o_.spelers + 1), seed_(o_.seed) {}
+    : o_(std::move(opties)),
+      log_(std::move(log)),
+      namen_(o_.spelers + 1),
+      sleutels_(o_.spelers + 1),
+      seed_(o_.seed) {}
 
 Tafel::~Tafel() {
     for (auto& v : verbindingen_)
@@ -347,22 +363,35 @@ void Tafel::hallo(Verbinding* v, const Hallo& h) {
                         .arg(h.protocol));
         return;
     }
-    if (!zelfdeWachtwoord(h.wachtwoord, o_.wachtwoord)) {
+    if (!zelfdeGeheim(h.wachtwoord, o_.wachtwoord)) {
         weigerHallo(h.wachtwoord.isEmpty() ? QStringLiteral("the table has a password")
                                            : QStringLiteral("the password is wrong"));
         return;
     }
     int stoel = 0;
-    if (bezig_) {
-        // A player of this game who dropped out takes the seat back.
-        const int p = int(namen_.indexOf(h.naam));
-        if (p < 1 || zoek(h.naam)) {
-            weigerHallo(QStringLiteral("the game has started"));
+    const int eerder = int(namen_.indexOf(h.naam));
+    if (eerder >= 1 && !zoek(h.naam)) {
+        // A player who dropped out takes the seat back, but only with the token the seat's last
+        // welcome gave: a name is no secret. A wrong one leaves the seat waiting for its player.
+        if (h.sleutel.isEmpty()) {
+            weigerHallo(bezig_ ? QStringLiteral("the game has started; coming back to a seat takes "
+                                                "the reconnect token it was given")
+                               : QStringLiteral("the name is taken"));
             return;
         }
-        stoel = p;
+        if (!zelfdeGeheim(h.sleutel, sleutels_[eerder])) {
+            weigerHallo(QStringLiteral("the reconnect token is wrong"));
+            return;
+        }
+        stoel = eerder;
         opgegeven_.removeAll(h.naam);
-        log(QStringLiteral("%1 came back (seat %2)").arg(h.naam).arg(p));
+        log(QStringLiteral("%1 came back (seat %2)").arg(h.naam).arg(stoel));
+    } else if (!h.sleutel.isEmpty()) {
+        weigerHallo(QStringLiteral("there is no seat of that name to come back to"));
+        return;
+    } else if (bezig_) {
+        weigerHallo(QStringLiteral("the game has started"));
+        return;
     } else {
         bool bezet = namen_.contains(h.naam);
         for (int p = 1; p <= o_.spelers; ++p)
@@ -400,12 +429,14 @@ void Tafel::hallo(Verbinding* v, const Hallo& h) {
     }
     v->naam = h.naam;
     v->stoel = stoel;
+    sleutels_[stoel] = nieuweSleutel();
     Welkom w;
     w.speler = stoel;
     w.spelers = o_.spelers;
     w.seed = seed_;
     w.variant = o_.variant;
     w.taal = o_.taal;
+    w.sleutel = sleutels_[stoel];
     stuur(v, w);
     stuurAllen(Melding{{}, QStringLiteral("%1 sits at seat %2").arg(h.naam).arg(stoel)});
     if (lus_) lus_->quit();
@@ -499,6 +530,7 @@ std::optional<Spelverslag> Tafel::speelSpel(int nummer) {
         stuurAllen(Melding{{}, QStringLiteral("Not every seat was taken in time; no game")});
         sluitAlles();
         namen_ = QStringList(o_.spelers + 1);
+        sleutels_ = QStringList(o_.spelers + 1);
         seed_ = seed + 1;
         return std::nullopt;
     }
@@ -542,6 +574,7 @@ std::optional<Spelverslag> Tafel::speelSpel(int nummer) {
     bezig_ = false;
     // The next table starts empty, with the next seed.
     namen_ = QStringList(o_.spelers + 1);
+    sleutels_ = QStringList(o_.spelers + 1);
     seed_ = seed + 1;
     return v;
 }

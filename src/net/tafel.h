@@ -109,6 +109,8 @@ class Tafel : public QObject {
     std::vector<std::unique_ptr<Verbinding>> verbindingen_;
     // The names of the joined seats by player number at the start (empty: the host's computer).
     QStringList namen_;
+    // The reconnect token of each joined seat, by player number; never written to the log.
+    QStringList sleutels_;
     bool bezig_ = false;
     int weigeringen_ = 0;
     int64_t volgendeId_ = 1;

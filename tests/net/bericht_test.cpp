@@ -142,17 +142,30 @@ TEST(Bericht, ElkAntwoordKomtOngeschondenAan) {
     }
 }
 
-TEST(Bericht, DeGroetNoemtDeVersieDeNaamEnHetWachtwoord) {
+TEST(Bericht, DeGroetNoemtDeVersieDeNaamHetWachtwoordEnDeSleutel) {
     const Lezing<NaarHost> l =
-        leesNaarHost(codeer(NaarHost{Hallo{3, QStringLiteral(" Anna "), {}}}));
+        leesNaarHost(codeer(NaarHost{Hallo{3, QStringLiteral(" Anna "), {}, {}}}));
     ASSERT_TRUE(l.bericht) << l.fout.toStdString();
     EXPECT_EQ(std::get<Hallo>(*l.bericht).protocol, 3);
     EXPECT_EQ(std::get<Hallo>(*l.bericht).naam, QStringLiteral("Anna"));
     EXPECT_TRUE(std::get<Hallo>(*l.bericht).wachtwoord.isEmpty());
     const Lezing<NaarHost> m =
-        leesNaarHost(codeer(NaarHost{Hallo{1, QStringLiteral("Max"), QStringLiteral("p w")}}));
+        leesNaarHost(codeer(NaarHost{Hallo{1, QStringLiteral("Max"), QStringLiteral("p w"), {}}}));
     ASSERT_TRUE(m.bericht) << m.fout.toStdString();
     EXPECT_EQ(std::get<Hallo>(*m.bericht).wachtwoord, QStringLiteral("p w"));
+    EXPECT_TRUE(std::get<Hallo>(*m.bericht).sleutel.isEmpty());
+    const QString sleutel = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const Lezing<NaarHost> t =
+        leesNaarHost(codeer(NaarHost{Hallo{kProtocolversie, QStringLiteral("Max"), {}, sleutel}}));
+    ASSERT_TRUE(t.bericht) << t.fout.toStdString();
+    EXPECT_EQ(std::get<Hallo>(*t.bericht).sleutel, sleutel);
+    Welkom w;
+    w.speler = 2;
+    w.spelers = 3;
+    w.sleutel = sleutel;
+    const Lezing<NaarKlant> k = leesNaarKlant(codeer(NaarKlant{w}));
+    ASSERT_TRUE(k.bericht) << k.fout.toStdString();
+    EXPECT_EQ(std::get<Welkom>(*k.bericht).sleutel, sleutel);
 }
 
 // Every fault of a message to the host: the message is refused with a reason naming it.
@@ -164,7 +177,7 @@ TEST(Bericht, EenFoutBerichtAanDeHostWordtGeweigerd) {
     koop.aankoop = {true, {12}};
     const QByteArray goed = codeer(NaarHost{koop});
     ASSERT_TRUE(leesNaarHost(goed).bericht);
-    const QByteArray hallo = codeer(NaarHost{Hallo{1, QStringLiteral("Anna"), {}}});
+    const QByteArray hallo = codeer(NaarHost{Hallo{1, QStringLiteral("Anna"), {}, {}}});
     struct Geval {
         const char* naam;
         QByteArray data;
@@ -195,6 +208,15 @@ TEST(Bericht, EenFoutBerichtAanDeHostWordtGeweigerd) {
         {"leeg wachtwoord", metVeld(hallo, "wachtwoord", ""), "password is empty"},
         {"wachtwoord te lang", metVeld(hallo, "wachtwoord", QString(kMaxWachtwoord + 1, u'w')),
          "longer than"},
+        {"sleutel te kort", metVeld(hallo, "sleutel", "0123abcd"), "32 hexadecimal digits"},
+        {"sleutel met hoofdletters", metVeld(hallo, "sleutel", QString(kSleutellengte, u'A')),
+         "32 hexadecimal digits"},
+        {"sleutel met een spatie",
+         metVeld(hallo, "sleutel", QString(kSleutellengte - 1, u'a') + u' '),
+         "32 hexadecimal digits"},
+        {"sleutel te lang", metVeld(hallo, "sleutel", QString(kSleutellengte + 1, u'a')),
+         "longer than"},
+        {"sleutel geen tekst", metVeld(hallo, "sleutel", 5), "must be a text"},
         {"te groot", QByteArray(kMaxNaarHost + 1, ' '), "larger than"},
     };
     for (const Geval& g : gevallen) {
@@ -223,6 +245,12 @@ TEST(Bericht, EenFouteStandWordtGeweigerd) {
     kort.removeLast();
     QJsonArray geld = stand.value(QStringLiteral("spelergeld")).toArray();
     geld[1] = QStringLiteral("veel");
+    Welkom w;
+    w.speler = 1;
+    w.spelers = 2;
+    w.sleutel = QString(kSleutellengte, u'f');
+    const QByteArray welkom = codeer(NaarKlant{w});
+    ASSERT_TRUE(leesNaarKlant(welkom).bericht);
     struct Geval {
         const char* naam;
         QByteArray data;
@@ -241,6 +269,10 @@ TEST(Bericht, EenFouteStandWordtGeweigerd) {
         {"zaad geen getal", metVeld(goed, "zaad", "12a"), "number in digits"},
         {"vraag naar veld 0", metVeld(metVeld(goed, "soort", "koopt"), "a", 0),
          "no such player or square"},
+        {"welkom zonder sleutel", metVeld(welkom, "sleutel", QJsonValue::Undefined),
+         "\"sleutel\" is missing"},
+        {"welkom met een kapotte sleutel", metVeld(welkom, "sleutel", "xyz"),
+         "32 hexadecimal digits"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

@@ -1,7 +1,8 @@
 // Many hosted games on loopback, of 3 to 6 joined clients playing random strategies, some of
-// them dropping out mid-game and coming back under the same name: every game ends (a winner or
-// the round limit), none stalls and none breaks a rule of the game state, which the runner
-// checks at the start of every turn. Six games by default; KAVELRIJ_NETSOAK=200 plays 200.
+// them dropping out mid-game and coming back under the same name with the seat's reconnect token:
+// every game ends (a winner or the round limit), none stalls and none breaks a rule of the game
+// state, which the runner checks at the start of every turn. Six games by default;
+// KAVELRIJ_NETSOAK=200 plays 200.
 
 #include "net/tafel.h"
 #include "net/testklant.h"
@@ -56,6 +57,7 @@ TEST(Netsoak, GespeeldeSpellenEindigenZonderVastlopenOfSchending) {
                 k.sok.close();
                 klanten.push_back(std::make_unique<Testklant>(
                     QLatin1String(kNamen[wie]), poort, kProtocolversie, Strategie::willekeurig));
+                klanten.back()->sleutel = k.welkom->sleutel;
             };
         }
         const auto v = tafel.speelSpel(1);

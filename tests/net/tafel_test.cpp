@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -118,7 +119,7 @@ TEST_F(TafelTest, VijandigeBerichtenWordenGeweigerdEnHetSpelGaatDoor) {
         stuur(buiten);
         stuur("{\"type\":\"antwoord\",\"id\":");    // not JSON
         stuur(QByteArray(kMaxNaarHost + 10, 'x'));  // too large, still read and refused
-        stuur(codeer(NaarHost{Hallo{1, QStringLiteral("Willem"), {}}}));  // a second greeting
+        stuur(codeer(NaarHost{Hallo{1, QStringLiteral("Willem"), {}, {}}}));  // a second greeting
         k.sok.sendBinaryMessage("\x01\x02");
         ++gestuurd;
     };
@@ -175,8 +176,8 @@ TEST_F(TafelTest, EenAndereVersieEenBezetteNaamEnEenVolleTafelWordenGeweigerd) {
     Testklant computernaam(QStringLiteral("Anna"), tafel->poort());
     ASSERT_TRUE(wachtOp(
         3000, [&] { return !oud.geweigerd.isEmpty() && !computernaam.geweigerd.isEmpty(); }));
-    EXPECT_TRUE(
-        oud.geweigerd.contains(QStringLiteral("protocol version 1, your program version 99")))
+    EXPECT_TRUE(oud.geweigerd.contains(
+        QStringLiteral("protocol version %1, your program version 99").arg(kProtocolversie)))
         << oud.geweigerd.toStdString();
     EXPECT_EQ(computernaam.geweigerd, QStringLiteral("the name is taken"));
     Testklant max(QStringLiteral("Max"), tafel->poort());
@@ -207,8 +208,8 @@ TEST_F(TafelTest, EenVertrokkenSpelerWordtDoorDeHostGespeeld) {
     EXPECT_FALSE(max.uitslag.isEmpty() && !wachtOp(2000, [&] { return !max.uitslag.isEmpty(); }));
 }
 
-// A client that drops out and comes back with the same name within the wait takes its seat back
-// and plays on.
+// A client that drops out and comes back with the same name and its reconnect token within the
+// wait takes its seat back and plays on.
 TEST_F(TafelTest, EenTeruggekeerdeSpelerKrijgtZijnStoelTerug) {
     open(snelleTafel(3, {{1, Strategie::standaard}}));
     Testklant max(QStringLiteral("Max"), tafel->poort());
@@ -219,6 +220,7 @@ TEST_F(TafelTest, EenTeruggekeerdeSpelerKrijgtZijnStoelTerug) {
         k.antwoordt = false;
         k.sok.close();
         terug = std::make_unique<Testklant>(QStringLiteral("Sofie"), tafel->poort());
+        terug->sleutel = k.welkom->sleutel;
     };
     const auto v = tafel->speelSpel(1);
     ASSERT_TRUE(v);
@@ -227,6 +229,96 @@ TEST_F(TafelTest, EenTeruggekeerdeSpelerKrijgtZijnStoelTerug) {
     EXPECT_EQ(terug->welkom->speler, 3);
     EXPECT_GT(terug->vragen, 0);
     EXPECT_TRUE(log.join(u'\n').contains(QStringLiteral("Sofie came back (seat 3)")));
+}
+
+// The name alone does not give a dropped player's seat to whoever comes with it: without the
+// reconnect token, or with a wrong or a stale one, the newcomer is refused and logged while the
+// seat goes on waiting for its player, who comes back with the token of the last welcome. No
+// token is ever written to the host's log.
+TEST_F(TafelTest, EenStoelTerugNemenVraagtDeSleutelVanHetWelkom) {
+    Tafelopties o = snelleTafel(3, {{1, Strategie::standaard}});
+    o.grenzen.terugkeerMs = 2500;
+    open(o);
+    Testklant max(QStringLiteral("Max"), tafel->poort());
+    Testklant sofie(QStringLiteral("Sofie"), tafel->poort());
+    struct Poging {
+        const char* naam;
+        std::function<QString(const QString& juist)> sleutel;
+        const char* reden;
+    };
+    const Poging pogingen[] = {
+        {"zonder sleutel", [](const QString&) { return QString(); },
+         "coming back to a seat takes the reconnect token"},
+        {"verkeerde sleutel", [](const QString&) { return QString(kSleutellengte, u'0'); },
+         "the reconnect token is wrong"},
+        {"sleutel met een ander laatste cijfer",
+         [](const QString& juist) {
+             QString s = juist;
+             s.back() = s.back() == u'a' ? u'b' : u'a';
+             return s;
+         },
+         "the reconnect token is wrong"},
+    };
+    std::vector<std::unique_ptr<Testklant>> vreemden;
+    std::unique_ptr<Testklant> terug, tweedeKeer;
+    QTimer volgende;  // the next try once the one before was refused
+    sofie.bijVraag = [&](Testklant& k, const Vraag&) {
+        if (k.vragen != 3) return;
+        k.antwoordt = false;
+        k.sok.close();
+        QObject::connect(&volgende, &QTimer::timeout, &k, [&] {
+            if (!vreemden.empty() && vreemden.back()->geweigerd.isEmpty()) return;
+            if (vreemden.size() < std::size(pogingen)) {
+                const Poging& p = pogingen[vreemden.size()];
+                vreemden.push_back(
+                    std::make_unique<Testklant>(QStringLiteral("Sofie"), tafel->poort()));
+                vreemden.back()->sleutel = p.sleutel(sofie.welkom->sleutel);
+            } else if (!terug) {
+                terug = std::make_unique<Testklant>(QStringLiteral("Sofie"), tafel->poort());
+                terug->sleutel = sofie.welkom->sleutel;
+                // Once back, Sofie drops again: the first token no longer opens the seat.
+                terug->bijVraag = [&](Testklant& t, const Vraag&) {
+                    if (t.vragen != 2) return;
+                    t.antwoordt = false;
+                    t.sok.close();
+                    tweedeKeer =
+                        std::make_unique<Testklant>(QStringLiteral("Sofie"), tafel->poort());
+                    tweedeKeer->sleutel = sofie.welkom->sleutel;
+                };
+                volgende.stop();
+            }
+        });
+        volgende.start(20);
+    };
+    const auto v = tafel->speelSpel(1);
+    ASSERT_TRUE(v);
+    const QString alles = log.join(u'\n');
+    ASSERT_EQ(vreemden.size(), std::size(pogingen)) << alles.toStdString();
+    for (size_t i = 0; i < std::size(pogingen); ++i) {
+        SCOPED_TRACE(pogingen[i].naam);
+        EXPECT_FALSE(vreemden[i]->welkom);
+        EXPECT_TRUE(vreemden[i]->geweigerd.contains(QLatin1String(pogingen[i].reden)))
+            << vreemden[i]->geweigerd.toStdString();
+        const QRegularExpression regel(
+            QStringLiteral("^refused Sofie from 127\\.0\\.0\\.1:\\d+: .*%1")
+                .arg(QRegularExpression::escape(QLatin1String(pogingen[i].reden))));
+        EXPECT_FALSE(log.filter(regel).isEmpty()) << alles.toStdString();
+    }
+    // The seat waited through the refusals for its player.
+    ASSERT_TRUE(terug && terug->welkom) << alles.toStdString();
+    EXPECT_EQ(terug->welkom->speler, 3);
+    EXPECT_GT(terug->vragen, 0);
+    EXPECT_TRUE(alles.contains(QStringLiteral("Sofie came back (seat 3)")));
+    // Each welcome brings a new token, and only the last one counts.
+    ASSERT_TRUE(tweedeKeer) << alles.toStdString();
+    EXPECT_NE(terug->welkom->sleutel, sofie.welkom->sleutel);
+    EXPECT_FALSE(tweedeKeer->welkom);
+    EXPECT_EQ(tweedeKeer->geweigerd, QStringLiteral("the reconnect token is wrong"));
+    for (const Testklant* k : {&max, &sofie, terug.get()}) {
+        ASSERT_TRUE(k->welkom);
+        EXPECT_EQ(k->welkom->sleutel.size(), kSleutellengte);
+        EXPECT_FALSE(alles.contains(k->welkom->sleutel));
+    }
 }
 
 TEST(Netvoering, VerdeAflossingenEnGebouwenWordenGeweigerd) {

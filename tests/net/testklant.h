@@ -31,6 +31,7 @@ class Testklant : public QObject {
             h.protocol = protocol_;
             h.naam = naam_;
             h.wachtwoord = wachtwoord;
+            h.sleutel = sleutel;
             stuur(codeer(NaarHost{h}));
         });
         connect(&sok, &QWebSocket::textMessageReceived, this,
@@ -43,6 +44,7 @@ class Testklant : public QObject {
     std::function<void(Testklant&, const Vraag&)> bijVraag;
     bool antwoordt = true;
     QString wachtwoord;  // given in the greeting, set before the connection is made
+    QString sleutel;     // the reconnect token to come back with, likewise
     QWebSocket sok;
     std::optional<Welkom> welkom;
     QStringList fouten;  // the reasons of refused messages
