@@ -39,6 +39,7 @@ void zetSpelInTaal(Game& g, int taal);
 struct Tafelstoel {
     QString naam;
     bool computer = false;
+    bool sterk = false;  // a computer of the strong strategy
 };
 
 // The two persons most tests play with, and a person against a computer.
