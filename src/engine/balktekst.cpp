@@ -17,6 +17,7 @@ std::optional<QString> balktekst(const Game& g, double x, double y) {
 }
 
 QString rondetekst(const Game& g) {
+    if (g.prog.ongezien) return {};
     return boodschap(g, 133) + QLatin1Char(' ') + numberText(g.spel.ronde);
 }
 

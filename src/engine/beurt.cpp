@@ -52,8 +52,9 @@ void Beurtverloop::geefDoor() {
 
     // What a computer does with its money at the end of its turn goes into the game's history,
     // a line per square, so its cash never changes without a trace; no message holds it up.
+    // A game nobody sees keeps no history worth the copy.
     std::optional<Spel> voor;
-    if (computerAanZet()) voor = sp;
+    if (computerAanZet() && !g_.prog.ongezien) voor = sp;
     const Computereinde::Uitkomst einde = computereinde_.eindeBeurt();
     if (voor)
         for (const QString& regel : eindeverslag(g_, sp.beurt, *voor))

@@ -94,7 +94,8 @@ void bewaarGeschiedenis(const Game& g, Scherm& scherm, const Geschiedenis& h) {
 }
 
 void Verslaggever::schrijf(Geschiedenis::Soort soort, const QString& tekst) {
-    if (tekst.trimmed().isEmpty()) return;
+    // A game nobody sees keeps no history: nobody will read it.
+    if (g_.prog.ongezien || tekst.trimmed().isEmpty()) return;
     const Spel& sp = g_.spel;
     Geschiedenis::Melding m;
     if (sp.spelbezig == 1) {
@@ -110,7 +111,7 @@ void Verslaggever::schrijf(Geschiedenis::Soort soort, const QString& tekst) {
 }
 
 void Verslaggever::kijkNaarRegel() {
-    if (bed_.tekstveld1 == laatsteRegel_) return;
+    if (g_.prog.ongezien || bed_.tekstveld1 == laatsteRegel_) return;
     laatsteRegel_ = bed_.tekstveld1;
     schrijf(Geschiedenis::Soort::regel, laatsteRegel_);
 }

@@ -23,7 +23,7 @@ Kansfonds::Kansfonds(Game& g, Scherm& scherm) : g_(g), scherm_(scherm) {
 
     ok = g.taal.regel(128);
     shape1 = fonds ? kFondsKleur : kKansKleur;
-    label1 = g.bord.straatnaam[fonds ? 3 : 8].toUpper();
+    if (!g.prog.ongezien) label1 = g.bord.straatnaam[fonds ? 3 : 8].toUpper();
     const int beurt = s.beurt >= 1 && s.beurt <= kMaxSpelers ? s.beurt : 0;
     venstertitel = boodschap(g, 138, s.spelernaam[size_t(beurt)],
                              straatnaamVan(g, s.spelerplek[size_t(beurt)]));
@@ -38,7 +38,7 @@ Kansfonds::Kansfonds(Game& g, Scherm& scherm) : g_(g), scherm_(scherm) {
                 scherm_.bericht(numberText(code) + numberText(stapel) + numberText(wijzer),
                                 QString(), Knoppen::Ok, Icoon::Geen);
         }
-        label2 = kaartTekst(g, stapel, kaart);
+        if (!g.prog.ongezien) label2 = kaartTekst(g, stapel, kaart);
     }
 
     // Activate: a computer's card goes away by itself, a person's waits for OK.

@@ -12,8 +12,10 @@
 
 namespace {
 
-// The running text grows piece by piece, one blank between two pieces.
-void voegToe(QString& tekst, const QString& stuk) {
+// The running text grows piece by piece, one blank between two pieces. A game nobody sees
+// keeps it empty.
+void voegToe(const Game& g, QString& tekst, const QString& stuk) {
+    if (g.prog.ongezien) return;
     tekst += QLatin1Char(' ');
     tekst += stuk;
 }
@@ -37,15 +39,15 @@ void Beurtverloop::landen() {
     QString tekst;
     if (computer) {
         tekst = boodschap(g_, 141, spelernaam(b), straat);
-        if (sp.eigenaar[s] == b) voegToe(tekst, boodschap(g_, 142, straat, spelernaam(b)));
+        if (sp.eigenaar[s] == b) voegToe(g_, tekst, boodschap(g_, 142, straat, spelernaam(b)));
     } else {
         tekst = boodschap(g_, 138, spelernaam(b), straat);
         if (teKoop) {
-            voegToe(tekst, boodschap(g_, 139, straat, geldtekst(g_, bord.prijs[s])));
+            voegToe(g_, tekst, boodschap(g_, 139, straat, geldtekst(g_, bord.prijs[s])));
             toonKnop(Knop::koopja, 111);
             koopaanbod = true;
         }
-        if (sp.eigenaar[s] == b) voegToe(tekst, boodschap(g_, 140, straat));
+        if (sp.eigenaar[s] == b) voegToe(g_, tekst, boodschap(g_, 140, straat));
     }
 
     const Landing soort = landingSoort(bord, sp, b, s);
@@ -79,9 +81,9 @@ void Beurtverloop::landen() {
             gewoonEinde = belastingBetalen(tekst);
             break;
         case Landing::hypotheek:
-            voegToe(tekst, boodschap(g_, 149, straat, spelernaam(sp.eigenaar[s])));
+            voegToe(g_, tekst, boodschap(g_, 149, straat, spelernaam(sp.eigenaar[s])));
             if (computer) {
-                voegToe(tekst, boodschap(g_, 150, spelernaam(b)));
+                voegToe(g_, tekst, boodschap(g_, 150, spelernaam(b)));
             } else {
                 tekst += g_.taal.regel(151);
             }
@@ -121,7 +123,7 @@ bool Beurtverloop::computerKoopt(QString& tekst) {
     }
     if (!keuze.kopen || sp.spelergeld[b] < prijs) return true;
     speelaf(QStringLiteral("Kopen.wav"));
-    voegToe(tekst, boodschap(g_, 144, spelernaam(b), bord.straatnaam[s], geldtekst(g_, prijs)));
+    voegToe(g_, tekst, boodschap(g_, 144, spelernaam(b), bord.straatnaam[s], geldtekst(g_, prijs)));
     sp.spelergeld[b] -= prijs;
     sp.eigenaar[s] = b;
     sp.hypotheek[s] = 0;
@@ -139,7 +141,7 @@ bool Beurtverloop::huurBetalen(QString& tekst) {
     const int eigenaar = sp.eigenaar[s];
     const bool computer = isComputer(b);
     speelaf(QStringLiteral("Huur betalen.wav"));
-    voegToe(tekst, boodschap(g_, 152, bord.straatnaam[s], spelernaam(eigenaar)));
+    voegToe(g_, tekst, boodschap(g_, 152, bord.straatnaam[s], spelernaam(eigenaar)));
 
     const Huur huur = huurVan(bord, sp, s, frm.stappen, frm.kaartfactor);
     frm.kaartfactor = 0;
@@ -147,41 +149,44 @@ bool Beurtverloop::huurBetalen(QString& tekst) {
         case Huur::Soort::straat: {
             const int h = huur.huizen;
             if (h == 1) {
-                voegToe(tekst, boodschap(g_, 153));
+                voegToe(g_, tekst, boodschap(g_, 153));
             } else if (h >= 2 && h <= 4) {
-                voegToe(tekst, boodschap(g_, 154, QString::number(h)));
+                voegToe(g_, tekst, boodschap(g_, 154, QString::number(h)));
             } else if (h == 5) {
-                voegToe(tekst, boodschap(g_, 155));
+                voegToe(g_, tekst, boodschap(g_, 155));
             } else if (huur.compleet) {
-                voegToe(tekst, boodschap(g_, 156, spelernaam(eigenaar)));
+                voegToe(g_, tekst, boodschap(g_, 156, spelernaam(eigenaar)));
             }
             if (computer) {
-                voegToe(tekst, boodschap(g_, 165, spelernaam(b)));
+                voegToe(g_, tekst, boodschap(g_, 165, spelernaam(b)));
             } else {
-                voegToe(tekst, g_.taal.regel(h == 0 && !huur.compleet ? 157 : 158));
+                voegToe(g_, tekst, g_.taal.regel(h == 0 && !huur.compleet ? 157 : 158));
             }
             break;
         }
         case Huur::Soort::station:
             if (huur.stations > 1) {
-                voegToe(tekst, boodschap(g_, computer ? 164 : 163, spelernaam(eigenaar),
-                                         QString::number(huur.stations), spelernaam(b)));
+                voegToe(g_, tekst,
+                        boodschap(g_, computer ? 164 : 163, spelernaam(eigenaar),
+                                  QString::number(huur.stations), spelernaam(b)));
             } else if (computer) {
-                voegToe(tekst, boodschap(g_, 165, spelernaam(b)));
+                voegToe(g_, tekst, boodschap(g_, 165, spelernaam(b)));
             } else {
-                voegToe(tekst, g_.taal.regel(157));
+                voegToe(g_, tekst, g_.taal.regel(157));
             }
             break;
         case Huur::Soort::bedrijf: {
             const bool beide = huur.beideBedrijven;
             const int regel = computer ? (beide ? 160 : 162) : (beide ? 159 : 161);
-            voegToe(tekst, boodschap(g_, regel, numberText(frm.stappen), spelernaam(b),
-                                     spelernaam(eigenaar)));
+            voegToe(
+                g_, tekst,
+                boodschap(g_, regel, numberText(frm.stappen), spelernaam(b), spelernaam(eigenaar)));
             break;
         }
     }
-    voegToe(tekst, boodschap(g_, 166, geldtekst(g_, huur.bedrag), {}, {}, {},
-                             QStringLiteral("geenhoofd")));
+    voegToe(
+        g_, tekst,
+        boodschap(g_, 166, geldtekst(g_, huur.bedrag), {}, {}, {}, QStringLiteral("geenhoofd")));
 
     if (sp.spelergeld[b] < huur.bedrag) {
         sp.schuld = int32_t(huur.bedrag);
@@ -201,13 +206,13 @@ bool Beurtverloop::potUitbetalen(QString& tekst) {
     if (sp.metpot != 1) return true;
     const int b = sp.beurt;
     if (sp.potgeld >= 50) {
-        voegToe(tekst, boodschap(g_, 169, geldtekst(g_, sp.potgeld)));
+        voegToe(g_, tekst, boodschap(g_, 169, geldtekst(g_, sp.potgeld)));
         speelaf(QStringLiteral("Pot.wav"));
     } else if (sp.potgeld >= 1) {
-        voegToe(tekst, boodschap(g_, 170, geldtekst(g_, sp.potgeld)));
+        voegToe(g_, tekst, boodschap(g_, 170, geldtekst(g_, sp.potgeld)));
         speelaf(QStringLiteral("Pot.wav"));
     } else {
-        voegToe(tekst, g_.taal.regel(171));
+        voegToe(g_, tekst, g_.taal.regel(171));
     }
     sp.spelergeld[b] += float(sp.potgeld);
     sp.potgeld = 0;
@@ -219,7 +224,7 @@ bool Beurtverloop::belastingBetalen(QString& tekst) {
     const int b = sp.beurt;
     const int bedrag = belastingOp(sp.spelerplek[b]);
     speelaf(QStringLiteral("Belasting.wav"));
-    voegToe(tekst, boodschap(g_, 174, geldtekst(g_, bedrag)));
+    voegToe(g_, tekst, boodschap(g_, 174, geldtekst(g_, bedrag)));
     if (sp.spelergeld[b] < bedrag) {
         sp.schuld = bedrag;
         sp.schuldeiser = kBank;

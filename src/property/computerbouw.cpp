@@ -5,6 +5,11 @@
 
 int computerLostAf(const Bord& b, Spel& sp, int p) {
     int n = 0;
+    // Most turns p has nothing mortgaged: one look at the squares settles it.
+    bool ietsBelast = false;
+    for (int s = 1; s <= kVelden && !ietsBelast; ++s)
+        ietsBelast = sp.eigenaar[s] == p && sp.hypotheek[s] != 0;
+    if (!ietsBelast) return n;
     for (int ronde = 1; ronde <= 3; ++ronde)
         for (int s = 1; s <= kVelden; ++s) {
             if (sp.eigenaar[s] != p || sp.hypotheek[s] == 0) continue;

@@ -90,11 +90,20 @@ Schuldplan Standaardcomputer::inSchuld(const Game&, int) {
     return {};
 }
 
+Ruilzoeksleutel Standaardcomputer::sleutelVoor(const Game& g, int c) {
+    if (!bord_ || !bord_->isZoals(g.bord)) {
+        bord_.emplace(g.bord);
+        zoekbegin_.reset();
+        zoekstap_.reset();
+    }
+    return ruilzoeksleutel(bord_->banden, g.spel, c);
+}
+
 bool Standaardcomputer::begintRuilzoek(Game& g, int c) {
     Spel& sp = g.spel;
-    const Ruilzoeksleutel sleutel = ruilzoeksleutel(g.bord, sp, c);
-    if (!zoekbegin_ || !(zoekbegin_->sleutel == sleutel) || !zoekbegin_->bord.isZoals(g.bord)) {
-        Zoekbegin nieuw{sleutel, Ruilzoekbord(g.bord), magRuilzoeken(g.bord, sp, c), {}};
+    const Ruilzoeksleutel sleutel = sleutelVoor(g, c);
+    if (!zoekbegin_ || !(zoekbegin_->sleutel == sleutel)) {
+        Zoekbegin nieuw{sleutel, magRuilzoeken(g.bord, sp, c), {}};
         if (nieuw.mag) nieuw.lijst = ruilkandidaten(g.bord, sp, c);
         zoekbegin_ = std::move(nieuw);
     }
@@ -109,14 +118,13 @@ Ruilkeuze Standaardcomputer::volgendeRuil(Game& g, int c, bool geenVerzoeken) {
     Spel& sp = g.spel;
     const Ruillijst lijst = bewaardeLijst(sp);
     const int poging = sp.ruilpoging;
-    const Ruilzoeksleutel sleutel = ruilzoeksleutel(g.bord, sp, c);
-    if (!zoekstap_ || !(zoekstap_->sleutel == sleutel) || !zoekstap_->bord.isZoals(g.bord) ||
-        zoekstap_->poging != poging || zoekstap_->geenVerzoeken != geenVerzoeken ||
-        zoekstap_->lijst.winst != lijst.winst || zoekstap_->lijst.volgorde != lijst.volgorde) {
+    const Ruilzoeksleutel sleutel = sleutelVoor(g, c);
+    if (!zoekstap_ || !(zoekstap_->sleutel == sleutel) || zoekstap_->poging != poging ||
+        zoekstap_->geenVerzoeken != geenVerzoeken || zoekstap_->lijst.winst != lijst.winst ||
+        zoekstap_->lijst.volgorde != lijst.volgorde) {
         int na = poging;
         Zoekuitkomst uit = zoekRuil(g.bord, sp, c, lijst, na, geenVerzoeken);
-        zoekstap_ = Zoekstap{sleutel,       Ruilzoekbord(g.bord), lijst, poging,
-                             geenVerzoeken, std::move(uit),       na};
+        zoekstap_ = Zoekstap{sleutel, lijst, poging, geenVerzoeken, std::move(uit), na};
     }
     const Zoekuitkomst& z = zoekstap_->uitkomst;
     sp.ruilpoging = int16_t(zoekstap_->pogingNa);

@@ -36,17 +36,20 @@ class Standaardcomputer : public Stoel {
   private:
     Random random_;
 
+    // The key of the position in play. The memos below were made on `bord_`; on another board
+    // they are forgotten first.
+    Ruilzoeksleutel sleutelVoor(const Game& g, int c);
+
     // The last search's start and its last step, kept while the position they read stays the
     // same (see Ruilzoeksleutel): the answers are those a new search would give.
+    std::optional<Ruilzoekbord> bord_;
     struct Zoekbegin {
         Ruilzoeksleutel sleutel;
-        Ruilzoekbord bord;
         bool mag = false;
         Ruillijst lijst;
     };
     struct Zoekstap {
         Ruilzoeksleutel sleutel;
-        Ruilzoekbord bord;
         Ruillijst lijst;
         int poging = 0;
         bool geenVerzoeken = false;

@@ -104,6 +104,8 @@ Simspel::Simspel(const Game& basis, uint64_t seed, const std::vector<int>& dobbe
     // The names of the bank and of all players, and the building words, as applying the
     // language leaves them; without writing the settings file as that would.
     engine_.zetKnopCaptions();
+    // Without a log nobody reads a message of this game.
+    g_->prog.ongezien = !logboek;
     scherm_.zetLogboek(std::move(logboek));
     scherm_.volg(&engine_.bediening());
     engine_.houdComputerworp([this] { worpWacht_ = true; });

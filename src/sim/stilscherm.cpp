@@ -33,7 +33,7 @@ void StilScherm::log(const char* soort, const QString& tekst) {
 }
 
 void StilScherm::kijkNaarRegel() {
-    if (!bediening_ || bediening_->tekstveld1 == laatsteRegel_) return;
+    if (!logboek_ || !bediening_ || bediening_->tekstveld1 == laatsteRegel_) return;
     laatsteRegel_ = bediening_->tekstveld1;
     log("line", laatsteRegel_);
 }

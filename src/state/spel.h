@@ -200,4 +200,8 @@ struct Programma {
     bool geinstalleerd = false;
     QString versie = QStringLiteral("Kavelrij 4.2");
     int16_t helppagina = 0;
+    // Nobody sees this game: it runs with nothing on screen and no log, as the runner's quiet
+    // games do. Its messages are then not made at all (they come out empty), which is most of
+    // the work of a computer's turn. No rule reads a message, so the game goes the same way.
+    bool ongezien = false;
 };

@@ -138,6 +138,7 @@ QString getalTekst(double waarde) {
 
 QString boodschap(const Game& g, int n, const QString& a1, const QString& a2, const QString& a3,
                   const QString& a4, const QString& a5) {
+    if (g.prog.ongezien) return {};
     const QString& t = g.taal.regel(n);
     const qsizetype lengte = t.size();
     const QString* argumenten[5] = {&a1, &a2, &a3, &a4, &a5};
@@ -215,6 +216,7 @@ QString vervangTermen(const Game& g, const QString& tekst) {
 }
 
 QString geldtekst(const Game& g, double bedrag) {
+    if (g.prog.ongezien) return {};
     const QString getal = getalTekst(bedrag * g.inst.geldfactor);
     const QStringView valuta = zonderBlanco(g.inst.valuta);
 

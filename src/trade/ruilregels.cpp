@@ -330,27 +330,45 @@ Zoekuitkomst zoekRuil(const Bord& b, const Spel& sp, int c, const Ruillijst& lij
     return uit;
 }
 
+Geldbanden geldbanden(const Bord& b) {
+    Geldbanden banden;
+    for (int g = 1; g <= 8; ++g) {
+        int straten = 0;
+        for (int t = (g - 1) * 5 + 2; t <= (g - 1) * 5 + 5; ++t)
+            if (b.huur[size_t(t)][1] != 0) ++straten;
+        banden.laag[size_t(g)] = straten * double(50 * ((g + 1) / 2));
+        banden.hoog[size_t(g)] = 3 * banden.laag[size_t(g)];
+    }
+    return banden;
+}
+
 Ruilzoeksleutel ruilzoeksleutel(const Bord& b, const Spel& sp, int c) {
+    return ruilzoeksleutel(geldbanden(b), sp, c);
+}
+
+Ruilzoeksleutel ruilzoeksleutel(const Geldbanden& banden, const Spel& sp, int c) {
     Ruilzoeksleutel k;
     k.eigenaar = sp.eigenaar;
     static_assert(std::has_unique_object_representations_v<Ruilzoeksleutel>,
                   "a key compared byte for byte has no gaps");
     static_assert(kVelden < 64);
+    uint64_t bebouwd = 0;
     for (int s = 1; s <= kVelden; ++s)
-        if (sp.huizen[size_t(s)] != 0) k.bebouwd[size_t(s / 32)] |= uint32_t{1} << (s % 32);
-    // The search values groups for the players in the game only. The streets of each group are
-    // counted once for all of them.
+        bebouwd |= uint64_t(sp.huizen[size_t(s)] != 0) << s;
+    k.bebouwd = {uint32_t(bebouwd), uint32_t(bebouwd >> 32)};
+    // The search values groups for the players in the game only.
     k.aantal = int16_t(sp.aantal());
-    std::array<int, 9> straten{};
-    for (int g = 1; g <= 8; ++g)
-        for (int t = (g - 1) * 5 + 2; t <= (g - 1) * 5 + 5; ++t)
-            if (b.huur[size_t(t)][1] != 0) ++straten[size_t(g)];
     for (int p = 1; p <= std::min<int>(k.aantal, kMaxSpelers); ++p) {
         const double geld = sp.spelergeld[size_t(p)];
+        uint16_t trappen = 0;
         for (int g = 1; g <= 8; ++g) {
-            const int trap = bouwgeldtrap(geld, straten[size_t(g)], 50 * ((g + 1) / 2));
-            k.geldtrap[size_t(p)] |= uint16_t(trap << (2 * (g - 1)));
+            // As bouwgeldtrap: 0 below the low band, 2 above the high one, 1 between.
+            const int trap = geld < banden.laag[size_t(g)]   ? 0
+                             : geld > banden.hoog[size_t(g)] ? 2
+                                                             : 1;
+            trappen |= uint16_t(trap << (2 * (g - 1)));
         }
+        k.geldtrap[size_t(p)] = trappen;
     }
     for (int p = 0; p <= kMaxSpelers; ++p)
         if (sp.computerspeler[size_t(p)] == 1) k.computers |= uint16_t(1u << p);

@@ -132,12 +132,22 @@ struct Ruilzoeksleutel {
 };
 Ruilzoeksleutel ruilzoeksleutel(const Bord& b, const Spel& sp, int c);
 
+// The cash bands of bouwgeldtrap for groups 1..8 of a board (slot 0 unused): below `laag` is
+// band 0, above `hoog` band 2.
+struct Geldbanden {
+    std::array<double, 9> laag{}, hoog{};
+};
+Geldbanden geldbanden(const Bord& b);
+// The same key with the board's bands already worked out.
+Ruilzoeksleutel ruilzoeksleutel(const Geldbanden& banden, const Spel& sp, int c);
+
 // What the search reads of the board, kept to see whether it is still the board in play; the
-// same bits, so the same search.
+// same bits, so the same search. Its bands are those of that board.
 struct Ruilzoekbord {
     std::array<float, kVelden + 1> prijs{};
     std::array<std::array<float, 6>, kVelden + 1> huur{};
-    explicit Ruilzoekbord(const Bord& b) : prijs(b.prijs), huur(b.huur) {}
+    Geldbanden banden;
+    explicit Ruilzoekbord(const Bord& b) : prijs(b.prijs), huur(b.huur), banden(geldbanden(b)) {}
     bool isZoals(const Bord& b) const {
         return std::memcmp(prijs.data(), b.prijs.data(), sizeof prijs) == 0 &&
                std::memcmp(huur.data(), b.huur.data(), sizeof huur) == 0;

@@ -3,6 +3,8 @@
 
 #include "sim/simulatie.h"
 #include "sim/simloop.h"
+#include "storage/spelbestand.h"
+#include "text/boodschap.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -132,6 +134,59 @@ TEST(Simulatie, EveryBoardLanguageAndRuleSetPlaysWithoutBreakingARule) {
         EXPECT_TRUE(s.uit.contains(QStringLiteral("games: 6")));
         // Nothing is ever asked of a computer player.
         EXPECT_FALSE(s.fout.contains(QStringLiteral("question"))) << s.fout.toStdString();
+    }
+}
+
+// Without a log nobody reads a message of the game, so none is made; the game must go exactly as
+// the same game with a log, on every board, in both languages, with every kind of seat.
+TEST(Simulatie, AGameNobodySeesGoesAsAWatchedOne) {
+    struct Geval {
+        int variant, taal, spelers;
+        Huisregels regels;
+        std::vector<Strategie> stoelen;
+    };
+    Huisregels alle{true, true, true, true, true, true, true};
+    Huisregels verdeeld;
+    verdeeld.stratenverdelen = true;
+    verdeeld.onbeperktbouwen = true;
+    const Strategie st = Strategie::standaard, wi = Strategie::willekeurig, sk = Strategie::sterk;
+    const Geval gevallen[] = {
+        {1, 1, 4, Huisregels{}, {}},
+        {2, 2, 3, verdeeld, {}},
+        {4, 1, 6, alle, {st, sk, wi, st, sk, wi}},
+        {6, 2, 2, Huisregels::geen(), {sk, wi}},
+        {1, 2, 5, verdeeld, {wi, st, sk, st, st}},
+    };
+    for (const Geval& geval : gevallen) {
+        const auto basis = basisSpel(geval.variant, geval.taal);
+        for (uint64_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(testing::Message() << "board " << geval.variant << " seed " << seed);
+            int regels = 0;
+            Simspel gezien(*basis, seed, {}, [&](const QString&) { ++regels; });
+            Simspel ongezien(*basis, seed, {});
+            EXPECT_FALSE(gezien.game().prog.ongezien);
+            EXPECT_TRUE(ongezien.game().prog.ongezien);
+            gezien.nieuw(geval.spelers, geval.regels, geval.stoelen);
+            ongezien.nieuw(geval.spelers, geval.regels, geval.stoelen);
+            const Spelverslag a = gezien.speel(300);
+            const Spelverslag b = ongezien.speel(300);
+            EXPECT_EQ(a.afloop, b.afloop);
+            EXPECT_EQ(a.ronde, b.ronde);
+            EXPECT_EQ(a.beurten, b.beurten);
+            EXPECT_EQ(a.winnaar, b.winnaar);
+            EXPECT_EQ(a.schending, b.schending);
+            EXPECT_EQ(spelRegels(gezien.game()), spelRegels(ongezien.game()));
+            // The watched game did write its messages and the other made none.
+            EXPECT_GT(regels, 100);
+            EXPECT_FALSE(
+                boodschap(gezien.game(), 141, QStringLiteral("Anna"), QStringLiteral("Start"))
+                    .isEmpty());
+            EXPECT_TRUE(
+                boodschap(ongezien.game(), 141, QStringLiteral("Anna"), QStringLiteral("Start"))
+                    .isEmpty());
+            EXPECT_TRUE(geldtekst(ongezien.game(), 150).isEmpty());
+            EXPECT_EQ(ongezien.engine().geschiedenis().aantal(), 0);
+        }
     }
 }
 
