@@ -20,6 +20,10 @@ constexpr double kGeefkost = 0.5;
 // equal terms), and handing it over costs this share of the rival group's worth.
 constexpr double kZwakker = 0.9;
 constexpr double kGroepkost = 0.5;
+// The street a rival lacks to make a group whole, taken from the computer that holds it: worth
+// this share of what the group would bring the rival in (measured in tournaments: a quarter to a
+// third all play alike, a whole one costs too much cash).
+constexpr double kTegenhouden = 0.25;
 
 bool inGroep(const Bord& b, int s, int g) {
     return isStraat(b, s) && groepnummer(b, s) == g;
@@ -151,6 +155,25 @@ std::vector<Ruilkeuze> Sterkecomputer::deals(const Bord& b, const Spel& sp, int 
             kandidaten.push_back({k, netto});
         }
     };
+    for (int groep = 1; groep <= 8; ++groep) {
+        // A group a rival makes whole with one street another computer holds: the groups that
+        // go first are made by swaps between the others, and the one who holds the street the
+        // swap needs keeps the rival out (and has it to trade with).
+        for (int t = 1; t <= kVelden; ++t) {
+            if (!inGroep(b, t, groep)) continue;
+            const int o = sp.eigenaar[size_t(t)];
+            if (!computer(o) || !ruilbaar(b, sp, o, t)) continue;
+            int rivaal = -1;
+            for (int u = 1; u <= kVelden && rivaal != 0; ++u) {
+                if (u == t || !inGroep(b, u, groep)) continue;
+                const int e = sp.eigenaar[size_t(u)];
+                rivaal = rivaal == -1 || rivaal == e ? e : 0;
+            }
+            if (rivaal <= 0 || rivaal == c || rivaal == o) continue;
+            // Nothing to build on it: it keeps only the 100 every deal leaves.
+            probeer(o, t, 0, kTegenhouden * kRondes * groepskracht(b, groep), 0);
+        }
+    }
     for (int groep = 1; groep <= 8; ++groep) {
         int eigen = 0;
         std::vector<int> mist;

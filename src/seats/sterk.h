@@ -15,10 +15,11 @@
 //
 // Its lever is the deal: for the street or two that make a group of its own whole it offers a
 // computer owner money, with a square or two of its own or without, the least money for which
-// the owner's own rules say yes. It hands a rival a whole group, in its own deals or in a swap it
-// is offered, only for a clearly stronger one of its own. It never gives up. It is polite to
-// persons: it asks a person for a street at most once a round, and never asks again for what was
-// turned down while nothing on the board changed hands.
+// the owner's own rules say yes. It also takes, the same way, the one street a rival lacks of a
+// group from the computer that holds it, before the two can swap it. It hands a rival a whole
+// group, in its own deals or in a swap it is offered, only for a clearly stronger one of its own.
+// It never gives up. It is polite to persons: it asks a person for a street at most once a round,
+// and never asks again for what was turned down while nothing on the board changed hands.
 class Sterkecomputer : public Standaardcomputer {
   public:
     explicit Sterkecomputer(uint64_t zaad) : Standaardcomputer(zaad) {}
@@ -41,7 +42,8 @@ class Sterkecomputer : public Standaardcomputer {
                                                const Ruilkeuze& k);
 
     // The deals that make a group of c's whole and leave c with `geld` enough to build on it,
-    // best first: what the group brings in less the money and squares it costs.
+    // and those that take from a computer the street a rival lacks of a group, best first: what
+    // the group brings in (a share of it for the rival's) less the money and squares it costs.
     static std::vector<Ruilkeuze> deals(const Bord& b, const Spel& sp, int c, double geld);
 
   private:

@@ -64,10 +64,11 @@ TEST_F(Sterktafel, ItNeverGivesUp) {
 }
 
 // Board 1: group 3 is 12, 14 and 15. Player 1 holds 12 and 14, player 2 (a computer) 15.
+// (Player 3 lacks no single street of a group, so no deal of another kind comes in between.)
 TEST_F(Sterktafel, ItOffersTheLeastMoneyTheOwnerTakesForTheStreetThatMakesItsGroupWhole) {
     geef(1, {12, 14, 6});
     geef(2, {15, 7});
-    geef(3, {9, 10});
+    geef(3, {9, 40});
     sp.spelergeld[1] = 3000;
     const std::vector<Ruilkeuze> lijst = Sterkecomputer::deals(g.bord, sp, 1, 3000);
     ASSERT_FALSE(lijst.empty());
@@ -140,6 +141,50 @@ TEST_F(Sterktafel, ItMakesNoDealItCannotPayOrThatHandsTheOwnerAStrongerGroup) {
     sp.eigenaar[9] = 2;
     sp.huizen[7] = 1;
     EXPECT_FALSE(geeft(Sterkecomputer::deals(g.bord, sp, 1, 5000), 7));
+}
+
+// Group 3 is 12, 14 and 15. Player 1 completes nothing; it may take from a computer the street
+// a rival lacks of a group, at a price that computer's own rules accept.
+TEST_F(Sterktafel, ItTakesTheStreetARivalLacksOfAGroupFromTheComputerThatHoldsIt) {
+    struct Geval {
+        const char* naam;
+        std::vector<int> van1, van2, van3;
+        bool persoon3;  // player 3 is a person
+        int w;          // the street it deals for; 0 for no deal at all
+    } const gevallen[] = {
+        {"player 2 lacks 15, player 3 holds it", {}, {12, 14}, {15}, false, 15},
+        {"player 3 lacks 12, player 2 holds it", {}, {12}, {14, 15}, false, 12},
+        {"the holder is a person", {}, {12, 14}, {15}, true, 0},
+        {"the group is split three ways", {15}, {12}, {14}, false, 0},
+        {"a street of the group is the bank's", {}, {12}, {15}, false, 0},
+    };
+    for (const Geval& k : gevallen) {
+        SCOPED_TRACE(k.naam);
+        sp.eigenaar = {};
+        geef(1, {6, 26});
+        geef(1, k.van1);
+        geef(2, k.van2);
+        geef(3, k.van3);
+        sp.computerspeler[3] = k.persoon3 ? 0 : 1;
+        const std::vector<Ruilkeuze> lijst = Sterkecomputer::deals(g.bord, sp, 1, 1500);
+        if (k.w == 0) {
+            EXPECT_TRUE(lijst.empty());
+            continue;
+        }
+        ASSERT_FALSE(lijst.empty());
+        const Ruilkeuze& d = lijst[0];
+        EXPECT_EQ(d.w, k.w);
+        EXPECT_EQ(d.w2, 0);
+        EXPECT_EQ(d.o, sp.eigenaar[size_t(k.w)]);
+        EXPECT_LT(d.geld, 1500 - 100);
+        Ruilmerken merk{};
+        merk[size_t(d.w)] = 1;
+        for (int t : {d.f, d.f2})
+            if (t != 0) merk[size_t(t)] = int16_t(d.o);
+        Ruilgelden gelden{};
+        gelden[size_t(d.o)] = int16_t(d.geld);
+        EXPECT_TRUE(beoordeelVoorstel(g.bord, sp, 1, {d.o}, merk, gelden).akkoord);
+    }
 }
 
 // Player 2 offers the strong player 1 street f of its own for player 1's street w.
