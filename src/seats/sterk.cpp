@@ -13,8 +13,10 @@ constexpr int kGrootsteBedrag = 10000;
 // A whole group is worth this many times the rent its streets ask with three houses: what it
 // brings in over the rounds it takes to pay back, measured in tournaments.
 constexpr double kRondes = 2;
-// What a square handed over in a deal costs it, as a share of its price.
-constexpr double kGeefkost = 0.5;
+// What a square handed over in a deal costs it, as a share of its price: its squares are what
+// it trades with, so it pays money rather than hand them out (half the price lost in
+// tournaments against twice the price: 53 % against 59 % of the decided games).
+constexpr double kGeefkost = 2;
 // A rival gets a whole group from it only with one of its own: the rival's group at most this
 // share as strong as its own (an equal group lost in tournaments: the rival then races it on
 // equal terms), and handing it over costs this share of the rival group's worth.

@@ -66,7 +66,7 @@ TEST_F(Sterktafel, ItNeverGivesUp) {
 // Board 1: group 3 is 12, 14 and 15. Player 1 holds 12 and 14, player 2 (a computer) 15.
 // (Player 3 lacks no single street of a group, so no deal of another kind comes in between.)
 TEST_F(Sterktafel, ItOffersTheLeastMoneyTheOwnerTakesForTheStreetThatMakesItsGroupWhole) {
-    geef(1, {12, 14, 6});
+    geef(1, {12, 14, 2});
     geef(2, {15, 7});
     geef(3, {9, 40});
     sp.spelergeld[1] = 3000;
@@ -222,7 +222,7 @@ TEST_F(Sterktafel, ItHandsARivalAWholeGroupInASwapOnlyForAClearlyStrongerOne) {
 
 // Group 7 is 32, 33 and 35.
 TEST_F(Sterktafel, BothStreetsOfOneOwnerComeInOneDeal) {
-    geef(1, {32, 6, 26});
+    geef(1, {32, 2, 13});
     geef(2, {33, 35});
     sp.spelergeld[1] = 9000;
     const std::vector<Ruilkeuze> lijst = Sterkecomputer::deals(g.bord, sp, 1, 9000);
