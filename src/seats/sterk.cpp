@@ -47,6 +47,20 @@ bool heelNa(const Bord& b, const Eigenaars& e, int p, int g) {
     return iets;
 }
 
+// The one player who holds every other street of t's group, so that t is all it lacks; 0 when
+// there is none (the rest split, or some of it the bank's).
+int houdtRest(const Bord& b, const Spel& sp, int t) {
+    if (!isStraat(b, t)) return 0;
+    const int groep = groepnummer(b, t);
+    int rest = -1;
+    for (int u = 1; u <= kVelden && rest != 0; ++u) {
+        if (u == t || !inGroep(b, u, groep)) continue;
+        const int e = sp.eigenaar[size_t(u)];
+        rest = rest == -1 || rest == e ? e : 0;
+    }
+    return std::max(rest, 0);
+}
+
 }  // namespace
 
 double Sterkecomputer::groepskracht(const Bord& b, int g) {
@@ -122,6 +136,11 @@ std::vector<Ruilkeuze> Sterkecomputer::deals(const Bord& b, const Spel& sp, int 
                 if (s == 0) continue;
                 na[size_t(s)] = o;
                 kost += kGeefkost * b.prijs[size_t(s)];
+                // A street that keeps a rival's group out is worth to it what taking such a
+                // street is worth, when it goes to a third player (to the rival itself: below).
+                const int rivaal = houdtRest(b, sp, s);
+                if (rivaal != 0 && rivaal != c && rivaal != o)
+                    kost += kTegenhouden * kRondes * groepskracht(b, groepnummer(b, s));
             }
             for (int s : {f, f2})
                 if (s != 0 && isStraat(b, s) && heelNa(b, na, o, groepnummer(b, s)))
@@ -165,13 +184,8 @@ std::vector<Ruilkeuze> Sterkecomputer::deals(const Bord& b, const Spel& sp, int 
             if (!inGroep(b, t, groep)) continue;
             const int o = sp.eigenaar[size_t(t)];
             if (!computer(o) || !ruilbaar(b, sp, o, t)) continue;
-            int rivaal = -1;
-            for (int u = 1; u <= kVelden && rivaal != 0; ++u) {
-                if (u == t || !inGroep(b, u, groep)) continue;
-                const int e = sp.eigenaar[size_t(u)];
-                rivaal = rivaal == -1 || rivaal == e ? e : 0;
-            }
-            if (rivaal <= 0 || rivaal == c || rivaal == o) continue;
+            const int rivaal = houdtRest(b, sp, t);
+            if (rivaal == 0 || rivaal == c || rivaal == o) continue;
             // Nothing to build on it: it keeps only the 100 every deal leaves.
             probeer(o, t, 0, kTegenhouden * kRondes * groepskracht(b, groep), 0);
         }

@@ -187,6 +187,33 @@ TEST_F(Sterktafel, ItTakesTheStreetARivalLacksOfAGroupFromTheComputerThatHoldsIt
     }
 }
 
+// Player 1 deals with player 2 for 15 (group 3 is 12, 14, 15) and could hand over 7 or 13. 7 is
+// all player 3 lacks of group 2 (7, 9, 10) while player 3 holds 9 and 10: then it keeps 7 back.
+TEST_F(Sterktafel, ItKeepsBackTheStreetThatKeepsARivalsGroupOut) {
+    struct Geval {
+        const char* naam;
+        std::vector<int> van3;
+        bool geeft7;
+    } const gevallen[] = {
+        {"player 3 lacks only 7", {9, 10}, false},
+        {"10 is the bank's", {9}, true},
+    };
+    for (const Geval& k : gevallen) {
+        SCOPED_TRACE(k.naam);
+        sp.eigenaar = {};
+        geef(1, {12, 14, 7, 13});
+        geef(2, {15});
+        geef(3, k.van3);
+        sp.spelergeld[1] = 4000;
+        const std::vector<Ruilkeuze> lijst = Sterkecomputer::deals(g.bord, sp, 1, 4000);
+        ASSERT_FALSE(lijst.empty());
+        const bool geeft7 = std::any_of(lijst.begin(), lijst.end(), [](const Ruilkeuze& d) {
+            return d.w == 15 && (d.f == 7 || d.f2 == 7);
+        });
+        EXPECT_EQ(geeft7, k.geeft7);
+    }
+}
+
 // Player 2 offers the strong player 1 street f of its own for player 1's street w.
 TEST_F(Sterktafel, ItHandsARivalAWholeGroupInASwapOnlyForAClearlyStrongerOne) {
     struct Geval {
