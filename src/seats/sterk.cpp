@@ -26,6 +26,10 @@ constexpr double kGroepkost = 0.5;
 // this share of what the group would bring the rival in (measured in tournaments: a quarter to a
 // third all play alike, a whole one costs too much cash).
 constexpr double kTegenhouden = 0.25;
+// The cash a deal leaves it beside the money for a house on each street of the group it makes
+// whole: the first rents it meets are paid from it, not from its squares (100 to 400 measured
+// in tournaments; 300 won most).
+constexpr double kReserve = 300;
 
 bool inGroep(const Bord& b, int s, int g) {
     return isStraat(b, s) && groepnummer(b, s) == g;
@@ -170,7 +174,7 @@ std::vector<Ruilkeuze> Sterkecomputer::deals(const Bord& b, const Spel& sp, int 
                 k.geld = *prijs;
                 if (k.geld == 0 && f != 0 && w2 == 0 && f2 == 0) k.geld = 1;
             }
-            if (geld - k.geld < bouwgeld + 100) continue;
+            if (geld - k.geld < bouwgeld + kReserve) continue;
             const double netto = baat - k.geld - kost;
             if (netto <= 0) continue;
             kandidaten.push_back({k, netto});
@@ -186,7 +190,7 @@ std::vector<Ruilkeuze> Sterkecomputer::deals(const Bord& b, const Spel& sp, int 
             if (!computer(o) || !ruilbaar(b, sp, o, t)) continue;
             const int rivaal = houdtRest(b, sp, t);
             if (rivaal == 0 || rivaal == c || rivaal == o) continue;
-            // Nothing to build on it: it keeps only the 100 every deal leaves.
+            // Nothing to build on it: it keeps only the reserve every deal leaves.
             probeer(o, t, 0, kTegenhouden * kRondes * groepskracht(b, groep), 0);
         }
     }

@@ -69,8 +69,8 @@ TEST_F(Sterktafel, ItOffersTheLeastMoneyTheOwnerTakesForTheStreetThatMakesItsGro
     geef(1, {12, 14, 2});
     geef(2, {15, 7});
     geef(3, {9, 40});
-    sp.spelergeld[1] = 3000;
-    const std::vector<Ruilkeuze> lijst = Sterkecomputer::deals(g.bord, sp, 1, 3000);
+    sp.spelergeld[1] = 3500;
+    const std::vector<Ruilkeuze> lijst = Sterkecomputer::deals(g.bord, sp, 1, 3500);
     ASSERT_FALSE(lijst.empty());
     for (const Ruilkeuze& k : lijst) {
         SCOPED_TRACE(testing::Message() << "f " << k.f << " f2 " << k.f2 << " geld " << k.geld);
@@ -83,8 +83,8 @@ TEST_F(Sterktafel, ItOffersTheLeastMoneyTheOwnerTakesForTheStreetThatMakesItsGro
             EXPECT_NE(f, 12);
             EXPECT_NE(f, 14);
         }
-        // It leaves the money for a house on each street of the group.
-        EXPECT_LE(k.geld, 3000 - 3 * huisprijs(3) - 100);
+        // It leaves the money for a house on each street of the group, and 300 besides.
+        EXPECT_LE(k.geld, 3500 - 3 * huisprijs(3) - 300);
         if (!k.isDeal()) {
             EXPECT_TRUE(swapAkkoord(swapwinsten(g.bord, sp, 1, 2, k.w, k.f)));
             continue;
