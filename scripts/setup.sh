@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what building and testing Kavelrij needs on Debian, when it is missing. pulseaudio is
-# only for the tests: they start a server of their own with a null sink on a local socket.
+# only for the tests: they start a server of their own with a null sink on a local socket; openssl
+# too: the network tests make a self-signed certificate with it.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-websockets-dev libgl-dev qt6-translations-l10n
   libmpg123-dev
-  pulseaudio
+  pulseaudio openssl
   libgtest-dev libbenchmark-dev
   clang-format
   xvfb xauth fonts-dejavu-core

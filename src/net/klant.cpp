@@ -1,10 +1,12 @@
 #include "net/klant.h"
 
+#include "net/tls.h"
 #include "seats/maakstoel.h"
 #include "sim/simulatie.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QSslError>
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
@@ -119,6 +121,16 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
     QWebSocket sok;
     sok.setMaxAllowedIncomingMessageSize(quint64(kMaxNaarKlant));
     sok.setMaxAllowedIncomingFrameSize(quint64(kMaxNaarKlant));
+    bool onvertrouwd = false;
+    if (o.adres.scheme() == u"wss") {
+        const Tlslezing tls = leesKlantTls(o.tlsVertrouwd);
+        if (!tls.configuratie) {
+            fout << kProgramma << tls.fout << '\n';
+            fout.flush();
+            return 2;
+        }
+        sok.setSslConfiguration(*tls.configuratie);
+    }
     QEventLoop lus;
     QTimer klok;
     klok.setSingleShot(true);
@@ -140,6 +152,23 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
              << '\n';
         klaar(verbonden ? 1 : 2);
     });
+    // A certificate that does not verify ends the connection: it is never accepted anyway.
+    QObject::connect(&sok, &QWebSocket::sslErrors, &lus, [&](const QList<QSslError>& fouten) {
+        if (onvertrouwd || code >= 0) return;
+        onvertrouwd = true;
+        QStringList tekst;
+        for (const QSslError& f : fouten)
+            tekst << f.errorString();
+        fout << kProgramma << "the certificate of " << o.adres.toString()
+             << " is not trusted: " << tekst.join(QStringLiteral("; "))
+             << (o.tlsVertrouwd.isEmpty()
+                     ? QStringLiteral(" (a self-signed certificate can be trusted with --tls-ca "
+                                      "FILE)")
+                     : QString())
+             << '\n';
+        // Not told to go on, the socket closes the connection itself.
+        klaar(2);
+    });
     QObject::connect(&sok, &QWebSocket::connected, &lus, [&] {
         verbonden = true;
         Hallo h;
@@ -150,9 +179,15 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
     QObject::connect(&sok, &QWebSocket::disconnected, &lus, [&] {
         if (code < 0)
             fout << kProgramma
-                 << (verbonden ? QStringLiteral("the host closed the connection before the end")
-                               : QStringLiteral("cannot reach %1: %2")
-                                     .arg(o.adres.toString(), sok.errorString()))
+                 << (verbonden
+                         ? QStringLiteral("the host closed the connection before the end")
+                         : QStringLiteral("cannot reach %1: %2%3")
+                               .arg(o.adres.toString(), sok.errorString(),
+                                    // What a host with TLS does to a plain request.
+                                    o.adres.scheme() == u"ws" &&
+                                            sok.error() == QAbstractSocket::RemoteHostClosedError
+                                        ? QStringLiteral(" (does the host serve wss://?)")
+                                        : QString()))
                  << '\n';
         klaar(verbonden ? 1 : 2);
     });

@@ -32,9 +32,11 @@ class Strategiespeler {
 };
 
 struct Klantopties {
-    QUrl adres;  // ws://HOST:PORT, or wss://... through a proxy that ends TLS
+    QUrl adres;  // ws://HOST:PORT, or wss://... (a host with TLS, or a proxy that ends it)
     QString naam;
     QString wachtwoord;
+    // wss://: a certificate file trusted besides the system's authorities (a self-signed one).
+    QString tlsVertrouwd;
     Strategie strategie = Strategie::standaard;
     int verbindMs = 10000;  // the connection and the host's welcome
     int stilteMs = 600000;  // the longest the host may say nothing while the game runs

@@ -1,5 +1,6 @@
 #include "net/netprogramma.h"
 
+#include "net/tls.h"
 #include "sim/simprogramma.h"
 #include "storage/spelbestand.h"
 #include "storage/spelfout.h"
@@ -7,6 +8,7 @@
 #include <QDateTime>
 #include <QHostAddress>
 #include <QSet>
+#include <QSslCertificate>
 
 namespace {
 
@@ -79,15 +81,13 @@ ServeroptiesLezing leesServeropties(const QStringList& argumenten) {
     static const QStringList spel = {QStringLiteral("--players"),  QStringLiteral("--seed"),
                                      QStringLiteral("--variant"),  QStringLiteral("--rules"),
                                      QStringLiteral("--language"), QStringLiteral("--max-rounds")};
-    static const QStringList eigen = {QStringLiteral("--listen"),
-                                      QStringLiteral("--computers"),
-                                      QStringLiteral("--tables"),
-                                      QStringLiteral("--answer-timeout"),
-                                      QStringLiteral("--reconnect-wait"),
-                                      QStringLiteral("--join-timeout"),
-                                      QStringLiteral("--password"),
-                                      QStringLiteral("--save"),
-                                      QStringLiteral("--load")};
+    static const QStringList eigen = {
+        QStringLiteral("--listen"),         QStringLiteral("--computers"),
+        QStringLiteral("--tables"),         QStringLiteral("--answer-timeout"),
+        QStringLiteral("--reconnect-wait"), QStringLiteral("--join-timeout"),
+        QStringLiteral("--password"),       QStringLiteral("--save"),
+        QStringLiteral("--load"),           QStringLiteral("--tls-cert"),
+        QStringLiteral("--tls-key")};
     QStringList doorgeven;
     QString computers;
     Optielezer lezer(argumenten);
@@ -100,6 +100,10 @@ ServeroptiesLezing leesServeropties(const QStringList& argumenten) {
                 return fout(QStringLiteral("--listen needs ADDRESS:PORT, such as 127.0.0.1:4000"));
         } else if (naam == u"--computers") {
             computers = w;
+        } else if (naam == u"--tls-cert") {
+            o.tlsCertificaat = w;
+        } else if (naam == u"--tls-key") {
+            o.tlsSleutel = w;
         } else if (naam == u"--save") {
             o.tafel.bewaar = metSpelExtensie(w);
         } else if (naam == u"--load") {
@@ -132,6 +136,8 @@ ServeroptiesLezing leesServeropties(const QStringList& argumenten) {
     }
     if (!lezer.fout.isEmpty()) return fout(lezer.fout);
     if (o.adres.isEmpty()) return fout(QStringLiteral("--listen ADDRESS:PORT is needed"));
+    if (o.tlsCertificaat.isEmpty() != o.tlsSleutel.isEmpty())
+        return fout(QStringLiteral("--tls-cert FILE and --tls-key FILE go together"));
     if (QHostAddress(o.adres).isNull() && o.adres != u"localhost")
         return fout(QStringLiteral("--listen: \"%1\" is not an address to listen on").arg(o.adres));
     if (!o.laad.isEmpty() && (doorgeven.contains(QStringLiteral("--players")) ||
@@ -187,6 +193,7 @@ QString serverGebruik() {
         "                       [--computers LIST] [--tables N] [--answer-timeout SECONDS]\n"
         "                       [--reconnect-wait SECONDS] [--join-timeout SECONDS]\n"
         "                       [--password WORD] [--save FILE.mp] [--load FILE.mp]\n"
+        "                       [--tls-cert FILE --tls-key FILE]\n"
         "\n"
         "Hosts a game without a window: players join with kavelrij-sim --join; the host runs the\n"
         "game and logs joins, leaves, refusals and results.\n"
@@ -207,14 +214,18 @@ QString serverGebruik() {
         "  --reconnect-wait S    seconds the table waits for a player who dropped out to come\n"
         "                        back with the same name (default 60)\n"
         "  --join-timeout S      seconds to wait for every seat to be taken (default 600)\n"
-        "  --password W          only players who give this password may join (it travels\n"
-        "                        as plain text: put a proxy with TLS in front on the internet)\n"
+        "  --password W          only players who give this password may join (without TLS it\n"
+        "                        travels as plain text)\n"
         "  --save FILE.mp        the reserve: the game is written there at the start of every\n"
         "                        turn, so it can be hosted again should the host die\n"
         "  --load FILE.mp        host a saved game again (with --tables, every table): each\n"
         "                        player joins under the name the file gives the seat\n"
+        "  --tls-cert FILE       serve wss:// (TLS) with this certificate (PEM; a chain, the\n"
+        "                        host's own certificate first)\n"
+        "  --tls-key FILE        the certificate's private key (PEM, RSA or EC, no passphrase)\n"
         "Exit codes: 0 every table played, 1 a table was not filled or a game broke a rule,\n"
-        "2 bad options or an address that cannot be listened on.\n");
+        "2 bad options, an address that cannot be listened on, or a certificate and key that\n"
+        "cannot serve TLS.\n");
 }
 
 int serverMain(const QStringList& argumenten, QTextStream& uit, QTextStream& fout,
@@ -232,6 +243,14 @@ int serverMain(const QStringList& argumenten, QTextStream& uit, QTextStream& fou
     if (!klok) klok = [] { return uint64_t(QDateTime::currentMSecsSinceEpoch()); };
     Tafelopties tafelopties = o.tafel;
     tafelopties.seed = o.seed ? *o.seed : klok();
+    if (!o.tlsCertificaat.isEmpty()) {
+        const Tlslezing tls = leesServerTls(o.tlsCertificaat, o.tlsSleutel);
+        if (!tls.configuratie) {
+            fout << kServer << tls.fout << '\n';
+            return 2;
+        }
+        tafelopties.tls = tls.configuratie;
+    }
     if (!o.laad.isEmpty()) {
         const auto basis = basisSpel(o.tafel.variant, o.tafel.taal);
         const SpelLezing bestand = leesSpel(o.laad, *basis);
@@ -260,6 +279,12 @@ int serverMain(const QStringList& argumenten, QTextStream& uit, QTextStream& fou
              << '\n';
         return 2;
     }
+    if (const auto& tls = tafelopties.tls) {
+        const QSslCertificate eigen = tls->localCertificate();
+        uit << kServer << "TLS: players join with wss://, certificate of "
+            << eigen.subjectDisplayName() << " valid until "
+            << eigen.expiryDate().toString(Qt::ISODate) << '\n';
+    }
     uit << kServer << "listening on " << adres.toString() << ':' << tafel.poort() << '\n';
     uit.flush();
     int code = 0;
@@ -284,7 +309,8 @@ MeedoenoptiesLezing leesMeedoenopties(const QStringList& argumenten) {
     Optielezer lezer(argumenten);
     QString naam, w;
     static const QStringList bekend = {QStringLiteral("--join"), QStringLiteral("--name"),
-                                       QStringLiteral("--seats"), QStringLiteral("--password")};
+                                       QStringLiteral("--seats"), QStringLiteral("--password"),
+                                       QStringLiteral("--tls-ca")};
     while (lezer.volgende(bekend, naam, w)) {
         if (naam == u"--join") {
             QString host;
@@ -309,6 +335,9 @@ MeedoenoptiesLezing leesMeedoenopties(const QStringList& argumenten) {
                 return fout(QStringLiteral("--password must have 1 to %1 characters and no control "
                                            "characters")
                                 .arg(kMaxWachtwoord));
+        } else if (naam == u"--tls-ca") {
+            o.tlsVertrouwd = w;
+            if (w.isEmpty()) return fout(QStringLiteral("--tls-ca needs a certificate file"));
         } else if (naam == u"--name") {
             o.naam = w.trimmed();
             if (o.naam.isEmpty() || o.naam.size() > kMaxNaam)
@@ -323,9 +352,13 @@ MeedoenoptiesLezing leesMeedoenopties(const QStringList& argumenten) {
         }
     }
     if (!lezer.fout.isEmpty())
-        return fout(lezer.fout +
-                    QStringLiteral(" (with --join only --name, --seats and --password go)"));
+        return fout(lezer.fout + QStringLiteral(" (with --join only --name, --seats, --password "
+                                                "and --tls-ca go)"));
     if (o.naam.isEmpty()) return fout(QStringLiteral("--join needs --name NAME"));
+    if (!o.tlsVertrouwd.isEmpty() && o.adres.scheme() != u"wss")
+        return fout(QStringLiteral("--tls-ca goes with a wss:// address; the connection to %1 "
+                                   "would not be encrypted")
+                        .arg(o.adres.toString()));
     return {o, {}};
 }
 
@@ -333,17 +366,20 @@ QString meedoenGebruik() {
     return QStringLiteral(
         "\n"
         "usage: kavelrij-sim --join ADDRESS:PORT|URL --name NAME [--seats STRATEGY]\n"
-        "                    [--password WORD]\n"
+        "                    [--password WORD] [--tls-ca FILE]\n"
         "Sits down at a game hosted by kavelrij-server and plays one seat by a strategy, then\n"
         "prints the game's result line.\n"
-        "  --join A:P      the host's address and port, or a wss:// address of a host behind a\n"
-        "                  reverse proxy with TLS\n"
+        "  --join A:P      the host's address and port (plain ws://), or a wss://HOST:PORT\n"
+        "                  address of a host with TLS (its own or a reverse proxy's); its\n"
+        "                  certificate is always verified\n"
         "  --name NAME     the player's name at the table (up to 24 characters)\n"
         "  --seats S       the strategy of the seat: standard, strong or random (default\n"
         "                  standard)\n"
         "  --password W    the table's password, when it has one\n"
-        "Exit codes: 0 the game was played, 1 the host refused or went away, 2 bad options or\n"
-        "no host there.\n");
+        "  --tls-ca FILE   with wss://: trust the certificates in FILE (PEM) besides the\n"
+        "                  system's authorities, such as a home server's self-signed one\n"
+        "Exit codes: 0 the game was played, 1 the host refused or went away, 2 bad options, no\n"
+        "host there, or a host whose certificate is not trusted.\n");
 }
 
 int meedoenMain(const QStringList& argumenten, QTextStream& uit, QTextStream& fout) {

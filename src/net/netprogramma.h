@@ -20,6 +20,8 @@ struct Serveropties {
     std::optional<uint64_t> seed;  // --seed; table i plays with seed + i - 1
     int tafels = 1;                // --tables
     QString laad;                  // --load FILE.mp, read when the server starts
+    QString tlsCertificaat;        // --tls-cert FILE: serve wss://, with --tls-key FILE
+    QString tlsSleutel;
     bool hulp = false;
 };
 
@@ -40,8 +42,8 @@ struct MeedoenoptiesLezing {
     std::optional<Klantopties> opties;
     QString fout;
 };
-// kavelrij-sim's options for joining a hosted game: --join ADDRESS:PORT --name NAME
-// [--seats STRATEGY].
+// kavelrij-sim's options for joining a hosted game: --join ADDRESS:PORT|URL --name NAME
+// [--seats STRATEGY] [--password WORD] [--tls-ca FILE].
 MeedoenoptiesLezing leesMeedoenopties(const QStringList& argumenten);
 QString meedoenGebruik();
 // Whether the command line asks kavelrij-sim to join a hosted game.

@@ -167,8 +167,15 @@ void Tafel::log(const QString& regel) const {
 }
 
 bool Tafel::luister(const QHostAddress& adres, quint16 poort, QString* fout) {
-    server_ = std::make_unique<QWebSocketServer>(QStringLiteral("kavelrij"),
-                                                 QWebSocketServer::NonSecureMode);
+    server_ = std::make_unique<QWebSocketServer>(
+        QStringLiteral("kavelrij"),
+        o_.tls ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode);
+    if (o_.tls) {
+        server_->setSslConfiguration(*o_.tls);
+        // A connection that does not finish its TLS handshake (plain ws:// to this host, a
+        // client that does not trust the certificate, one that says nothing) is closed by the
+        // server within the handshake time like any other.
+    }
     server_->setHandshakeTimeout(o_.grenzen.handdrukMs);
     server_->setMaxPendingConnections(o_.grenzen.maxVerbindingen);
     if (!server_->listen(adres, poort)) {

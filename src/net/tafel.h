@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
+#include <QSslConfiguration>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,9 @@ struct Tafelopties {
     // A saved game to host again: its players sit where they sat, each joining under its name.
     std::optional<Spelstand> stand;
     Tafelgrenzen grenzen;
+    // TLS on the host itself (wss://): the certificate and key, read and tried beforehand
+    // (net/tls.h). Nothing: plain WebSocket, for a home network or behind a proxy that ends TLS.
+    std::optional<QSslConfiguration> tls;
 };
 
 class Tafel : public QObject {
