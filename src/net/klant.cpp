@@ -138,11 +138,40 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
     bool verbonden = false;
     bool welkom = false;
     std::unique_ptr<Strategiespeler> speler;
+    // Coming back after a drop: the seat's reconnect token from the last welcome (never
+    // printed), since when the client has been trying, and whether a try is on its way.
+    QString sleutel;
+    bool terugkomen = false;
+    QElapsedTimer terugklok;
+    bool gepland = false;
     const auto klaar = [&](int c) {
         if (code < 0) code = c;
         lus.quit();
     };
+    // One more try to come back, after a pause, as long as the time to come back lasts.
+    const auto probeerTerug = [&] {
+        if (code >= 0 || gepland) return;
+        if (terugklok.elapsed() >= o.terugMs) {
+            fout << kProgramma << "could not come back to the seat at " << o.adres.toString()
+                 << " within " << o.terugMs / 1000 << " s\n";
+            klaar(1);
+            return;
+        }
+        gepland = true;
+        QTimer::singleShot(o.terugPauzeMs, &lus, [&] {
+            gepland = false;
+            if (code >= 0) return;
+            klok.start(o.verbindMs);
+            sok.open(o.adres);
+        });
+    };
     QObject::connect(&klok, &QTimer::timeout, &lus, [&] {
+        if (terugkomen) {
+            // This try took too long; the next one starts after the pause.
+            sok.abort();
+            probeerTerug();
+            return;
+        }
         fout << kProgramma
              << (welkom
                      ? QStringLiteral("the host has said nothing for %1 s").arg(o.stilteMs / 1000)
@@ -174,9 +203,33 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
         Hallo h;
         h.naam = o.naam;
         h.wachtwoord = o.wachtwoord;
+        h.sleutel = sleutel;
         sok.sendTextMessage(QString::fromUtf8(codeer(NaarHost{h})));
     });
     QObject::connect(&sok, &QWebSocket::disconnected, &lus, [&] {
+        if (code >= 0) return;
+        if (!sok.closeReason().isEmpty()) {
+            fout << kProgramma
+                 << "the host closed the connection before the end: " << sok.closeReason() << '\n';
+            klaar(1);
+            return;
+        }
+        // Seated and the game not over: the connection dropped, and the client comes back to
+        // its seat with the token, while the host waits for it.
+        if (!sleutel.isEmpty()) {
+            if (!terugkomen) {
+                terugkomen = true;
+                terugklok.start();
+                fout << kProgramma << "the connection to " << o.adres.toString()
+                     << " dropped; coming back to the seat (trying for up to " << o.terugMs / 1000
+                     << " s)\n";
+                fout.flush();
+            }
+            verbonden = false;
+            welkom = false;
+            probeerTerug();
+            return;
+        }
         if (code < 0)
             fout << kProgramma
                  << (verbonden
@@ -208,9 +261,18 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
                 return;
             }
             welkom = true;
-            speler = std::make_unique<Strategiespeler>(basisSpel(w->variant, w->taal), o.strategie);
-            fout << kProgramma << "seated at " << o.adres.toString() << " as player " << w->speler
-                 << " of " << w->spelers << ", seed " << w->seed << '\n';
+            sleutel = w->sleutel;
+            if (terugkomen) {
+                terugkomen = false;
+                fout << kProgramma << "back at seat " << w->speler << '\n';
+            } else {
+                fout << kProgramma << "seated at " << o.adres.toString() << " as player "
+                     << w->speler << " of " << w->spelers << ", seed " << w->seed << '\n';
+            }
+            // The strategy goes on where it was: its own random choices continue.
+            if (!speler)
+                speler =
+                    std::make_unique<Strategiespeler>(basisSpel(w->variant, w->taal), o.strategie);
         } else if (const auto* g = std::get_if<Geweigerd>(&b)) {
             fout << kProgramma << "the host refused: " << g->reden << '\n';
             klaar(1);

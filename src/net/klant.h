@@ -40,11 +40,16 @@ struct Klantopties {
     Strategie strategie = Strategie::standaard;
     int verbindMs = 10000;  // the connection and the host's welcome
     int stilteMs = 600000;  // the longest the host may say nothing while the game runs
+    // After a drop in the game, how long the client tries to come back to its seat (the host's
+    // own wait is 60 s unless it says otherwise), and the pause between tries.
+    int terugMs = 60000;
+    int terugPauzeMs = 500;
 };
 
 // Joins, plays until the host sends the result, and prints the result line on `uit`; what goes
-// wrong, and what the host tells, on `fout`. Returns 0 after the result, 1 when the host refused,
-// went away or fell silent, 2 when it could not be reached.
+// wrong, and what the host tells, on `fout`. A connection that drops during the game is made
+// again, and the client takes its seat back with the seat's reconnect token. Returns 0 after the
+// result, 1 when the host refused, went away or fell silent, 2 when it could not be reached.
 int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout);
 
 // "HOST:PORT" (an IPv6 address in brackets: "[::1]:4000"): the host and the port, or nothing.

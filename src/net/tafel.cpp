@@ -593,11 +593,12 @@ void Tafel::sluitAlles() {
             if (!v->weg && v->sok && v->sok->bytesToWrite() > 0) return false;
         return true;
     });
+    // Closed with a reason, so a client tells the table's end from a dropped connection.
     for (const auto& v : verbindingen_)
         if (!v->weg && v->sok) {
             v->weg = true;
             v->sok->disconnect(this);
-            v->sok->close();
+            v->sok->close(QWebSocketProtocol::CloseCodeNormal, QStringLiteral("the table closes"));
             v->sok->deleteLater();
         }
 }

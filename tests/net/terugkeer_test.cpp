@@ -1,0 +1,186 @@
+// The headless client on a network that drops: between it and the host sits a relay on loopback
+// that cuts the connection once the host has sent it some questions. The client makes the
+// connection again and takes its seat back with the seat's reconnect token; when the host cannot
+// be reached any more it gives up within its time, and a table the host closes on purpose is not
+// mistaken for a drop. The client runs on a thread of its own, the host on the test's.
+
+#include "net/klant.h"
+#include "net/tafel.h"
+#include "net/testklant.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTextStream>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Passes bytes both ways between a client and the host; the first connection is cut after the
+// host has sent more than `knipNa` bytes on it. With `laatTerug` false nothing is let through
+// after the cut, as when the host's machine is gone.
+class Knipper : public QObject {
+  public:
+    Knipper(quint16 doel, qint64 knipNa, bool laatTerug)
+        : doel_(doel), knipNa_(knipNa), laatTerug_(laatTerug) {
+        connect(&server_, &QTcpServer::newConnection, this, &Knipper::nieuw);
+        server_.listen(QHostAddress::LocalHost, 0);
+    }
+    quint16 poort() const { return server_.serverPort(); }
+    bool geknipt = false;
+    int verbindingen = 0;
+
+  private:
+    void nieuw() {
+        while (server_.hasPendingConnections()) {
+            QTcpSocket* klant = server_.nextPendingConnection();
+            if (geknipt && !laatTerug_) {
+                klant->abort();
+                continue;
+            }
+            auto* host = new QTcpSocket(klant);
+            const bool eerste = ++verbindingen == 1;
+            auto wacht = std::make_shared<QByteArray>();
+            connect(klant, &QTcpSocket::readyRead, this, [klant, host, wacht] {
+                if (host->state() == QAbstractSocket::ConnectedState)
+                    host->write(klant->readAll());
+                else
+                    *wacht += klant->readAll();
+            });
+            connect(host, &QTcpSocket::connected, this, [host, wacht] {
+                host->write(*wacht);
+                wacht->clear();
+            });
+            connect(host, &QTcpSocket::readyRead, this, [this, klant, host, eerste] {
+                const QByteArray d = host->readAll();
+                klant->write(d);
+                doorgegeven_ += d.size();
+                if (eerste && !geknipt && doorgegeven_ > knipNa_) {
+                    geknipt = true;
+                    klant->abort();
+                    host->abort();
+                    if (!laatTerug_) server_.close();
+                }
+            });
+            connect(klant, &QTcpSocket::disconnected, host, &QTcpSocket::disconnectFromHost);
+            connect(host, &QTcpSocket::disconnected, klant, &QTcpSocket::disconnectFromHost);
+            host->connectToHost(QHostAddress::LocalHost, doel_);
+        }
+    }
+    QTcpServer server_;
+    quint16 doel_;
+    qint64 knipNa_;
+    bool laatTerug_;
+    qint64 doorgegeven_ = 0;
+};
+
+Tafelopties tafel(int aanschuifMs) {
+    Tafelopties o;
+    o.seed = 21;
+    o.spelers = 3;
+    o.computers = {{1, Strategie::standaard}};
+    o.maxRondes = 80;
+    o.grenzen.handdrukMs = 1000;
+    o.grenzen.halloMs = 1000;
+    o.grenzen.antwoordMs = 3000;
+    o.grenzen.terugkeerMs = 4000;
+    o.grenzen.aanschuifMs = aanschuifMs;
+    return o;
+}
+
+// speelMee on a thread of its own: its code, what it printed.
+struct Klantdraad {
+    explicit Klantdraad(Klantopties o) : opties(std::move(o)) {
+        draad.reset(QThread::create([this] {
+            QTextStream u(&uit), f(&fout);
+            code = speelMee(opties, u, f);
+        }));
+        draad->start();
+    }
+    ~Klantdraad() { draad->wait(60000); }
+    Klantopties opties;
+    QString uit, fout;
+    int code = -1;
+    std::unique_ptr<QThread> draad;
+};
+
+Klantopties klant(const QString& naam, quint16 poort) {
+    Klantopties k;
+    k.adres = QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(poort));
+    k.naam = naam;
+    k.verbindMs = 3000;
+    k.stilteMs = 20000;
+    k.terugMs = 3000;
+    k.terugPauzeMs = 200;
+    return k;
+}
+
+}  // namespace
+
+TEST(Terugkeer, EenKlantDieDeVerbindingVerliestKomtTerugOfGeeftBinnenZijnTijdOp) {
+    struct Geval {
+        const char* naam;
+        bool laatTerug;
+        int code;             // of the client that dropped
+        const char* melding;  // in what it printed on its error output
+        const char* log;      // in the host's log
+    };
+    const Geval gevallen[] = {
+        {"de host blijft bereikbaar", true, 0, "back at seat 3", "Sofie came back (seat 3)"},
+        {"de host is weg", false, 1, "could not come back to the seat", "Sofie did not come back"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QStringList log;
+        Tafel t(tafel(10000), [&log](const QString& r) { log << r; });
+        ASSERT_TRUE(t.luister(QHostAddress::LocalHost, 0));
+        Knipper knipper(t.poort(), 40000, g.laatTerug);
+        Testklant max(QStringLiteral("Max"), t.poort());
+        ASSERT_TRUE(wachtOp(3000, [&] { return max.welkom.has_value(); }));
+        Klantdraad sofie(klant(QStringLiteral("Sofie"), knipper.poort()));
+        const auto v = t.speelSpel(1);
+        ASSERT_TRUE(sofie.draad->wait(30000));
+        ASSERT_TRUE(v);
+        const QString alles = log.join(u'\n');
+        EXPECT_TRUE(knipper.geknipt) << alles.toStdString();
+        EXPECT_EQ(sofie.code, g.code) << sofie.fout.toStdString();
+        EXPECT_TRUE(sofie.fout.contains(QStringLiteral("dropped; coming back to the seat")))
+            << sofie.fout.toStdString();
+        EXPECT_TRUE(sofie.fout.contains(QLatin1String(g.melding))) << sofie.fout.toStdString();
+        EXPECT_TRUE(alles.contains(QLatin1String(g.log))) << alles.toStdString();
+        // Whoever played the seat, the game went to its end; a client that came back has its
+        // result line.
+        const QStringList regel = log.filter(QStringLiteral("game 1 seed 21: "));
+        ASSERT_FALSE(regel.isEmpty());
+        if (g.code == 0) {
+            EXPECT_GE(knipper.verbindingen, 2);
+            EXPECT_TRUE(regel.last().endsWith(sofie.uit.trimmed())) << sofie.uit.toStdString();
+            EXPECT_EQ(max.uitslag, sofie.uit.trimmed());
+        }
+    }
+}
+
+// A table the host closes on purpose (not every seat taken in time) ends the client at once,
+// without trying to come back.
+TEST(Terugkeer, EenTafelDieDeHostSluitEindigtDeKlantMeteen) {
+    QStringList log;
+    Tafel t(tafel(1500), [&log](const QString& r) { log << r; });
+    ASSERT_TRUE(t.luister(QHostAddress::LocalHost, 0));
+    Klantopties k = klant(QStringLiteral("Sofie"), t.poort());
+    k.terugMs = 20000;
+    QElapsedTimer klok;
+    klok.start();
+    Klantdraad sofie(k);
+    EXPECT_FALSE(t.speelSpel(1));
+    ASSERT_TRUE(sofie.draad->wait(10000));
+    EXPECT_EQ(sofie.code, 1);
+    EXPECT_TRUE(sofie.fout.contains(
+        QStringLiteral("the host closed the connection before the end: the table closes")))
+        << sofie.fout.toStdString();
+    EXPECT_FALSE(sofie.fout.contains(QStringLiteral("coming back"))) << sofie.fout.toStdString();
+    EXPECT_LT(klok.elapsed(), 10000);
+}
