@@ -53,8 +53,8 @@ void Beurtverloop::geefDoor() {
     // What a computer does with its money at the end of its turn goes into the game's history,
     // a line per square, so its cash never changes without a trace; no message holds it up.
     // A game nobody sees keeps no history worth the copy.
-    std::optional<Spel> voor;
-    if (computerAanZet() && !g_.prog.ongezien) voor = sp;
+    std::unique_ptr<const Spel> voor;
+    if (computerAanZet() && !g_.prog.ongezien) voor = std::make_unique<const Spel>(sp);
     const Computereinde::Uitkomst einde = computereinde_.eindeBeurt();
     if (voor)
         for (const QString& regel : eindeverslag(g_, sp.beurt, *voor))

@@ -189,7 +189,8 @@ Spelverslag Simspel::speel(int maxRondes, std::optional<int64_t> beurten) {
         scherm_.kijkNaarRegel();
         if (worpWacht_) {
             // The start of a turn: the handover has given the dice and the roll waits for us.
-            if (auto fout = schendingVan(*g_)) return verslag(Afloop::Schending, s.ronde, *fout);
+            if (auto fout = wacht_.schending(*g_))
+                return verslag(Afloop::Schending, s.ronde, *fout);
             if (!geldfout_.isEmpty()) return verslag(Afloop::Schending, s.ronde, geldfout_);
             if (inGeldnood_)
                 return verslag(Afloop::Schending, s.ronde,
@@ -218,7 +219,7 @@ Spelverslag Simspel::speel(int maxRondes, std::optional<int64_t> beurten) {
         break;
     }
     if (s.aantal() == 1) {
-        if (auto fout = schendingVan(*g_)) return verslag(Afloop::Schending, s.ronde, *fout);
+        if (auto fout = wacht_.schending(*g_)) return verslag(Afloop::Schending, s.ronde, *fout);
         if (!geldfout_.isEmpty()) return verslag(Afloop::Schending, s.ronde, geldfout_);
         return verslag(Afloop::Winnaar, s.ronde);
     }

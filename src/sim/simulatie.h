@@ -4,6 +4,7 @@
 #include "sim/simopties.h"
 #include "sim/stilscherm.h"
 #include "state/game.h"
+#include "state/invarianten.h"
 #include "state/random.h"
 
 #include <QString>
@@ -98,6 +99,7 @@ class Simspel {
     void waarneemRuil(bool begin);
 
     std::unique_ptr<Game> g_;
+    Toestandswacht wacht_;  // the rules of the game state, checked at the start of every turn
     StilScherm scherm_;
     Random random_;
     Engine engine_;

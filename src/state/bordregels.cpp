@@ -1,16 +1,5 @@
 #include "state/bordregels.h"
 
-namespace {
-
-// The boundary square of a street's group: the nearest lower square numbered 5n + 1.
-// Square 1 has none; the fixed price table never makes it a street.
-// Every five squares in a row hold exactly one such square, so it is found by arithmetic.
-int grens(int s) {
-    return s >= 2 ? s - 1 - (s - 2) % 5 : 0;
-}
-
-}  // namespace
-
 bool isKansveld(const Bord& b, int s) {
     return s >= 1 && s <= kVelden && b.straatnaam[s] == b.straatnaam[kKansvoorbeeld];
 }
@@ -19,15 +8,9 @@ bool isFondsveld(const Bord& b, int s) {
     return s >= 1 && s <= kVelden && b.straatnaam[s] == b.straatnaam[kFondsvoorbeeld];
 }
 
-int groepnummer(const Bord& b, int s) {
-    if (!isStraat(b, s)) return 0;
-    const int g = grens(s);
-    return g == 0 ? 0 : (g - 1) / 5 + 1;
-}
-
 int groepshuizen(const Bord& b, const Spel& sp, int s) {
     if (!isStraat(b, s)) return 0;
-    const int g = grens(s);
+    const int g = groepsgrens(s);
     if (g == 0) return 0;
     int n = 0;
     for (int t = g + 1; t <= g + 4; ++t)
@@ -35,34 +18,9 @@ int groepshuizen(const Bord& b, const Spel& sp, int s) {
     return n;
 }
 
-int groepsgrootte(const Bord& b, int s) {
-    if (!isStraat(b, s)) return 0;
-    const int g = grens(s);
-    if (g == 0) return 0;
-    int n = 0;
-    for (int t = g + 1; t <= g + 4; ++t)
-        if (b.huur[t][1] > 0) ++n;
-    return n;
-}
-
-int groepbezit(const Bord& b, const Spel& sp, int s) {
-    if (!isStraat(b, s)) return 0;
-    const int g = grens(s);
-    if (g == 0) return 0;
-    int n = 0;
-    for (int t = g + 1; t <= g + 4; ++t)
-        if (b.huur[t][1] > 0 && sp.eigenaar[t] == sp.eigenaar[s]) ++n;
-    return n;
-}
-
-int groepcompleet(const Bord& b, const Spel& sp, int s) {
-    if (!isStraat(b, s)) return 0;
-    return groepbezit(b, sp, s) == groepsgrootte(b, s) ? 1 : 0;
-}
-
 int groepontbreekt(const Bord& b, const Spel& sp, int s) {
     if (!isStraat(b, s)) return 0;
-    const int g = grens(s);
+    const int g = groepsgrens(s);
     if (g == 0) return 0;
     int last = 0;
     for (int t = g + 1; t <= g + 4; ++t)

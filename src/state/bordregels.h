@@ -36,11 +36,50 @@ inline bool isKoopbaar(const Bord& b, int s) {
 bool isKansveld(const Bord& b, int s);
 bool isFondsveld(const Bord& b, int s);
 
-int groepnummer(const Bord& b, int s);
+// The boundary square of a street's group: the nearest lower square numbered 5n + 1; the
+// group's streets are the four squares after it. Square 1 has none; the fixed price table never
+// makes it a street. Every five squares in a row hold exactly one such square, so it is found
+// by arithmetic.
+inline int groepsgrens(int s) {
+    return s >= 2 ? s - 1 - (s - 2) % 5 : 0;
+}
+
+// The group rules below are asked thousands of times a turn by the computer's valuation, so
+// the small ones live here where every caller can inline them.
+inline int groepnummer(const Bord& b, int s) {
+    if (!isStraat(b, s)) return 0;
+    const int g = groepsgrens(s);
+    return g == 0 ? 0 : (g - 1) / 5 + 1;
+}
 int groepshuizen(const Bord& b, const Spel& g, int s);
-int groepsgrootte(const Bord& b, int s);
-int groepbezit(const Bord& b, const Spel& g, int s);
-int groepcompleet(const Bord& b, const Spel& g, int s);
+inline int groepsgrootte(const Bord& b, int s) {
+    if (!isStraat(b, s)) return 0;
+    const int g = groepsgrens(s);
+    if (g == 0) return 0;
+    int n = 0;
+    for (int t = g + 1; t <= g + 4; ++t)
+        if (b.huur[t][1] > 0) ++n;
+    return n;
+}
+inline int groepbezit(const Bord& b, const Spel& sp, int s) {
+    if (!isStraat(b, s)) return 0;
+    const int g = groepsgrens(s);
+    if (g == 0) return 0;
+    int n = 0;
+    for (int t = g + 1; t <= g + 4; ++t)
+        if (b.huur[t][1] > 0 && sp.eigenaar[t] == sp.eigenaar[s]) ++n;
+    return n;
+}
+// 1 when s's owner holds every street of its group. (What groepbezit counts is a part of what
+// groepsgrootte counts, so the two are equal exactly when no street has another owner.)
+inline int groepcompleet(const Bord& b, const Spel& sp, int s) {
+    if (!isStraat(b, s)) return 0;
+    const int g = groepsgrens(s);
+    if (g == 0) return 1;
+    for (int t = g + 1; t <= g + 4; ++t)
+        if (b.huur[t][1] > 0 && sp.eigenaar[t] != sp.eigenaar[s]) return 0;
+    return 1;
+}
 int groepontbreekt(const Bord& b, const Spel& g, int s);
 
 // The first street of group 1..8 (38 for group 8, where 37 is a card square).

@@ -4,8 +4,11 @@
 #include "state/game.h"
 
 #include <array>
+#include <cstring>
 
-std::optional<QString> schendingVan(const Game& g) {
+namespace {
+
+std::optional<QString> veldschending(const Game& g) {
     const Spel& s = g.spel;
     const int n = s.aantal();
     for (int v = 1; v <= kVelden; ++v) {
@@ -27,6 +30,12 @@ std::optional<QString> schendingVan(const Game& g) {
         if (s.hypotheek[v] != 0 && s.eigenaar[v] == 0)
             return QStringLiteral("square %1 is mortgaged but has no owner").arg(v);
     }
+    return std::nullopt;
+}
+
+std::optional<QString> restschending(const Game& g) {
+    const Spel& s = g.spel;
+    const int n = s.aantal();
     for (int d = 1; d <= kStapels; ++d) {
         std::array<bool, kKaarten + 1> gezien{};
         for (int k = 1; k <= kKaarten; ++k) {
@@ -48,4 +57,32 @@ std::optional<QString> schendingVan(const Game& g) {
                 return QStringLiteral("player %1 stands on square %2").arg(p).arg(s.spelerplek[p]);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> schendingVan(const Game& g) {
+    if (auto fout = veldschending(g)) return fout;
+    return restschending(g);
+}
+
+bool Toestandswacht::Velden::isZoals(const Game& g) const {
+    const Spel& s = g.spel;
+    const Bord& b = g.bord;
+    const auto gelijk = [](const auto& bewaard, const auto& nu) {
+        static_assert(sizeof bewaard == sizeof nu);
+        return std::memcmp(bewaard.data(), nu.data(), sizeof bewaard) == 0;
+    };
+    return spelers == s.aantal() && gelijk(eigenaar, s.eigenaar) && gelijk(huizen, s.huizen) &&
+           gelijk(hypotheek, s.hypotheek) && gelijk(prijs, b.prijs) && gelijk(huur, b.huur);
+}
+
+std::optional<QString> Toestandswacht::schending(const Game& g) {
+    if (!goed_ || !goed_->isZoals(g)) {
+        goed_.reset();
+        if (auto fout = veldschending(g)) return fout;
+        const Spel& s = g.spel;
+        goed_ = Velden{s.eigenaar, s.huizen, s.hypotheek, s.aantal(), g.bord.prijs, g.bord.huur};
+    }
+    return restschending(g);
 }

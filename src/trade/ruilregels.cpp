@@ -352,23 +352,18 @@ Ruilzoeksleutel ruilzoeksleutel(const Geldbanden& banden, const Spel& sp, int c)
     static_assert(std::has_unique_object_representations_v<Ruilzoeksleutel>,
                   "a key compared byte for byte has no gaps");
     static_assert(kVelden < 64);
-    uint64_t bebouwd = 0;
+    static_assert(kVelden < std::tuple_size_v<decltype(k.bebouwd)>);
     for (int s = 1; s <= kVelden; ++s)
-        bebouwd |= uint64_t(sp.huizen[size_t(s)] != 0) << s;
-    k.bebouwd = {uint32_t(bebouwd), uint32_t(bebouwd >> 32)};
+        k.bebouwd[size_t(s)] = uint8_t(sp.huizen[size_t(s)] != 0);
     // The search values groups for the players in the game only.
     k.aantal = int16_t(sp.aantal());
     for (int p = 1; p <= std::min<int>(k.aantal, kMaxSpelers); ++p) {
         const double geld = sp.spelergeld[size_t(p)];
-        uint16_t trappen = 0;
-        for (int g = 1; g <= 8; ++g) {
-            // As bouwgeldtrap: 0 below the low band, 2 above the high one, 1 between.
-            const int trap = geld < banden.laag[size_t(g)]   ? 0
-                             : geld > banden.hoog[size_t(g)] ? 2
-                                                             : 1;
-            trappen |= uint16_t(trap << (2 * (g - 1)));
-        }
-        k.geldtrap[size_t(p)] = trappen;
+        // As bouwgeldtrap: 0 below the low band, 2 above the high one, 1 between (the high
+        // band is never below the low one).
+        for (int g = 1; g <= 8; ++g)
+            k.geldtrap[size_t(p)][size_t(g - 1)] =
+                uint8_t(int(geld >= banden.laag[size_t(g)]) + int(geld > banden.hoog[size_t(g)]));
     }
     for (int p = 0; p <= kMaxSpelers; ++p)
         if (sp.computerspeler[size_t(p)] == 1) k.computers |= uint16_t(1u << p);

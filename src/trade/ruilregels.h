@@ -115,15 +115,18 @@ Zoekuitkomst zoekRuil(const Bord& b, const Spel& sp, int c, const Ruillijst& lij
 // same position comes back turn after turn, with only cash moving that makes no difference.
 // The board's prices and rents are not in it (a copy would cost more than the rest together):
 // who keeps a search keeps a Ruilzoekbord beside it.
+// It is made at every step of every computer's search, so its parts are plain bytes that are
+// worked out many at a time.
 struct Ruilzoeksleutel {
     Eigenaars eigenaar{};
-    std::array<uint32_t, 2> bebouwd{};                 // bit s of the 64: square s has buildings
-    std::array<uint16_t, kMaxSpelers + 1> geldtrap{};  // bouwgeldtrap of groups 1..8, 2 bits each
-    uint16_t computers = 0;                            // bit p: player p is a computer
+    uint16_t computers = 0;  // bit p: player p is a computer
     int16_t c = 0;
     int16_t aantal = 0;
-    uint32_t vlaggen = 0;  // kDubbel | kWachten | kGenoegGeld
-    static constexpr uint32_t kDubbel = 1, kWachten = 2, kGenoegGeld = 4;  // 180 to search with
+    uint16_t vlaggen = 0;  // kDubbel | kWachten | kGenoegGeld
+    static constexpr uint16_t kDubbel = 1, kWachten = 2, kGenoegGeld = 4;  // 180 to search with
+    std::array<uint8_t, 44> bebouwd{};  // 1 where square 1..40 has buildings; the rest 0
+    // bouwgeldtrap of groups 1..8 (slots 0..7) for players 1.. (slot 0 unused)
+    std::array<std::array<uint8_t, 8>, kMaxSpelers + 1> geldtrap{};
 
     // Compared byte for byte: there are no gaps between the fields (checked where it is made).
     bool operator==(const Ruilzoeksleutel& o) const {

@@ -60,8 +60,41 @@ TEST(Invariants, EachBrokenRuleIsFound) {
     };
     for (const auto& geval : gevallen) {
         Game g = gezondSpel();
+        // A watch that saw the sound position pass finds the same broken rule.
+        Toestandswacht wacht;
+        EXPECT_FALSE(wacht.schending(g));
         geval.breek(g.spel);
-        EXPECT_TRUE(schendingVan(g)) << geval.naam;
+        const auto fout = schendingVan(g);
+        EXPECT_TRUE(fout) << geval.naam;
+        EXPECT_EQ(wacht.schending(g), fout) << geval.naam;
+    }
+}
+
+// A watch passes a position it has seen pass without walking the squares; a change of the board
+// itself (a square that can no longer be owned, a street that is one no more) counts as a
+// change as much as one of the game.
+TEST(Invariants, TheWatchFindsWhatTheCheckFindsAlsoAfterTheBoardChanged) {
+    struct Geval {
+        const char* naam;
+        std::function<void(Game&)> breek;
+    };
+    const Geval gevallen[] = {
+        {"owned square made unbuyable", [](Game& g) { g.bord.prijs[6] = 0; }},
+        {"built street made a plain square", [](Game& g) { g.bord.huur[2][1] = 0; }},
+        {"a player leaves who owns squares",
+         [](Game& g) { g.spel.aantalspelers = QStringLiteral("2"); }},
+    };
+    for (const auto& geval : gevallen) {
+        Game g = gezondSpel();
+        Toestandswacht wacht;
+        EXPECT_FALSE(wacht.schending(g));
+        EXPECT_FALSE(wacht.schending(g)) << "the same position passes again";
+        geval.breek(g);
+        ASSERT_TRUE(schendingVan(g)) << geval.naam;
+        EXPECT_EQ(wacht.schending(g), schendingVan(g)) << geval.naam;
+        // Mended again, the position passes once more.
+        Game heel = gezondSpel();
+        EXPECT_FALSE(wacht.schending(heel)) << geval.naam;
     }
 }
 
