@@ -1,6 +1,7 @@
 // The game's entry point.
 
 #include "engine/engine.h"
+#include "net/netwerkvenster.h"
 #include "state/game.h"
 #include "state/random.h"
 #include "storage/programmamap.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
         splashWindow->toonEnWacht(1000);
     }
 
+    // Hosting the window's game for players elsewhere, and joining a table elsewhere.
+    Netwerkvenster netwerk(engine);
     MainWindow w(engine, scherm);
     // The splash has had its second; it goes before Load so that it can never hide the
     // first-start questions.

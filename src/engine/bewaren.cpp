@@ -82,7 +82,11 @@ void Engine::menuLadenClick() {
                         boodschap(g_, 197), Knoppen::Ok, Icoon::Fout);
         return;
     }
+    // A table this window hosted belongs to the game it replaces.
+    if (hostend_ && netwerk_.sluiten) netwerk_.sluiten();
+    hostend_ = false;
     pasSpelToe(g_, *lezing.stand);
     scherm_.bestandGelukt(kFilter, pad);
+    zetMeekijkBediening();
     spelGeladen();
 }

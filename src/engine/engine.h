@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class Kaartjes;
 
@@ -92,9 +93,45 @@ class Engine {
     void openHelp(int pagina);
     void afsluitknopClick();
 
+    // --- Network play ---------------------------------------------------------------------
+    // What the window does for play over the network. The network layer sets these (the game
+    // knows nothing of connections); while they are unset the two menu entries are not shown.
+    struct Netwerk {
+        // Opens a table for the game just set up: `stoelen` are the player numbers played from
+        // elsewhere, each under its name in the game. The words that tell the host what to give
+        // the friends (address, port, names), or empty with the reason in `fout`.
+        std::function<QString(const std::vector<int>& stoelen, QString* fout)> hosten;
+        // Closes the table this window hosts (a new or loaded game, the program's end).
+        std::function<void()> sluiten;
+        // Asks where to join and joins.
+        std::function<void()> meedoen;
+        // Sends a chat line to the table; false when there is no table.
+        std::function<bool(const QString&)> chat;
+    };
+    void zetNetwerk(Netwerk n);
+    // "Netwerkspel hosten...": the new-game window with a column for players elsewhere; the
+    // game starts at once and the table opens for them.
+    void menunethostenClick();
+    // "Netwerkspel meedoen...".
+    void menunetmeedoenClick();
+    // The chat line under the history: a line of at most kMaxChatregel characters without
+    // control characters goes to the table. Whether it went; the reason is shown when not.
+    static constexpr int kMaxChatregel = 200;
+    bool chatregel(const QString& tekst);
+    // Watching a table hosted elsewhere: this window shows the host's game and none of its own;
+    // the controls that would change the game are off until `stopMeekijken`.
+    void beginMeekijken(const QString& koptekst);
+    void toonStand(const Spel& sp, const FrmMain& frm);
+    void voegVerslagToe(const Geschiedenis::Melding& m);
+    void stopMeekijken(const QString& melding);
+    bool kijktMee() const { return meekijken_; }
+    // A line from the table (a join, a leave, a chat line) in the history and the message line.
+    void tafelmelding(const QString& van, const QString& tekst);
+
     // --- Turn flow ------------------------------------------------------------------------
     // A new game: confirmation, the new-game window, decks, money, dealing, the first turn.
-    void nieuwpotje();
+    // `hosten`: the new-game window offers seats for players elsewhere, and a table opens.
+    void nieuwpotje(bool hosten = false);
     // The roll: dice, jail, doubles, and the move (a jump, or the first step of a walk).
     void gooiknopClick();
     // The action button: buy the square, pay the jail fine, or (in debt) declare bankruptcy.
@@ -212,4 +249,8 @@ class Engine {
     QStringList geweigerdGemeld_;
     // Games started or loaded by this engine: each gives its computer seats fresh generators.
     uint64_t potjes_ = 0;
+    Netwerk netwerk_;
+    bool hostend_ = false;  // this window hosts a table now
+    bool meekijken_ = false;
+    void zetMeekijkBediening();
 };

@@ -26,6 +26,9 @@ QString Geschiedenis::alsRegel(const Melding& m, bool nederlands) {
     if (m.ronde > 0)
         regel = (nederlands ? QStringLiteral("[Ronde %1] ") : QStringLiteral("[Round %1] "))
                     .arg(m.ronde);
+    // A chat line says who typed it, not whose turn it was.
+    if (m.soort == Soort::chat)
+        return regel + QStringLiteral("[Chat] ") + m.naam + QStringLiteral(": ") + tekst;
     if (m.speler > 0 && !m.naam.isEmpty()) regel += m.naam + QStringLiteral(": ");
     return regel + tekst;
 }

@@ -20,6 +20,7 @@ class Geschiedenis {
         regel,    // the message line over the board
         bericht,  // a message box
         kaart,    // a card read out in the card window
+        chat,     // a line a player typed at a table on the network (`naam` is who typed it)
     };
     struct Melding {
         int ronde = 0;   // 0: outside a game
@@ -105,6 +106,9 @@ class Verslaggever : public Scherm {
 
     // Writes one entry with the round and the player on turn; a blank text writes nothing.
     void schrijf(Geschiedenis::Soort soort, const QString& tekst);
+    // While a window watches a table elsewhere its history is the host's: nothing of its own
+    // is written.
+    void zetStil(bool stil) { stil_ = stil; }
 
   private:
     const Game& g_;
@@ -112,4 +116,5 @@ class Verslaggever : public Scherm {
     const Bediening& bed_;
     Geschiedenis geschiedenis_;
     QString laatsteRegel_;
+    bool stil_ = false;
 };

@@ -6,8 +6,9 @@
 #include "engine/engine.h"
 #include "engine/nieuwspel.h"
 #include "text/boodschap.h"
+#include "text/tweetalig.h"
 
-void Engine::nieuwpotje() {
+void Engine::nieuwpotje(bool hosten) {
     Spel& sp = g_.spel;
     FrmMain& frm = g_.frm;
     frm.spelstoppen = 0;
@@ -70,6 +71,7 @@ void Engine::nieuwpotje() {
     scherm_.vernieuw();
 
     Nieuwspel venster(g_, scherm_, [this] { return schrijfInstellingen(); });
+    venster.hosten = hosten && bool(netwerk_.hosten);
     openVenster(venster);
     if (venster.geannuleerd) {
         sp = spelWas;
@@ -93,6 +95,16 @@ void Engine::nieuwpotje() {
     scherm_.stopTimer(Timer::Computimer);
     // The computer seats of this game draw from generators of their own, new for every game.
     stoelen_.zaai(random_.zaad() + potjes_++);
+    // A table this window hosted belongs to the last game; a hosted game opens its own, before
+    // anyone is asked anything.
+    if (hostend_ && netwerk_.sluiten) netwerk_.sluiten();
+    hostend_ = false;
+    QString tafeltekst, tafelfout;
+    if (venster.hosten) {
+        tafeltekst = netwerk_.hosten(venster.afstandsspelers, &tafelfout);
+        hostend_ = !tafeltekst.isEmpty();
+    }
+    zetMeekijkBediening();
 
     // The history is this game's from here; the last game's line is not among its messages.
     bed_.tekstveld1.clear();
@@ -118,6 +130,20 @@ void Engine::nieuwpotje() {
     // turn, and perhaps buy, while the deal still counts on 28 free squares.
     if (sp.stratenverdelen == 1) verdeelStraten();
 
+    if (venster.hosten) {
+        // The host gives the friends the address before the first turn asks them anything.
+        scherm_.bericht(hostend_ ? tafeltekst
+                                 : tweetalig(g_.inst,
+                                             QStringLiteral("De tafel kon niet open: %1\nDe "
+                                                            "computer speelt de spelers op "
+                                                            "afstand."),
+                                             QStringLiteral("The table could not open: %1\nThe "
+                                                            "computer plays the players "
+                                                            "elsewhere."))
+                                       .arg(tafelfout),
+                        titel(), Knoppen::Ok, hostend_ ? Icoon::Informatie : Icoon::Waarschuwing);
+        if (hostend_) bed_.tekstveld1 = tafeltekst.section(u'\n', 0, 0);
+    }
     volgendeknopClick();
 
     bed_.tekstveld1Zichtbaar = true;

@@ -32,6 +32,7 @@ Nieuwspel::Nieuwspel(Game& g, Scherm& scherm, std::function<bool()> schrijfInste
     // The language table has no line for it, so a language file shows the English words.
     labelSterk =
         tweetalig(g.inst, QStringLiteral("Computer (sterk)"), QStringLiteral("Computer (strong)"));
+    labelAfstand = tweetalig(g.inst, QStringLiteral("Op afstand"), QStringLiteral("Elsewhere"));
     command3 = boodschap(g, 45);
     command2 = g.taal.regel(46);
     label5 = boodschap(g, 47);
@@ -52,13 +53,23 @@ QString Nieuwspel::toegang(const QString& kolom, int i) const {
 
 void Nieuwspel::mensClick(int i) {
     if (!geldigeStoel(i)) return;
+    stoel[size_t(i)].afstand = false;
     stoel[size_t(i)].compu = false;
     stoel[size_t(i)].sterk = false;
     stoel[size_t(i)].mens = true;
 }
 
+void Nieuwspel::afstandClick(int i) {
+    if (!geldigeStoel(i) || !hosten) return;
+    stoel[size_t(i)].compu = false;
+    stoel[size_t(i)].sterk = false;
+    stoel[size_t(i)].mens = false;
+    stoel[size_t(i)].afstand = true;
+}
+
 void Nieuwspel::compuClick(int i) {
     if (!geldigeStoel(i)) return;
+    stoel[size_t(i)].afstand = false;
     stoel[size_t(i)].compu = true;
     stoel[size_t(i)].sterk = false;
     stoel[size_t(i)].mens = false;
@@ -66,6 +77,7 @@ void Nieuwspel::compuClick(int i) {
 
 void Nieuwspel::sterkClick(int i) {
     if (!geldigeStoel(i)) return;
+    stoel[size_t(i)].afstand = false;
     stoel[size_t(i)].sterk = true;
     stoel[size_t(i)].compu = false;
     stoel[size_t(i)].mens = false;
@@ -114,6 +126,32 @@ void Nieuwspel::command1Click() {
     // Nothing is touched before it is sure the game can start, so a refused start never leaves
     // a half-filled player table behind.
     if (!kanBeginnen()) return;
+    if (hosten) {
+        // A player elsewhere joins under the seat's name, so that name must single the seat out.
+        for (int i = 1; i <= kStoelen; ++i) {
+            const Stoel& st = stoel[size_t(i)];
+            if (!st.check1 || !st.afstand) continue;
+            const QString naam = st.naampje.trimmed();
+            bool dubbel = false;
+            for (int j = 1; j <= kStoelen; ++j)
+                dubbel = dubbel || (j != i && stoel[size_t(j)].check1 &&
+                                    stoel[size_t(j)].naampje.trimmed() == naam);
+            if (naam.isEmpty() || naam.size() > kMaxAfstandsnaam || dubbel) {
+                scherm_.bericht(
+                    tweetalig(g_.inst,
+                              QStringLiteral("Een speler op afstand doet mee onder de naam van "
+                                             "de stoel: geef stoel %1 een eigen naam van "
+                                             "hoogstens %2 tekens."),
+                              QStringLiteral("A player elsewhere joins under the seat's name: "
+                                             "give seat %1 a name of its own of at most %2 "
+                                             "characters."))
+                        .arg(i)
+                        .arg(kMaxAfstandsnaam),
+                    venstertitel, Knoppen::Ok, Icoon::Waarschuwing);
+                return;
+            }
+        }
+    }
 
     Spel& s = g_.spel;
     int p = 0;
@@ -127,6 +165,11 @@ void Nieuwspel::command1Click() {
         // ticked is that computer.
         s.computerspeler[size_t(p)] = st.compu || st.sterk ? 1 : 0;
         s.strategie[size_t(p)] = uint8_t(st.sterk ? Strategie::sterk : Strategie::standaard);
+        if (hosten && st.afstand) {
+            s.spelernaam[size_t(p)] = st.naampje.trimmed();
+            s.computerspeler[size_t(p)] = 1;
+            afstandsspelers.push_back(p);
+        }
     }
     s.aantalspelers = QString::number(p);
 

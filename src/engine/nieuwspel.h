@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 struct Game;
 
@@ -18,6 +19,8 @@ struct Game;
 class Nieuwspel : public VensterModel {
   public:
     static constexpr int kStoelen = 6;
+    // The longest name a player elsewhere can join under.
+    static constexpr int kMaxAfstandsnaam = 24;
 
     // The house-rule boxes, each by the row of column 4 of nieuwspelkeuze that remembers it.
     enum Regel : int {
@@ -40,6 +43,7 @@ class Nieuwspel : public VensterModel {
         bool mens = false;
         bool compu = false;
         bool sterk = false;    // the strong computer: a computer player of the strong strategy
+        bool afstand = false;  // a person at another computer, who joins under this name
         int32_t kleurtje = 0;  // 0x00BBGGRR
     };
 
@@ -53,11 +57,14 @@ class Nieuwspel : public VensterModel {
     QString venstertitel;
     QString label1, label2, label3, label4;  // Naam, Mens, Computer, Kleur
     QString labelSterk;                      // Computer (sterk)
-    QString label5;                          // Huisregels:
-    QString command1;                        // start
-    QString command2;                        // choose a colour (every seat)
-    QString command3;                        // default colours
-    std::array<QString, 10> regeltekst;      // by Regel
+    // Hosting a table: each seat may be a person elsewhere (a fifth column, "Op afstand").
+    bool hosten = false;
+    QString labelAfstand;
+    QString label5;                      // Huisregels:
+    QString command1;                    // start
+    QString command2;                    // choose a colour (every seat)
+    QString command3;                    // default colours
+    std::array<QString, 10> regeltekst;  // by Regel
     // What screen readers call the controls of seat i, which show no words of their own:
     // "Doet mee, stoel 2", "Naam, stoel 2", "Mens, stoel 2" ...
     QString toegang(const QString& kolom, int i) const;
@@ -72,6 +79,7 @@ class Nieuwspel : public VensterModel {
     void mensClick(int i);
     void compuClick(int i);
     void sterkClick(int i);
+    void afstandClick(int i);
     void check1Click(int i, bool aan);
     void naampjeChange(int i, const QString& tekst);
     void command2Click(int i);  // choose seat i's colour
@@ -89,6 +97,9 @@ class Nieuwspel : public VensterModel {
 
     bool gesloten = false;
     bool geannuleerd = false;  // closed without starting a game
+    // After a start while hosting: the player numbers of the persons elsewhere. They are played
+    // as computers here, whose every decision goes to the player's own window.
+    std::vector<int> afstandsspelers;
 
   private:
     int deelnemers() const;

@@ -4,6 +4,7 @@
 #include "state/verzoeken.h"
 #include "text/boodschap.h"
 #include "text/taal.h"
+#include "text/tweetalig.h"
 
 #include <QFileInfo>
 
@@ -57,6 +58,16 @@ void Engine::zetTaalCaptions() {
     bed_.menu(Menu::menutaaltje1).caption = QStringLiteral("&Nederlands");
     bed_.menu(Menu::menutaaltje2).caption = QStringLiteral("&English");
     bed_.menu(Menu::nieuwinknop).zichtbaar = g_.inst.taal == 1;
+    // Network play has no lines in the language table: a language file shows the English words.
+    bed_.menu(Menu::menunethosten).caption =
+        tweetalig(g_.inst, QStringLiteral("Netwerkspel &hosten..."),
+                  QStringLiteral("&Host a network game..."));
+    bed_.menu(Menu::menunethosten).zichtbaar = bool(netwerk_.hosten);
+    bed_.menu(Menu::menunetmeedoen).caption =
+        tweetalig(g_.inst, QStringLiteral("Netwerkspel &meedoen..."),
+                  QStringLiteral("&Join a network game..."));
+    bed_.menu(Menu::menunetmeedoen).zichtbaar = bool(netwerk_.meedoen);
+    zetMeekijkBediening();
     bed_.balk = t.regel(57);
 
     zetKnopCaptions();

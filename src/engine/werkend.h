@@ -20,6 +20,8 @@ inline constexpr Menu kWerkendeMenus[] = {
     Menu::menuNieuw,
     Menu::menuLaden,
     Menu::menuopslaan,
+    Menu::menunethosten,
+    Menu::menunetmeedoen,
     Menu::menuinstellingen,
     Menu::menukiesvariant,
     Menu::menumaakvariant,

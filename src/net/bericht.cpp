@@ -678,6 +678,32 @@ Vraag leesVraag(Lezer& l, QString& fout) {
     return v;
 }
 
+constexpr std::array<const char*, 4> kVerslagsoorten{"regel", "bericht", "kaart", "chat"};
+
+Standbericht leesStandbericht(Lezer& l, QString& fout) {
+    Standbericht st;
+    st.vanaf = int(l.geheel("vanaf", 0, kI32Max));
+    const QJsonArray regels = l.rij("regels", 0, kMaxStandregels);
+    for (qsizetype i = 0; l.goed() && i < regels.size(); ++i) {
+        if (!regels.at(i).isObject()) {
+            l.fout(QStringLiteral("\"regels\" must hold objects"));
+            break;
+        }
+        const QJsonObject o = regels.at(i).toObject();
+        Lezer r(o, fout, QStringLiteral("regels: "));
+        Geschiedenis::Melding m;
+        m.ronde = int(r.geheel("ronde", 0, kI32Max));
+        m.speler = int(r.geheel("speler", 0, kMaxSpelers));
+        m.naam = r.tekst("naam", kMaxSpelernaam, true);
+        m.soort = leesKeuze<Geschiedenis::Soort>(r, "soort", kVerslagsoorten);
+        m.tekst = r.tekst("tekst", kMaxVerslagtekst);
+        r.klaar();
+        st.regels.push_back(m);
+    }
+    if (l.goed()) st.stand = leesStand(l.neem("stand"), fout);
+    return st;
+}
+
 }  // namespace
 
 QString vraagsoortNaam(Vraagsoort s) {
@@ -732,6 +758,21 @@ QByteArray codeer(const NaarKlant& b) {
         o.insert(QStringLiteral("type"), QStringLiteral("melding"));
         o.insert(QStringLiteral("van"), m->van);
         o.insert(QStringLiteral("tekst"), m->tekst);
+    } else if (const auto* st = std::get_if<Standbericht>(&b)) {
+        o.insert(QStringLiteral("type"), QStringLiteral("stand"));
+        o.insert(QStringLiteral("stand"), standObject(st->stand));
+        o.insert(QStringLiteral("vanaf"), st->vanaf);
+        QJsonArray regels;
+        for (const Geschiedenis::Melding& e : st->regels) {
+            QJsonObject r;
+            r.insert(QStringLiteral("ronde"), e.ronde);
+            r.insert(QStringLiteral("speler"), e.speler);
+            r.insert(QStringLiteral("naam"), e.naam);
+            r.insert(QStringLiteral("soort"), QLatin1String(kVerslagsoorten[size_t(e.soort)]));
+            r.insert(QStringLiteral("tekst"), e.tekst);
+            regels.append(r);
+        }
+        o.insert(QStringLiteral("regels"), regels);
     }
     return alsJson(o);
 }
@@ -803,6 +844,8 @@ Lezing<NaarKlant> leesNaarKlant(const QByteArray& data) {
         m.van = l.tekst("van", kMaxNaam, true);
         m.tekst = l.tekst("tekst", kMaxTekst);
         b = m;
+    } else if (type == u"stand") {
+        b = leesStandbericht(l, uit.fout);
     } else {
         l.fout(QStringLiteral("unknown message type \"%1\"").arg(type));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/geschiedenis.h"
 #include "port/stoel.h"
 #include "state/spel.h"
 
@@ -156,7 +157,18 @@ struct Melding {
     QString tekst;
 };
 
-using NaarKlant = std::variant<Welkom, Geweigerd, Vraag, Fout, Uitslag, Melding>;
+// The table as it stands, for a client that shows it in a window: the state, and the entries of
+// the host's history from number `vanaf` on that the client has not had yet (at most
+// kMaxStandregels in one message; the rest follow in the next).
+struct Standbericht {
+    Stand stand;
+    int vanaf = 0;
+    std::vector<Geschiedenis::Melding> regels;
+};
+inline constexpr int kMaxStandregels = 40;
+inline constexpr int kMaxVerslagtekst = 4000;
+
+using NaarKlant = std::variant<Welkom, Geweigerd, Vraag, Fout, Uitslag, Melding, Standbericht>;
 
 // Encoding: a compact JSON object.
 QByteArray codeer(const NaarHost& b);

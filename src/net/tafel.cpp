@@ -1,5 +1,6 @@
 #include "net/tafel.h"
 
+#include "engine/engine.h"
 #include "property/bouwregels.h"
 #include "seats/maakstoel.h"
 #include "sim/simprogramma.h"
@@ -144,6 +145,9 @@ struct Tafel::Verbinding {
     QElapsedTimer klok;
     int gelogd = 0;  // refusals written to the log (the rest are only counted)
     int teveel = 0;  // messages over the budget
+    // What a window's client has had: the history entries and the state last sent.
+    int regels = 0;
+    QByteArray stand;
 };
 
 Tafel::Tafel(Tafelopties opties, Log log)
@@ -259,6 +263,9 @@ void Tafel::stuur(Verbinding* v, const NaarKlant& b) {
 void Tafel::stuurAllen(const NaarKlant& b) {
     for (const auto& v : verbindingen_)
         if (!v->weg && v->stoel > 0) stuur(v.get(), b);
+    // The window's own player reads the table's news in its history.
+    if (const auto* m = std::get_if<Melding>(&b); m && venster_)
+        venster_->tafelmelding(m->van, m->tekst);
 }
 
 void Tafel::weiger(Verbinding* v, const QString& reden) {
@@ -377,7 +384,24 @@ void Tafel::hallo(Verbinding* v, const Hallo& h) {
     }
     int stoel = 0;
     const int eerder = int(namen_.indexOf(h.naam));
-    if (eerder >= 1 && !zoek(h.naam)) {
+    if (venster_ && h.sleutel.isEmpty() &&
+        (eerder < 1 || zoek(h.naam) || sleutels_[eerder].isEmpty())) {
+        // A window's table keeps a seat for each player elsewhere under the name the host gave
+        // it: the first to come with that name sits there; coming back takes the token.
+        if (eerder < 1 || zoek(h.naam)) {
+            QStringList vrij;
+            for (int q = 1; q < namen_.size(); ++q)
+                if (!namen_[q].isEmpty() && !zoek(namen_[q])) vrij << namen_[q];
+            weigerHallo(vrij.isEmpty()
+                            ? QStringLiteral("the table is full")
+                            : QStringLiteral("this table has no free seat of that name (free: %1)")
+                                  .arg(vrij.join(QStringLiteral(", "))));
+            return;
+        }
+        stoel = eerder;
+        opgegeven_.removeAll(h.naam);
+        log(QStringLiteral("%1 joined from %2 (seat %3)").arg(h.naam, v->adres).arg(stoel));
+    } else if (eerder >= 1 && !zoek(h.naam)) {
         // A player who dropped out takes the seat back, but only with the token the seat's last
         // welcome gave: a name is no secret. A wrong one leaves the seat waiting for its player.
         if (h.sleutel.isEmpty()) {
@@ -493,6 +517,9 @@ std::optional<Beslissing> Tafel::vraag(const QString& naam, Vraag v) {
             return std::nullopt;
         }
     }
+    if (venster_)
+        for (auto& rij : v.stand.spel.kaartvolgorde)
+            rij.fill(0);
     v.id = volgendeId_++;
     wachtId_ = v.id;
     wachtNaam_ = naam;
@@ -584,6 +611,90 @@ std::optional<Spelverslag> Tafel::speelSpel(int nummer) {
     sleutels_ = QStringList(o_.spelers + 1);
     seed_ = seed + 1;
     return v;
+}
+
+namespace {
+
+// The state as a client in a window sees it: the decks' order stays at the host, so that no
+// client can tell the next card.
+Stand openbareStand(const Game& g) {
+    Stand st{g.spel, g.frm};
+    for (auto& rij : st.spel.kaartvolgorde)
+        rij.fill(0);
+    return st;
+}
+
+}  // namespace
+
+void Tafel::bedienVenster(Engine& engine, const QStringList& namen) {
+    venster_ = &engine;
+    o_.spelers = int(namen.size()) - 1;
+    namen_ = namen;
+    bezig_ = true;
+    seed_ = 0;
+    generatie_ = -1;
+    Game& g = engine.game();
+    engine.stoelen().zetMaker([this, &g](Strategie s, uint64_t zaad) {
+        // The seat's seed stays here: a client is asked, it never plays the computer itself.
+        return std::make_unique<Netwerkstoel>(*this, g, maakComputerstoel(s, zaad), 0);
+    });
+    if (!standklok_) {
+        standklok_ = new QTimer(this);
+        connect(standklok_, &QTimer::timeout, this, &Tafel::stuurStanden);
+    }
+    standklok_->start(150);
+}
+
+void Tafel::verlaatVenster() {
+    if (standklok_) standklok_->stop();
+    if (venster_) venster_->stoelen().zetMaker(maakComputerstoel);
+    venster_ = nullptr;
+    sluitAlles();
+}
+
+QStringList Tafel::aanwezig() const {
+    QStringList uit;
+    for (const auto& v : verbindingen_)
+        if (!v->weg && v->stoel > 0) uit << v->naam;
+    return uit;
+}
+
+void Tafel::chatVanHost(const QString& naam, const QString& tekst) {
+    log(QStringLiteral("chat %1: %2").arg(naam, tekst));
+    stuurAllen(Melding{naam, tekst.left(kMaxChat)});
+}
+
+void Tafel::stuurStanden() {
+    if (!venster_) return;
+    const Geschiedenis& h = venster_->geschiedenis();
+    if (h.generatie() != generatie_) {
+        // A new game: its history starts again for everyone.
+        generatie_ = h.generatie();
+        for (auto& v : verbindingen_)
+            v->regels = 0;
+    }
+    const Stand st = openbareStand(venster_->game());
+    const QByteArray bytes = codeerStand(st);
+    for (const auto& v : verbindingen_) {
+        if (v->weg || v->stoel == 0 || !v->sok) continue;
+        // A client that does not keep up gets nothing more until it has read what it was sent.
+        if (v->sok->bytesToWrite() > 4 * kMaxNaarKlant) continue;
+        if (v->stand == bytes && v->regels >= h.aantal()) continue;
+        Standbericht b;
+        b.stand = st;
+        b.vanaf = std::min(v->regels, h.aantal());
+        for (int i = b.vanaf; i < h.aantal() && int(b.regels.size()) < kMaxStandregels; ++i) {
+            Geschiedenis::Melding m = h.melding(i);
+            m.tekst = m.tekst.left(kMaxVerslagtekst);
+            m.naam = m.naam.left(kMaxNaam);
+            for (QChar& c : m.naam)
+                if (c.unicode() < 0x20 || c.unicode() == 0x7f) c = u' ';
+            b.regels.push_back(m);
+        }
+        stuur(v.get(), b);
+        v->regels = b.vanaf + int(b.regels.size());
+        v->stand = bytes;
+    }
 }
 
 void Tafel::sluitAlles() {

@@ -18,7 +18,9 @@
 #include <optional>
 #include <vector>
 
+class Engine;
 class QEventLoop;
+class QTimer;
 class QWebSocket;
 class QWebSocketServer;
 
@@ -81,6 +83,18 @@ class Tafel : public QObject {
     // What the host refused, for tests and the log's summary.
     int weigeringen() const { return weigeringen_; }
 
+    // The table of a game this program's window runs (after luister): `namen` holds the names
+    // of the players elsewhere by player number 1..n (empty: a seat of the window's own). Each
+    // joins under that name; every client is sent the table's state and history as the game
+    // goes, and never the seed or the order of the decks. The engine's computer seats become
+    // this table's until `verlaatVenster`.
+    void bedienVenster(Engine& engine, const QStringList& namen);
+    void verlaatVenster();
+    // A chat line of the window's own player.
+    void chatVanHost(const QString& naam, const QString& tekst);
+    // The players elsewhere who are seated now.
+    QStringList aanwezig() const;
+
     // The seat's question to its client and the wait for the answer (Netwerkstoel calls this).
     // Nothing when the client is gone or did not answer in time, or answered wrongly throughout.
     std::optional<Beslissing> vraag(const QString& naam, Vraag v);
@@ -106,6 +120,7 @@ class Tafel : public QObject {
     // Runs the event loop until `klaar` holds or `ms` pass; whether it holds.
     bool wacht(int ms, const std::function<bool()>& klaar);
     void log(const QString& regel) const;
+    void stuurStanden();
 
     Tafelopties o_;
     Log log_;
@@ -128,6 +143,9 @@ class Tafel : public QObject {
     bool reserveFout_ = false;   // told once
     QStringList opgegeven_;      // gone for longer than the table waits: played by the host
     QEventLoop* lus_ = nullptr;  // the wait under way, ended early by what it waits for
+    Engine* venster_ = nullptr;  // the window's game this table serves, when it does
+    QTimer* standklok_ = nullptr;
+    int generatie_ = -1;
 };
 
 // The seat of a player at the table: a joined player's decisions go to the client; the host's

@@ -32,6 +32,8 @@ enum class Menu {
     menuNieuw,
     menuLaden,
     menuopslaan,
+    menunethosten,
+    menunetmeedoen,
     menuinstellingen,
     instmenu,
     menukiesvariant,
@@ -130,6 +132,10 @@ struct Bediening {
     std::array<int16_t, kVelden + 1> ruilblok{};
 
     bool scorepaneelZichtbaar = true;  // name, colour and cash boxes of the players
+
+    // The chat line under the history: shown while this window hosts or watches a table.
+    bool chatZichtbaar = false;
+    QString chatlabel;
 
     Focus focus = Focus::geen;
 

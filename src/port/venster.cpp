@@ -36,6 +36,8 @@ const char* vensternaam(Venster v) {
             return "help";
         case Venster::About:
             return "about";
+        case Venster::Netmeedoen:
+            return "join a network game";
         case Venster::Maakzelf:
             return "variant editor";
     }

@@ -23,6 +23,7 @@ enum class Venster {
     Help,
     About,
     Maakzelf,
+    Netmeedoen,
 };
 
 // A short English name of a window, for logs and test output.

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -34,6 +35,20 @@ GeschiedenisPaneel::GeschiedenisPaneel(QWidget* parent) : QWidget(parent) {
     lijst_->setTabChangesFocus(true);
     titel_->setBuddy(lijst_);
     v->addWidget(lijst_, 1);
+
+    // The chat line of a table on the network: plain text, sent with Enter.
+    chatlabel_ = new QLabel(this);
+    chatlabel_->setPalette(wit);
+    chatlabel_->setTextFormat(Qt::PlainText);
+    chat_ = new QLineEdit(this);
+    chat_->setObjectName(QStringLiteral("chatregel"));
+    chat_->setMaxLength(200);
+    chatlabel_->setBuddy(chat_);
+    v->addWidget(chatlabel_);
+    v->addWidget(chat_);
+    chatlabel_->hide();
+    chat_->hide();
+    connect(chat_, &QLineEdit::returnPressed, this, [this] { emit chatVerstuurd(chat_->text()); });
 
     // One above the other: the panel is narrow, and neither caption may be cut.
     auto* knoppen = new QVBoxLayout;
@@ -67,6 +82,13 @@ void GeschiedenisPaneel::changeEvent(QEvent* e) {
         vet.setBold(true);
         titel_->setFont(vet);
     }
+}
+
+void GeschiedenisPaneel::zetChat(bool zichtbaar, const QString& label) {
+    chatlabel_->setText(label);
+    chatlabel_->setVisible(zichtbaar);
+    chat_->setVisible(zichtbaar);
+    chat_->setAccessibleName(label);
 }
 
 void GeschiedenisPaneel::zetTeksten(const GeschiedenisTeksten& t) {

@@ -4,6 +4,7 @@
 
 class Geschiedenis;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 struct GeschiedenisTeksten;
@@ -25,10 +26,14 @@ class GeschiedenisPaneel : public QWidget {
     QPlainTextEdit* lijst() const { return lijst_; }
     QPushButton* kopieerknop() const { return kopieer_; }
     QPushButton* bewaarknop() const { return bewaar_; }
+    // The chat line, shown while the window is at a table on the network.
+    void zetChat(bool zichtbaar, const QString& label);
+    QLineEdit* chatregel() const { return chat_; }
     int getoond() const { return getoond_; }
 
   signals:
     void bewaren();
+    void chatVerstuurd(const QString& tekst);
 
   protected:
     void changeEvent(QEvent* e) override;
@@ -38,6 +43,8 @@ class GeschiedenisPaneel : public QWidget {
     QPlainTextEdit* lijst_ = nullptr;
     QPushButton* kopieer_ = nullptr;
     QPushButton* bewaar_ = nullptr;
+    QLabel* chatlabel_ = nullptr;
+    QLineEdit* chat_ = nullptr;
     int getoond_ = 0;
     int generatie_ = -1;
     bool nederlands_ = true;

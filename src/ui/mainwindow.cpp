@@ -118,6 +118,11 @@ MainWindow::MainWindow(Engine& engine, QtScherm& scherm)
     geschiedenis_ = new GeschiedenisPaneel(vlak_);
     geschiedenis_->setFont(kolom_->font());
     vlak_->voegZijpaneelToe(geschiedenis_, 0.42);
+    connect(geschiedenis_, &GeschiedenisPaneel::chatVerstuurd, this, [this](const QString& t) {
+        roep([=, this] {
+            if (engine_.chatregel(t)) geschiedenis_->chatregel()->clear();
+        });
+    });
     connect(geschiedenis_, &GeschiedenisPaneel::bewaren, this, [this] {
         // Straight to the window's port: saving the history is not a message of the game.
         roep([this] { bewaarGeschiedenis(engine_.game(), scherm_, engine_.geschiedenis()); });
@@ -229,6 +234,13 @@ void MainWindow::bouwMenus() {
         Menu::menuLaden, spel, [this] { engine_.menuLadenClick(); }, Qt::Key_F7);
     maak(
         Menu::menuopslaan, spel, [this] { engine_.menuopslaanClick(); }, Qt::Key_F8);
+    spel->addSeparator();
+    maak(Menu::menunethosten, spel, [this] {
+        engine_.menunethostenClick();
+    })->setObjectName(QStringLiteral("menunethosten"));
+    maak(Menu::menunetmeedoen, spel, [this] {
+        engine_.menunetmeedoenClick();
+    })->setObjectName(QStringLiteral("menunetmeedoen"));
     spel->addSeparator();
     auto* inst = spel->addMenu(QString());
     menus_[size_t(Menu::instmenu)] = inst->menuAction();
@@ -512,6 +524,11 @@ void MainWindow::sync() {
     const GeschiedenisTeksten gt = geschiedenisTeksten(engine_.game());
     geschiedenisActie_->setText(gt.menu);
     geschiedenis_->zetTeksten(gt);
+    // At a table on the network the history holds the chat: the panel opens with it.
+    if (b.chatZichtbaar && !chatGetoond_ && !geschiedenisActie_->isChecked())
+        geschiedenisActie_->setChecked(true);
+    chatGetoond_ = b.chatZichtbaar;
+    geschiedenis_->zetChat(b.chatZichtbaar, b.chatlabel);
     // Looking writes down the message line now drawn, whether the panel shows or not.
     const Geschiedenis& verloop = engine_.geschiedenis();
     if (geschiedenisActie_->isChecked())

@@ -100,6 +100,7 @@ class MainWindow : public QMainWindow {
     QString bordplaatje_;
     bool bordplaatjeGezet_ = false;
     bool sluiten_ = false;
+    bool chatGetoond_ = false;
     std::unique_ptr<QTranslator> qtVertaler_;
     QString qtTaal_;
     Focus benoemd_ = Focus::geen;  // the control the game flow last named for the keyboard

@@ -7,6 +7,7 @@
 #include "ui/kaartjes/kaartjesdialog.h"
 #include "ui/kansfonds/kansfondsdialog.h"
 #include "ui/maakzelf/maakzelfdialog.h"
+#include "ui/netmeedoendialog.h"
 #include "ui/nieuwspel/nieuwspeldialog.h"
 #include "ui/opties/optiesdialog.h"
 #include "ui/spelvariantkies/spelvariantkiesdialog.h"
@@ -42,6 +43,7 @@ constexpr Registratie kVensters[] = {
     {Venster::Help, toonHelpvenster},
     {Venster::About, toonOver},
     {Venster::Opties, toonOpties},
+    {Venster::Netmeedoen, toonNetmeedoen},
 };
 
 }  // namespace

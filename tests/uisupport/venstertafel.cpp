@@ -85,7 +85,9 @@ void Stoelenscherm::toon(VensterModel& model) {
     for (int i = 1; i <= aantal; ++i) {
         const Tafelstoel& s = stoelen[size_t(i - 1)];
         if (!s.naam.isEmpty()) n.naampjeChange(i, s.naam);
-        if (s.sterk)
+        if (s.afstand)
+            n.afstandClick(i);
+        else if (s.sterk)
             n.sterkClick(i);
         else if (s.computer)
             n.compuClick(i);

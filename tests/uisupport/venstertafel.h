@@ -40,6 +40,7 @@ struct Tafelstoel {
     QString naam;
     bool computer = false;
     bool sterk = false;  // a computer of the strong strategy
+    bool afstand = false;  // a person elsewhere (only when the window hosts a table)
 };
 
 // The two persons most tests play with, and a person against a computer.

@@ -61,7 +61,10 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
     grid->addWidget(kop(model.label2.trimmed(), stoelen, Qt::AlignHCenter), 0, 2);
     grid->addWidget(kop(model.label3, stoelen, Qt::AlignHCenter), 0, 3);
     grid->addWidget(kop(model.labelSterk, stoelen, Qt::AlignHCenter), 0, 4);
-    grid->addWidget(kop(model.label4, stoelen, Qt::AlignLeft), 0, 5, 1, 2);
+    // Hosting a table adds a column for the players elsewhere.
+    const int na = model.hosten ? 1 : 0;
+    if (model.hosten) grid->addWidget(kop(model.labelAfstand, stoelen, Qt::AlignHCenter), 0, 5);
+    grid->addWidget(kop(model.label4, stoelen, Qt::AlignLeft), 0, 5 + na, 1, 2);
 
     for (int i = 1; i <= Nieuwspel::kStoelen; ++i) {
         Rij& r = rij_[size_t(i)];
@@ -71,6 +74,8 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
         r.mens = new QCheckBox(stoelen);
         r.compu = new QCheckBox(stoelen);
         r.sterk = new QCheckBox(stoelen);
+        r.afstand = new QCheckBox(stoelen);
+        r.afstand->setVisible(model.hosten);
         r.kleurtje = new QFrame(stoelen);
         r.kleurtje->setFixedSize(44, 22);
         r.kleurtje->setFrameShape(QFrame::Box);
@@ -83,6 +88,7 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
         r.mens->setAccessibleName(model.toegang(model.label2, i));
         r.compu->setAccessibleName(model.toegang(model.label3, i));
         r.sterk->setAccessibleName(model.toegang(model.labelSterk, i));
+        r.afstand->setAccessibleName(model.toegang(model.labelAfstand, i));
         r.kleurtje->setAccessibleName(model.toegang(model.label4, i));
         r.command2->setAccessibleName(model.toegang(model.command2, i));
 
@@ -91,8 +97,9 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
         grid->addWidget(gecentreerd(r.mens, stoelen), i, 2);
         grid->addWidget(gecentreerd(r.compu, stoelen), i, 3);
         grid->addWidget(gecentreerd(r.sterk, stoelen), i, 4);
-        grid->addWidget(r.kleurtje, i, 5);
-        grid->addWidget(r.command2, i, 6);
+        if (model.hosten) grid->addWidget(gecentreerd(r.afstand, stoelen), i, 5);
+        grid->addWidget(r.kleurtje, i, 5 + na);
+        grid->addWidget(r.command2, i, 6 + na);
 
         connect(r.check1, &QCheckBox::toggled, this,
                 [this, i](bool aan) { handel([this, i, aan] { model_.check1Click(i, aan); }); });
@@ -104,6 +111,8 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
                 [this, i] { handel([this, i] { model_.compuClick(i); }); });
         connect(r.sterk, &QCheckBox::clicked, this,
                 [this, i] { handel([this, i] { model_.sterkClick(i); }); });
+        connect(r.afstand, &QCheckBox::clicked, this,
+                [this, i] { handel([this, i] { model_.afstandClick(i); }); });
         connect(r.command2, &QPushButton::clicked, this,
                 [this, i] { handel([this, i] { model_.command2Click(i); }); });
     }
@@ -111,7 +120,7 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
 
     command3_ = new QPushButton(model.command3, stoelen);
     command3_->setAutoDefault(false);
-    grid->addWidget(command3_, Nieuwspel::kStoelen + 1, 5, 1, 2);
+    grid->addWidget(command3_, Nieuwspel::kStoelen + 1, 5 + na, 1, 2);
     connect(command3_, &QPushButton::clicked, this,
             [this] { handel([this] { model_.command3Click(); }); });
     bodyLayout->addWidget(stoelen);
@@ -152,7 +161,8 @@ NieuwspelDialog::NieuwspelDialog(Nieuwspel& model, QWidget* parent)
         const Rij& r = rij_[size_t(i)];
         for (QWidget* w : {static_cast<QWidget*>(r.check1), static_cast<QWidget*>(r.naampje),
                            static_cast<QWidget*>(r.mens), static_cast<QWidget*>(r.compu),
-                           static_cast<QWidget*>(r.sterk), static_cast<QWidget*>(r.command2)})
+                           static_cast<QWidget*>(r.sterk), static_cast<QWidget*>(r.afstand),
+                           static_cast<QWidget*>(r.command2)})
             volgende(w);
     }
     volgende(command3_);
@@ -189,8 +199,9 @@ void NieuwspelDialog::vernieuw() {
     for (int i = 1; i <= Nieuwspel::kStoelen; ++i) {
         const Nieuwspel::Stoel& s = model_.stoel[size_t(i)];
         const Rij& r = rij_[size_t(i)];
-        for (auto [box, aan] : {std::pair{r.check1, s.check1}, std::pair{r.mens, s.mens},
-                                std::pair{r.compu, s.compu}, std::pair{r.sterk, s.sterk}}) {
+        for (auto [box, aan] :
+             {std::pair{r.check1, s.check1}, std::pair{r.mens, s.mens}, std::pair{r.compu, s.compu},
+              std::pair{r.sterk, s.sterk}, std::pair{r.afstand, s.afstand}}) {
             const QSignalBlocker blokkeer(box);
             box->setChecked(aan);
         }

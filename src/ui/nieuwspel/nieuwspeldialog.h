@@ -26,6 +26,7 @@ class NieuwspelDialog : public QDialog {
     QCheckBox* mens(int i) const { return rij(i).mens; }
     QCheckBox* compu(int i) const { return rij(i).compu; }
     QCheckBox* sterk(int i) const { return rij(i).sterk; }
+    QCheckBox* afstand(int i) const { return rij(i).afstand; }
     QFrame* kleurtje(int i) const { return rij(i).kleurtje; }
     QPushButton* command2(int i) const { return rij(i).command2; }
     QCheckBox* regel(Nieuwspel::Regel r) const { return regel_[size_t(r)]; }
@@ -45,6 +46,7 @@ class NieuwspelDialog : public QDialog {
         QCheckBox* mens = nullptr;
         QCheckBox* compu = nullptr;
         QCheckBox* sterk = nullptr;
+        QCheckBox* afstand = nullptr;
         QFrame* kleurtje = nullptr;
         QPushButton* command2 = nullptr;
     };

@@ -1,0 +1,145 @@
+// Play over the network as the window sees it: hosting a table from the new-game window,
+// joining one, watching the host's game, and the chat line. The connections themselves belong
+// to the network layer, which reaches the game through these handlers.
+
+#include "engine/balktekst.h"
+#include "engine/engine.h"
+#include "engine/werkend.h"
+#include "text/boodschap.h"
+#include "text/tweetalig.h"
+
+namespace {
+
+// The controls that would change this window's own game or settings; while the window shows a
+// table elsewhere they are off (the views, the language, help and quitting stay).
+constexpr Menu kEigenSpelMenus[] = {
+    Menu::menuNieuw,       Menu::menuLaden,       Menu::menuopslaan,
+    Menu::menunethosten,   Menu::menunetmeedoen,  Menu::menuinstellingen,
+    Menu::menukiesvariant, Menu::menumaakvariant, Menu::menueigd,
+    Menu::menubewijzen,    Menu::menustand,       Menu::menustatistiek,
+};
+
+}  // namespace
+
+void Engine::zetNetwerk(Netwerk n) {
+    netwerk_ = std::move(n);
+    zetTaalCaptions();
+}
+
+void Engine::menunethostenClick() {
+    if (!netwerk_.hosten || meekijken_) return;
+    if (lopend()) return;
+    if (g_.spel.spelbezig == 1 && (bezig() || (g_.spel.ronde != 0 && computerAanZet()))) return;
+    bed_.knop(Knop::afsluitknop).zichtbaar = false;
+    nieuwpotje(true);
+}
+
+void Engine::menunetmeedoenClick() {
+    if (!netwerk_.meedoen || meekijken_) return;
+    if (lopend()) return;
+    if (g_.spel.spelbezig == 1 && (bezig() || (g_.spel.ronde != 0 && computerAanZet()))) return;
+    if (g_.spel.spelbezig == 1 &&
+        scherm_.bericht(tweetalig(g_.inst,
+                                  QStringLiteral("Het spel hier stopt als je aan een andere tafel "
+                                                 "meedoet. Doorgaan?"),
+                                  QStringLiteral("The game here stops when you join another "
+                                                 "table. Go on?")),
+                        titel(), Knoppen::JaNee, Icoon::Vraag) != Antwoord::Ja)
+        return;
+    netwerk_.meedoen();
+}
+
+bool Engine::chatregel(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    if (t.isEmpty()) return false;
+    QString fout;
+    if (t.size() > kMaxChatregel)
+        fout = tweetalig(g_.inst, QStringLiteral("Een chatregel is hoogstens %1 tekens lang."),
+                         QStringLiteral("A chat line is at most %1 characters long."))
+            .arg(kMaxChatregel);
+    for (QChar c : t)
+        if (fout.isEmpty() && (c.unicode() < 0x20 || c.unicode() == 0x7f))
+            fout = tweetalig(g_.inst, QStringLiteral("Een chatregel is één regel gewone tekst."),
+                             QStringLiteral("A chat line is one line of plain text."));
+    if (fout.isEmpty() && (!netwerk_.chat || !netwerk_.chat(t)))
+        fout = tweetalig(g_.inst, QStringLiteral("Er is geen tafel om naar te chatten."),
+                         QStringLiteral("There is no table to chat to."));
+    if (fout.isEmpty()) return true;
+    scherm_.bericht(fout, titel(), Knoppen::Ok, Icoon::Waarschuwing);
+    return false;
+}
+
+void Engine::zetMeekijkBediening() {
+    for (Menu m : kEigenSpelMenus)
+        bed_.menu(m).enabled = !meekijken_ && werkt(m);
+    bed_.chatZichtbaar = meekijken_ || hostend_;
+    bed_.chatlabel = tweetalig(g_.inst, QStringLiteral("Chat:"), QStringLiteral("Chat:"));
+    if (!meekijken_) return;
+    // The host's game is played at the host: no button of this window acts on it.
+    for (KnopStand& k : bed_.knoppen)
+        k.zichtbaar = false;
+    bed_.ruilvakjeZichtbaar = false;
+    bed_.ruiltekstZichtbaar = false;
+    bed_.ruiltekst2Zichtbaar = false;
+    bed_.ruilblok.fill(0);
+    bed_.focus = Focus::geen;
+    bed_.scorepaneelZichtbaar = true;
+    bed_.tekstveld1Zichtbaar = true;
+}
+
+void Engine::beginMeekijken(const QString& koptekst) {
+    // A game of this window's own ends here; its timers must not tick into the host's.
+    scherm_.stopTimer(Timer::Timer1);
+    scherm_.stopTimer(Timer::Computimer);
+    meekijken_ = true;
+    verslag_.begin();
+    verslag_.zetStil(true);
+    g_.spel.spelbezig = 0;
+    bed_.tekstveld1 = koptekst;
+    bed_.dobbelZichtbaar = false;
+    bed_.startpoen = false;
+    zetMeekijkBediening();
+    scherm_.vernieuw();
+}
+
+void Engine::toonStand(const Spel& sp, const FrmMain& frm) {
+    if (!meekijken_) return;
+    g_.spel = sp;
+    g_.frm = frm;
+    bed_.balk = g_.spel.spelbezig == 1 ? rondetekst(g_) : QString();
+    zetMeekijkBediening();
+    scherm_.vernieuw();
+}
+
+void Engine::voegVerslagToe(const Geschiedenis::Melding& m) {
+    if (!meekijken_) return;
+    verslag_.geschiedenis().voegToe(m);
+    // The host's message line is the last line it wrote there.
+    if (m.soort == Geschiedenis::Soort::regel) bed_.tekstveld1 = m.tekst;
+}
+
+void Engine::tafelmelding(const QString& van, const QString& tekst) {
+    Geschiedenis::Melding m;
+    m.ronde = g_.spel.spelbezig == 1 ? g_.spel.ronde : 0;
+    m.naam = van;
+    m.soort = van.isEmpty() ? Geschiedenis::Soort::regel : Geschiedenis::Soort::chat;
+    m.tekst = tekst;
+    verslag_.geschiedenis().voegToe(m);
+    scherm_.vernieuw();
+}
+
+void Engine::stopMeekijken(const QString& melding) {
+    if (!meekijken_) return;
+    meekijken_ = false;
+    verslag_.zetStil(false);
+    // What was shown stays on the board; the game is over for this window.
+    g_.spel.spelbezig = 0;
+    bed_.tekstveld1 = melding;
+    zetMeekijkBediening();
+    KnopStand& afsluit = bed_.knop(Knop::afsluitknop);
+    afsluit.caption = g_.taal.regel(11);
+    afsluit.zichtbaar = true;
+    bed_.focus = Focus::afsluitknop;
+    scherm_.vernieuw();
+    if (!melding.isEmpty()) scherm_.bericht(melding, titel(), Knoppen::Ok, Icoon::Informatie);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "net/bericht.h"
+#include "net/tafel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+#include <vector>
+
+class Engine;
+class QWebSocket;
+
+// The answer of a person in a window to a question put to the person's seat at a table
+// elsewhere, asked in message boxes through `scherm` in the window's own language. The decisions
+// a person here makes on the window's buttons (redeeming, building, the computer's trade search)
+// are not asked: they are answered as doing nothing, and a debt is settled the standard way.
+Beslissing persoonsantwoord(const Vraag& v, const Game& g, Scherm& scherm);
+
+// The window's side of play over the network: it hosts the window's game for players elsewhere
+// ("Netwerkspel hosten...") or joins a table elsewhere and shows it in the window ("Netwerkspel
+// meedoen..."). It sets the engine's network handlers; the engine knows nothing of connections.
+class Netwerkvenster : public QObject {
+    Q_OBJECT
+  public:
+    explicit Netwerkvenster(Engine& engine);
+    ~Netwerkvenster() override;
+
+    // Hosting: the address shown to the host is the first of this machine's outside addresses.
+    // `luisterAdres` and `luisterPoort` say where the table listens (tests: 127.0.0.1, port 0).
+    void zetLuisteren(const QHostAddress& adres, quint16 poort) {
+        luisterAdres_ = adres;
+        luisterPoort_ = poort;
+    }
+    Tafel* tafel() const { return tafel_.get(); }
+    quint16 poort() const { return tafel_ ? tafel_->poort() : 0; }
+
+    // Joining: connects, waits at most `wachtMs` for the host's welcome, and shows the table.
+    // The reason when it could not (shown to the player as well).
+    QString verbind(const QUrl& adres, const QString& naam, const QString& wachtwoord,
+                    int wachtMs = 10000);
+    bool verbonden() const;
+    int speler() const { return speler_; }
+
+  private:
+    QString hosten(const std::vector<int>& stoelen, QString* fout);
+    void sluiten();
+    void meedoen();
+    bool chat(const QString& tekst);
+    void ontvang(const QString& tekst);
+    void weg();
+
+    Engine& engine_;
+    QHostAddress luisterAdres_ = QHostAddress::Any;
+    quint16 luisterPoort_ = 4000;
+    std::unique_ptr<Tafel> tafel_;
+    QString hostnaam_;
+    // Joined: the connection and what the host has told so far.
+    QPointer<QWebSocket> sok_;
+    int speler_ = 0;
+    int ontvangen_ = 0;  // history entries of the host's game received
+    QString koptekst_;
+    bool klaar_ = false;  // the game ended or the table went: what comes after is not shown
+};

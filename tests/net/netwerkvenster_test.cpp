@@ -1,0 +1,347 @@
+// A window at a table on the network: the state messages a window reads, the questions a person
+// answers in message boxes, and a window that joins a table hosted by another window's game and
+// sees its players, history and chat. Loopback only; every wait is bounded.
+
+#include "engine/engine.h"
+#include "engine/netmeedoen.h"
+#include "engine/nieuwspel.h"
+#include "net/netwerkvenster.h"
+#include "sim/simulatie.h"
+#include "support/bordspel.h"
+#include "support/fake_scherm.h"
+#include "text/boodschap.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+Stand beginstand() {
+    const auto basis = basisSpel(1, 1);
+    Simspel spel(*basis, 5, {});
+    spel.nieuw(3, Huisregels{});
+    return {spel.game().spel, spel.game().frm};
+}
+
+Standbericht voorbeeldstand() {
+    Standbericht st;
+    st.stand = beginstand();
+    st.vanaf = 7;
+    st.regels.push_back({3, 1, QStringLiteral("Anna"), Geschiedenis::Soort::regel,
+                         QStringLiteral("Anna gooit 7.")});
+    st.regels.push_back({3, 2, QStringLiteral("Bob"), Geschiedenis::Soort::chat,
+                         QStringLiteral("<b>hoi</b> & \"tot zo\"")});
+    return st;
+}
+
+// Runs the event loop until `klaar` holds or `ms` pass; whether it holds.
+bool wacht(int ms, const std::function<bool()>& klaar) {
+    QElapsedTimer t;
+    t.start();
+    while (!klaar()) {
+        if (t.elapsed() > ms) return false;
+        QEventLoop lus;
+        QTimer::singleShot(10, &lus, &QEventLoop::quit);
+        lus.exec();
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(Standbericht, KomtOngeschondenAanMetDeGeschiedenis) {
+    const Standbericht st = voorbeeldstand();
+    const Lezing<NaarKlant> l = leesNaarKlant(codeer(NaarKlant{st}));
+    ASSERT_TRUE(l.bericht) << l.fout.toStdString();
+    const Standbericht& w = std::get<Standbericht>(*l.bericht);
+    EXPECT_EQ(w.vanaf, 7);
+    ASSERT_EQ(w.regels.size(), 2u);
+    EXPECT_EQ(w.regels[1].soort, Geschiedenis::Soort::chat);
+    EXPECT_EQ(w.regels[1].tekst, st.regels[1].tekst);
+    EXPECT_EQ(w.regels[0].naam, QStringLiteral("Anna"));
+    EXPECT_EQ(codeerStand(w.stand), codeerStand(st.stand));
+}
+
+TEST(Standbericht, FoutenWordenGeweigerd) {
+    const QJsonObject goed =
+        QJsonDocument::fromJson(codeer(NaarKlant{voorbeeldstand()})).object();
+    const auto regelMet = [&](const QString& veld, const QJsonValue& waarde) {
+        QJsonObject o = goed;
+        QJsonArray regels = o.value(QStringLiteral("regels")).toArray();
+        QJsonObject r = regels.at(0).toObject();
+        r.insert(veld, waarde);
+        regels.replace(0, r);
+        o.insert(QStringLiteral("regels"), regels);
+        return o;
+    };
+    QJsonObject teveel = goed;
+    QJsonArray veel;
+    for (int i = 0; i <= kMaxStandregels; ++i)
+        veel.append(goed.value(QStringLiteral("regels")).toArray().at(0));
+    teveel.insert(QStringLiteral("regels"), veel);
+    QJsonObject negatief = goed;
+    negatief.insert(QStringLiteral("vanaf"), -1);
+    const struct {
+        const char* wat;
+        QJsonObject o;
+    } gevallen[] = {
+        {"unknown kind", regelMet(QStringLiteral("soort"), QStringLiteral("toespraak"))},
+        {"control character in a name", regelMet(QStringLiteral("naam"), QStringLiteral("A\nB"))},
+        {"text too long",
+         regelMet(QStringLiteral("tekst"), QString(kMaxVerslagtekst + 1, u'x'))},
+        {"unknown field", regelMet(QStringLiteral("kleur"), 3)},
+        {"player out of range", regelMet(QStringLiteral("speler"), 7)},
+        {"too many entries", teveel},
+        {"negative start", negatief},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const Lezing<NaarKlant> l =
+            leesNaarKlant(QJsonDocument(g.o).toJson(QJsonDocument::Compact));
+        EXPECT_FALSE(l.bericht);
+        EXPECT_FALSE(l.fout.isEmpty());
+    }
+}
+
+TEST(Persoonsantwoord, DeVragenVanDeStoelGaanAanDePersoonInDeEigenTaal) {
+    for (int taal : {1, 2}) {
+        SCOPED_TRACE(taal);
+        Game g;
+        zetTaal(g, taal);
+        zetBord(g, 1);
+        g.inst.taal = int16_t(taal);
+        Stand st = beginstand();
+        g.spel = st.spel;
+        g.spel.spelergeld[2] = 1500;
+        FakeScherm s;
+        Vraag v;
+        v.id = 9;
+        v.speler = 2;
+
+        // Buying: asked with the street and its price; Yes buys.
+        v.soort = Vraagsoort::koopt;
+        v.a = 40;
+        s.antwoorden = {Antwoord::Ja};
+        Beslissing a = persoonsantwoord(v, g, s);
+        EXPECT_EQ(a.id, 9);
+        EXPECT_EQ(a.speler, 2);
+        EXPECT_TRUE(a.aankoop.kopen);
+        ASSERT_NE(s.laatste(), nullptr);
+        EXPECT_TRUE(s.laatste()->tekst.contains(g.bord.straatnaam[40]));
+        EXPECT_TRUE(s.laatste()->tekst.startsWith(taal == 1 ? QStringLiteral("Wil je")
+                                                            : QStringLiteral("Do you")));
+        // What the cash cannot pay is not asked, and not bought.
+        g.spel.spelergeld[2] = 10;
+        s.wis();
+        a = persoonsantwoord(v, g, s);
+        EXPECT_FALSE(a.aankoop.kopen);
+        EXPECT_TRUE(s.berichten.empty());
+
+        // Jail: with a card the card is offered first; No to both throws.
+        v.soort = Vraagsoort::celkeuze;
+        g.spel.vrijkaarten[2] = 1;
+        s.antwoorden = {Antwoord::Ja};
+        EXPECT_EQ(persoonsantwoord(v, g, s).cel, Celkeuze::kaart);
+        s.antwoorden = {Antwoord::Nee, Antwoord::Nee};
+        EXPECT_EQ(persoonsantwoord(v, g, s).cel, Celkeuze::gooien);
+        g.spel.vrijkaarten[2] = 0;
+        s.antwoorden = {Antwoord::Ja};
+        EXPECT_EQ(persoonsantwoord(v, g, s).cel, Celkeuze::betalen);
+
+        // A proposal of the player on turn: what the person gives and gets, and the money.
+        v.soort = Vraagsoort::beoordeelVoorstel;
+        g.spel.beurt = 1;
+        g.spel.eigenaar.fill(0);
+        g.spel.eigenaar[39] = 2;
+        g.spel.eigenaar[37] = 1;
+        g.spel.ruilmerk.fill(0);
+        g.spel.ruilmerk[39] = 1;
+        g.spel.ruilmerk[37] = 2;
+        v.gegevens.m = -100;
+        s.wis();
+        s.antwoorden = {Antwoord::Nee};
+        EXPECT_FALSE(persoonsantwoord(v, g, s).oordeel.akkoord);
+        const QString tekst = s.laatste()->tekst;
+        EXPECT_TRUE(tekst.contains(g.spel.spelernaam[1]));
+        const qsizetype geeft = tekst.indexOf(g.bord.straatnaam[39]);
+        const qsizetype krijgt = tekst.indexOf(g.bord.straatnaam[37]);
+        EXPECT_GE(geeft, 0);
+        EXPECT_GT(krijgt, geeft);  // "you give" comes before "you get"
+        EXPECT_TRUE(tekst.contains(geldtekst(g, 100)));
+        s.antwoorden = {Antwoord::Ja};
+        EXPECT_TRUE(persoonsantwoord(v, g, s).oordeel.akkoord);
+
+        // The decisions a person makes on the buttons are not asked: nothing is done.
+        s.wis();
+        for (Vraagsoort soort : {Vraagsoort::lostAf, Vraagsoort::bouwt, Vraagsoort::volgendeRuil,
+                                 Vraagsoort::begintRuilzoek, Vraagsoort::geeftOp}) {
+            v.soort = soort;
+            a = persoonsantwoord(v, g, s);
+            EXPECT_TRUE(a.velden.empty());
+            EXPECT_FALSE(a.ja);
+            EXPECT_EQ(a.ruil.soort, Ruilkeuze::Soort::niets);
+        }
+        EXPECT_TRUE(s.berichten.empty());
+    }
+}
+
+TEST(Netmeedoen, AlleenBruikbareVeldenSluitenHetVenster) {
+    Game g;
+    zetTaal(g, 1);
+    const struct {
+        const char *host, *poort, *naam, *wachtwoord;
+        bool meedoen;
+    } gevallen[] = {
+        {"192.168.1.20", "4000", "Bob", "", true},
+        {" 127.0.0.1 ", "1", " Bob ", "geheim", true},
+        {"", "4000", "Bob", "", false},
+        {"host met spatie", "4000", "Bob", "", false},
+        {"127.0.0.1", "0", "Bob", "", false},
+        {"127.0.0.1", "65536", "Bob", "", false},
+        {"127.0.0.1", "vier", "Bob", "", false},
+        {"127.0.0.1", "4000", "", "", false},
+        {"127.0.0.1", "4000", "EenNaamVanMeerDanVierentwintig", "", false},
+        {"127.0.0.1", "4000", "Bob\tBob", "", false},
+    };
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.host + std::string("|") + c.poort + "|" + c.naam);
+        Netmeedoen m(g);
+        m.host = QString::fromUtf8(c.host);
+        m.poort = QString::fromUtf8(c.poort);
+        m.naam = QString::fromUtf8(c.naam);
+        m.wachtwoord = QString::fromUtf8(c.wachtwoord);
+        m.meedoenClick();
+        EXPECT_EQ(m.meedoen, c.meedoen);
+        EXPECT_EQ(m.gesloten, c.meedoen);
+        EXPECT_EQ(m.fout.isEmpty(), c.meedoen) << m.fout.toStdString();
+        if (c.meedoen) {
+            EXPECT_EQ(m.host, m.host.trimmed());
+            EXPECT_EQ(m.naam, m.naam.trimmed());
+        }
+    }
+}
+
+namespace {
+
+// A window's engine with the standard board, Dutch or English.
+struct Raam {
+    explicit Raam(int taal = 1) : engine(g, scherm, random) {
+        zetTaal(g, taal);
+        zetBord(g, 1);
+        g.inst.taal = int16_t(taal);
+    }
+    Game g;
+    FakeScherm scherm;
+    Random random{3};
+    Engine engine;
+};
+
+// The host's new game from the new-game window: seat 1 a person here, seat 2 Bob elsewhere.
+void hostSpel(Raam& host) {
+    host.scherm.vensterActies[Venster::Nieuwspel] = [](VensterModel& m) {
+        auto& n = dynamic_cast<Nieuwspel&>(m);
+        EXPECT_TRUE(n.hosten);
+        for (int i = 1; i <= Nieuwspel::kStoelen; ++i)
+            n.check1Click(i, i <= 2);
+        n.naampjeChange(1, QStringLiteral("Anna"));
+        n.mensClick(1);
+        n.naampjeChange(2, QStringLiteral("Bob"));
+        n.afstandClick(2);
+        n.command1Click();
+    };
+    host.engine.menunethostenClick();
+}
+
+}  // namespace
+
+TEST(Netwerkvenster, EenVensterDoetMeeAanDeTafelVanEenAnderVenster) {
+    Raam host;
+    Netwerkvenster hostnet(host.engine);
+    hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
+    hostSpel(host);
+    ASSERT_NE(hostnet.tafel(), nullptr);
+    // The host is told where the table listens and under which name the friend joins.
+    const QString open = host.scherm.teksten().join(u'|');
+    EXPECT_TRUE(open.contains(QStringLiteral("127.0.0.1"))) << open.toStdString();
+    EXPECT_TRUE(open.contains(QString::number(hostnet.poort())));
+    EXPECT_TRUE(open.contains(QStringLiteral("Bob")));
+    EXPECT_EQ(host.g.spel.computerspeler[2], 1);  // played here by questions to Bob's window
+    EXPECT_TRUE(host.engine.bediening().chatZichtbaar);
+
+    QUrl url;
+    url.setScheme(QStringLiteral("ws"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(hostnet.poort());
+
+    // A name the table has no seat for is refused with the free names; nothing is shown.
+    Raam vreemd;
+    Netwerkvenster vreemdnet(vreemd.engine);
+    const QString reden = vreemdnet.verbind(url, QStringLiteral("Carla"), {}, 5000);
+    EXPECT_TRUE(reden.contains(QStringLiteral("free: Bob"))) << reden.toStdString();
+    EXPECT_FALSE(vreemd.engine.kijktMee());
+
+    // Bob joins in English: his window shows the host's players and history, and its own
+    // game's controls are off.
+    Raam bob(2);
+    Netwerkvenster bobnet(bob.engine);
+    ASSERT_TRUE(bobnet.verbind(url, QStringLiteral("Bob"), {}, 5000).isEmpty());
+    EXPECT_EQ(bobnet.speler(), 2);
+    EXPECT_TRUE(bob.engine.kijktMee());
+    ASSERT_TRUE(wacht(5000, [&] {
+        return bob.g.spel.spelernaam[1] == QStringLiteral("Anna") &&
+               bob.engine.geschiedenis().aantal() >= host.engine.geschiedenis().aantal();
+    }));
+    EXPECT_EQ(bob.g.spel.spelbezig, 1);
+    EXPECT_EQ(bob.g.spel.spelergeld, host.g.spel.spelergeld);
+    // The decks' order stays at the host.
+    for (const auto& rij : bob.g.spel.kaartvolgorde)
+        for (int16_t kaart : rij)
+            EXPECT_EQ(kaart, 0);
+    const Bediening& bb = bob.engine.bediening();
+    for (Menu m : {Menu::menuNieuw, Menu::menuLaden, Menu::menuopslaan, Menu::menunethosten})
+        EXPECT_FALSE(bb.menu(m).enabled);
+    for (Menu m : {Menu::menutaaltje1, Menu::menuEinde, Menu::menuhellep})
+        EXPECT_TRUE(bb.menu(m).enabled);
+    for (const KnopStand& k : bb.knoppen)
+        EXPECT_FALSE(k.zichtbaar);
+    EXPECT_TRUE(bb.chatZichtbaar);
+    EXPECT_EQ(bb.menu(Menu::menunetmeedoen).caption, QStringLiteral("&Join a network game..."));
+
+    // Chat both ways, kept as typed (plain text, never read as markup).
+    const QString regel = QStringLiteral("<b>hallo</b> & tot zo");
+    EXPECT_TRUE(bob.engine.chatregel(regel));
+    EXPECT_TRUE(host.engine.chatregel(QStringLiteral("welkom Bob")));
+    const auto heeftChat = [](Engine& e, const QString& van, const QString& tekst) {
+        Geschiedenis& h = e.geschiedenis();
+        for (int i = 0; i < h.aantal(); ++i)
+            if (h.melding(i).soort == Geschiedenis::Soort::chat && h.melding(i).naam == van &&
+                h.melding(i).tekst == tekst)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(wacht(5000, [&] {
+        return heeftChat(host.engine, QStringLiteral("Bob"), regel) &&
+               heeftChat(bob.engine, QStringLiteral("Anna"), QStringLiteral("welkom Bob")) &&
+               heeftChat(bob.engine, QStringLiteral("Bob"), regel);
+    }));
+    // A line too long, or of more than one line, does not go and says why.
+    bob.scherm.wis();
+    EXPECT_FALSE(bob.engine.chatregel(QString(Engine::kMaxChatregel + 1, u'x')));
+    EXPECT_FALSE(bob.engine.chatregel(QStringLiteral("een\ntwee")));
+    EXPECT_EQ(bob.scherm.berichten.size(), 2u);
+
+    // The host's window starts a game of its own: the table closes and Bob's window is told.
+    hostnet.tafel()->verlaatVenster();
+    ASSERT_TRUE(wacht(5000, [&] { return !bob.engine.kijktMee(); }));
+    for (Menu m : {Menu::menuNieuw, Menu::menuLaden, Menu::menunetmeedoen})
+        EXPECT_TRUE(bob.engine.bediening().menu(m).enabled);
+}

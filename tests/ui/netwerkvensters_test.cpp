@@ -1,0 +1,197 @@
+// Two real windows on loopback: one hosts its game with a seat for a person elsewhere, the other
+// joins that seat in its own language, answers its own questions, trades with the host's person
+// and chats. Every wait is bounded.
+
+#include "net/netwerkvenster.h"
+#include "ui/bordview.h"
+#include "ui/geschiedenispaneel.h"
+#include "uisupport/venstertafel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Answers the modal windows of both programs as they come up: the join window with the host's
+// address, a question with Yes (the join window's player buys and accepts what it is asked),
+// any other box with OK. Records every box's text and which window it belonged to.
+struct Antwoorder {
+    QStringList berichten;
+    quint16 poort = 0;
+    QTimer timer;
+    std::function<void(QMessageBox&)> bijVraag;  // a look at a question before it is answered
+    Antwoorder() {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            if (modal->objectName() == QStringLiteral("netmeedoen")) {
+                modal->findChild<QLineEdit*>(QStringLiteral("host"))
+                    ->setText(QStringLiteral("127.0.0.1"));
+                modal->findChild<QLineEdit*>(QStringLiteral("poort"))
+                    ->setText(QString::number(poort));
+                modal->findChild<QLineEdit*>(QStringLiteral("naam"))->setText(QStringLiteral("Bob"));
+                modal->findChild<QPushButton*>(QStringLiteral("meedoen"))->click();
+                return;
+            }
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return;
+            berichten << box->text();
+            const bool vraag = box->buttons().size() > 1;
+            if (vraag && bijVraag) bijVraag(*box);
+            for (QAbstractButton* b : box->buttons()) {
+                const QString t = b->text().remove(u'&');
+                if ((vraag && (t == QStringLiteral("Ja") || t == QStringLiteral("Yes"))) ||
+                    (!vraag && t == QStringLiteral("OK"))) {
+                    b->click();
+                    return;
+                }
+            }
+        });
+        timer.start();
+    }
+    bool gezien(const QString& stuk) const {
+        for (const QString& b : berichten)
+            if (b.contains(stuk)) return true;
+        return false;
+    }
+};
+
+void kies(Speeltafel& t, int veld) {
+    emit t.w->bord()->veldGekozen(veld);
+}
+
+bool heeftChat(Engine& e, const QString& van, const QString& tekst) {
+    Geschiedenis& h = e.geschiedenis();
+    for (int i = 0; i < h.aantal(); ++i)
+        if (h.melding(i).soort == Geschiedenis::Soort::chat && h.melding(i).naam == van &&
+            h.melding(i).tekst == tekst)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
+    Antwoorder antwoord;
+    // The host: Anna here, Bob elsewhere, in Dutch.
+    Speeltafel host(11);
+    ASSERT_TRUE(host.start(testinstellingen(1, 1, 10),
+                           {{QStringLiteral("Anna")}, {QStringLiteral("Bob"), false, true}}));
+    Netwerkvenster hostnet(*host.engine);
+    hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
+    host.w->sync();
+    QAction* hosten = host.w->menuAction(Menu::menunethosten);
+    ASSERT_TRUE(hosten->isVisible() && hosten->isEnabled());
+    EXPECT_EQ(hosten->text(), QStringLiteral("Netwerkspel &hosten..."));
+
+    // Bob's own program, in English.
+    Speeltafel bob(12);
+    ASSERT_TRUE(bob.start(testinstellingen(2, 1, 10)));
+    Netwerkvenster bobnet(*bob.engine);
+    bob.w->sync();
+    EXPECT_EQ(bob.w->menuAction(Menu::menunetmeedoen)->text(),
+              QStringLiteral("&Join a network game..."));
+
+    // Anna throws 1 + 2 to square 4; Bob 2 + 3 to the station on square 6.
+    host.random.queueDice({1, 2, 2, 3});
+    host.menu(Menu::menunethosten);
+    ASSERT_NE(hostnet.tafel(), nullptr);
+    EXPECT_TRUE(antwoord.gezien(QStringLiteral("poort %1").arg(hostnet.poort())));
+    ASSERT_EQ(host.g.spel.aantal(), 2);
+    ASSERT_TRUE(host.knop(Knop::gooiknop)->isVisible());
+    EXPECT_TRUE(host.w->geschiedenis()->chatregel()->isVisible());
+
+    antwoord.poort = hostnet.poort();
+    bob.menu(Menu::menunetmeedoen);
+    ASSERT_EQ(bobnet.speler(), 2);
+    ASSERT_TRUE(wachtTot([&] { return bob.g.spel.spelernaam[1] == QStringLiteral("Anna"); }));
+    // Bob's window shows the host's table, and none of its own buttons.
+    EXPECT_FALSE(bob.knop(Knop::afsluitknop)->isVisible());
+    EXPECT_FALSE(bob.knop(Knop::gooiknop)->isVisible());
+    EXPECT_FALSE(bob.w->menuAction(Menu::menuNieuw)->isEnabled());
+    EXPECT_TRUE(bob.w->geschiedenis()->isVisible());
+    EXPECT_TRUE(bob.w->geschiedenis()->chatregel()->isVisible());
+    bewaarSchermafdruk(*host.w, QStringLiteral("net-host-1-open.png"));
+    bewaarSchermafdruk(*bob.w, QStringLiteral("net-join-1-aan-tafel.png"));
+
+    // Anna's turn here: she throws and buys square 4.
+    host.knop(Knop::gooiknop)->click();
+    ASSERT_TRUE(wachtTot([&] { return host.knop(Knop::koopja)->isVisible(); }));
+    host.knop(Knop::koopja)->click();
+    ASSERT_EQ(host.g.spel.eigenaar[4], 1);
+    ASSERT_TRUE(wachtTot([&] { return bob.g.spel.eigenaar[4] == 1; }));
+
+    // Bob's turn is played at the host; the purchase is asked in Bob's window, in English.
+    antwoord.bijVraag = [&](QMessageBox& box) {
+        if (box.text().startsWith(QStringLiteral("Do you want to buy")))
+            bewaarSchermafdruk(box, QStringLiteral("net-join-2-vraag.png"));
+    };
+    host.knop(Knop::volgendeknop)->click();
+    ASSERT_TRUE(wachtTot(
+        [&] { return host.g.spel.beurt == 1 && host.knop(Knop::gooiknop)->isVisible(); }, 20000));
+    EXPECT_TRUE(antwoord.gezien(QStringLiteral("Do you want to buy")));
+    EXPECT_EQ(host.g.spel.spelerplek[2], 6);
+    ASSERT_EQ(host.g.spel.eigenaar[6], 2);
+    ASSERT_TRUE(wachtTot([&] { return bob.g.spel.eigenaar[6] == 2 && bob.g.spel.beurt == 1; }));
+    EXPECT_EQ(bob.g.spel.spelergeld, host.g.spel.spelergeld);
+
+    // A trade between the two persons: Anna asks Bob's station for her square 4; Bob is asked
+    // in his window and agrees.
+    const auto voorstellen = antwoord.berichten.size();
+    QPushButton* koop = host.knop(Knop::koopknop);
+    ASSERT_TRUE(koop->isVisible() && koop->isEnabled());
+    koop->click();
+    kies(host, 6);
+    host.knop(Knop::volgenderuilknop)->click();
+    ASSERT_EQ(host.g.spel.ruilpartner, 2);
+    kies(host, 4);
+    host.knop(Knop::volgenderuilknop)->click();
+    ASSERT_TRUE(wachtTot([&] { return host.g.spel.eigenaar[6] == 1; }, 10000));
+    EXPECT_EQ(host.g.spel.eigenaar[4], 2);
+    bool gevraagd = false;
+    for (auto i = voorstellen; i < antwoord.berichten.size(); ++i)
+        gevraagd = gevraagd || antwoord.berichten[i].startsWith(QStringLiteral("Anna proposes"));
+    EXPECT_TRUE(gevraagd);
+    ASSERT_TRUE(wachtTot([&] { return bob.g.spel.eigenaar[6] == 1 && bob.g.spel.eigenaar[4] == 2; }));
+
+    // Chat both ways, shown as typed.
+    const QString regel = QStringLiteral("<b>goed gespeeld</b> & tot zo");
+    bob.w->geschiedenis()->chatregel()->setText(regel);
+    emit bob.w->geschiedenis()->chatregel()->returnPressed();
+    EXPECT_TRUE(bob.w->geschiedenis()->chatregel()->text().isEmpty());
+    host.w->geschiedenis()->chatregel()->setText(QStringLiteral("dank je, Bob"));
+    emit host.w->geschiedenis()->chatregel()->returnPressed();
+    ASSERT_TRUE(wachtTot([&] {
+        return heeftChat(*host.engine, QStringLiteral("Bob"), regel) &&
+               heeftChat(*bob.engine, QStringLiteral("Anna"), QStringLiteral("dank je, Bob"));
+    }));
+    host.w->sync();
+    bob.w->sync();
+    EXPECT_TRUE(host.w->geschiedenis()->lijst()->toPlainText().contains(
+        QStringLiteral("[Chat] Bob: ") + regel));
+    EXPECT_TRUE(bob.w->geschiedenis()->lijst()->toPlainText().contains(
+        QStringLiteral("[Chat] Anna: dank je, Bob")));
+
+    // Another turn each: Anna 3 + 4, Bob 1 + 3.
+    host.random.queueDice({3, 4, 1, 3});
+    host.knop(Knop::gooiknop)->click();
+    ASSERT_TRUE(wachtTot([&] { return host.knop(Knop::volgendeknop)->isVisible(); }));
+    host.knop(Knop::volgendeknop)->click();
+    ASSERT_TRUE(wachtTot(
+        [&] { return host.g.spel.ronde >= 3 && host.knop(Knop::gooiknop)->isVisible(); }, 20000));
+    ASSERT_TRUE(wachtTot([&] { return bob.g.spel.ronde == host.g.spel.ronde; }));
+    EXPECT_EQ(bob.g.spel.spelerplek, host.g.spel.spelerplek);
+    bewaarSchermafdruk(*host.w, QStringLiteral("net-host-3-na-ruil.png"));
+    bewaarSchermafdruk(*bob.w, QStringLiteral("net-join-3-na-ruil.png"));
+}
