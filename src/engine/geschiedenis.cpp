@@ -97,8 +97,9 @@ void bewaarGeschiedenis(const Game& g, Scherm& scherm, const Geschiedenis& h) {
 }
 
 void Verslaggever::schrijf(Geschiedenis::Soort soort, const QString& tekst) {
-    // A game nobody sees keeps no history: nobody will read it.
-    if (g_.prog.ongezien || tekst.trimmed().isEmpty()) return;
+    // A game nobody sees keeps no history: nobody will read it. A window that watches a table
+    // elsewhere shows that table's history, not one of its own.
+    if (g_.prog.ongezien || stil_ || tekst.trimmed().isEmpty()) return;
     const Spel& sp = g_.spel;
     Geschiedenis::Melding m;
     if (sp.spelbezig == 1) {

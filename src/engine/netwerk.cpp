@@ -13,10 +13,9 @@ namespace {
 // The controls that would change this window's own game or settings; while the window shows a
 // table elsewhere they are off (the views, the language, help and quitting stay).
 constexpr Menu kEigenSpelMenus[] = {
-    Menu::menuNieuw,       Menu::menuLaden,       Menu::menuopslaan,
-    Menu::menunethosten,   Menu::menunetmeedoen,  Menu::menuinstellingen,
-    Menu::menukiesvariant, Menu::menumaakvariant, Menu::menueigd,
-    Menu::menubewijzen,    Menu::menustand,       Menu::menustatistiek,
+    Menu::menuNieuw,      Menu::menuLaden,        Menu::menuopslaan,     Menu::menunethosten,
+    Menu::menunetmeedoen, Menu::menuinstellingen, Menu::menukiesvariant, Menu::menumaakvariant,
+    Menu::menueigd,       Menu::menubewijzen,     Menu::menustand,       Menu::menustatistiek,
 };
 
 }  // namespace
@@ -56,7 +55,7 @@ bool Engine::chatregel(const QString& tekst) {
     if (t.size() > kMaxChatregel)
         fout = tweetalig(g_.inst, QStringLiteral("Een chatregel is hoogstens %1 tekens lang."),
                          QStringLiteral("A chat line is at most %1 characters long."))
-            .arg(kMaxChatregel);
+                   .arg(kMaxChatregel);
     for (QChar c : t)
         if (fout.isEmpty() && (c.unicode() < 0x20 || c.unicode() == 0x7f))
             fout = tweetalig(g_.inst, QStringLiteral("Een chatregel is één regel gewone tekst."),

@@ -41,12 +41,11 @@ Beslissing persoonsantwoord(const Vraag& v, const Game& g, Scherm& scherm) {
         case Vraagsoort::koopt: {
             const double prijs = g.bord.prijs[size_t(v.a)];
             // What the cash cannot pay is not offered; mortgaging to buy is done on the buttons.
-            a.aankoop.kopen =
-                sp.spelergeld[size_t(p)] >= prijs &&
-                vraagJa(g, scherm,
-                        tweetalig(i, QStringLiteral("Wil je %1 kopen voor %2?"),
-                                  QStringLiteral("Do you want to buy %1 for %2?"))
-                            .arg(straat(g, v.a), geldtekst(g, prijs)));
+            a.aankoop.kopen = sp.spelergeld[size_t(p)] >= prijs &&
+                              vraagJa(g, scherm,
+                                      tweetalig(i, QStringLiteral("Wil je %1 kopen voor %2?"),
+                                                QStringLiteral("Do you want to buy %1 for %2?"))
+                                          .arg(straat(g, v.a), geldtekst(g, prijs)));
             break;
         }
         case Vraagsoort::celkeuze:
@@ -159,8 +158,9 @@ QString Netwerkvenster::hosten(const std::vector<int>& stoelen, QString* fout) {
     const Instellingen& i = g.inst;
     const int variant = i.variantnummer % 1000;
     if (variant < 1 || variant > 6) {
-        *fout = tweetalig(i, QStringLiteral("een bord uit een eigen bestand kan niet op het netwerk."),
-                          QStringLiteral("a board from a file of your own cannot go on the network."));
+        *fout =
+            tweetalig(i, QStringLiteral("een bord uit een eigen bestand kan niet op het netwerk."),
+                      QStringLiteral("a board from a file of your own cannot go on the network."));
         return {};
     }
     sluiten();
@@ -318,9 +318,10 @@ void Netwerkvenster::ontvang(const QString& tekst) {
     const Lezing<NaarKlant> l = leesNaarKlant(tekst.toUtf8());
     const Instellingen& i = engine_.game().inst;
     if (!l.bericht) {
-        engine_.tafelmelding({}, tweetalig(i, QStringLiteral("Een bericht van de host was onleesbaar: %1"),
-                                           QStringLiteral("A message of the host could not be read: %1"))
-                                     .arg(l.fout));
+        engine_.tafelmelding(
+            {}, tweetalig(i, QStringLiteral("Een bericht van de host was onleesbaar: %1"),
+                          QStringLiteral("A message of the host could not be read: %1"))
+                    .arg(l.fout));
         return;
     }
     const NaarKlant& b = *l.bericht;

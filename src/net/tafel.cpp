@@ -298,7 +298,10 @@ void Tafel::weg(Verbinding* v) {
     v->weg = true;
     if (v->stoel > 0) {
         log(QStringLiteral("%1 left (seat %2)").arg(v->naam).arg(v->stoel));
-        stuurAllen(Melding{{}, QStringLiteral("%1 left the table").arg(v->naam)});
+        stuurAllen(
+            Melding{{},
+                    zeg(QStringLiteral("%1 left the table"), QStringLiteral("%1 verliet de tafel"))
+                        .arg(v->naam)});
     } else {
         log(QStringLiteral("connection from %1 closed").arg(v->adres));
     }
@@ -469,8 +472,18 @@ void Tafel::hallo(Verbinding* v, const Hallo& h) {
     w.taal = o_.taal;
     w.sleutel = sleutels_[stoel];
     stuur(v, w);
-    stuurAllen(Melding{{}, QStringLiteral("%1 sits at seat %2").arg(h.naam).arg(stoel)});
+    stuurAllen(
+        Melding{{},
+                zeg(QStringLiteral("%1 sits at seat %2"), QStringLiteral("%1 zit op stoel %2"))
+                    .arg(h.naam)
+                    .arg(stoel)});
     if (lus_) lus_->quit();
+}
+
+QString Tafel::zeg(const QString& engels, const QString& nederlands) const {
+    // A window's table writes its news into the host's history, in the host's language; a
+    // headless host speaks English to its log and its clients.
+    return venster_ && o_.taal == 1 ? nederlands : engels;
 }
 
 QString Tafel::computernaam(int p) const {
@@ -509,7 +522,10 @@ std::optional<Beslissing> Tafel::vraag(const QString& naam, Vraag v) {
         log(QStringLiteral("waiting up to %1 s for %2 to come back")
                 .arg(o_.grenzen.terugkeerMs / 1000.0)
                 .arg(naam));
-        stuurAllen(Melding{{}, QStringLiteral("The table waits for %1").arg(naam)});
+        stuurAllen(Melding{
+            {},
+            zeg(QStringLiteral("The table waits for %1"), QStringLiteral("De tafel wacht op %1"))
+                .arg(naam)});
         if (!wacht(o_.grenzen.terugkeerMs, [&] { return zoek(naam) != nullptr; })) {
             log(QStringLiteral("%1 did not come back; the host's computer plays the seat")
                     .arg(naam));

@@ -115,6 +115,7 @@ class Tafel : public QObject {
     Verbinding* zoek(const QString& naam) const;
     bool isComputerstoel(int p) const;
     QString computernaam(int p) const;
+    QString zeg(const QString& engels, const QString& nederlands) const;
     void sluitAlles();
     int zittend() const;
     // Runs the event loop until `klaar` holds or `ms` pass; whether it holds.

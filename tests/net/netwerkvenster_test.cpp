@@ -2,10 +2,10 @@
 // answers in message boxes, and a window that joins a table hosted by another window's game and
 // sees its players, history and chat. Loopback only; every wait is bounded.
 
+#include "net/netwerkvenster.h"
 #include "engine/engine.h"
 #include "engine/netmeedoen.h"
 #include "engine/nieuwspel.h"
-#include "net/netwerkvenster.h"
 #include "sim/simulatie.h"
 #include "support/bordspel.h"
 #include "support/fake_scherm.h"
@@ -72,8 +72,7 @@ TEST(Standbericht, KomtOngeschondenAanMetDeGeschiedenis) {
 }
 
 TEST(Standbericht, FoutenWordenGeweigerd) {
-    const QJsonObject goed =
-        QJsonDocument::fromJson(codeer(NaarKlant{voorbeeldstand()})).object();
+    const QJsonObject goed = QJsonDocument::fromJson(codeer(NaarKlant{voorbeeldstand()})).object();
     const auto regelMet = [&](const QString& veld, const QJsonValue& waarde) {
         QJsonObject o = goed;
         QJsonArray regels = o.value(QStringLiteral("regels")).toArray();
@@ -96,8 +95,7 @@ TEST(Standbericht, FoutenWordenGeweigerd) {
     } gevallen[] = {
         {"unknown kind", regelMet(QStringLiteral("soort"), QStringLiteral("toespraak"))},
         {"control character in a name", regelMet(QStringLiteral("naam"), QStringLiteral("A\nB"))},
-        {"text too long",
-         regelMet(QStringLiteral("tekst"), QString(kMaxVerslagtekst + 1, u'x'))},
+        {"text too long", regelMet(QStringLiteral("tekst"), QString(kMaxVerslagtekst + 1, u'x'))},
         {"unknown field", regelMet(QStringLiteral("kleur"), 3)},
         {"player out of range", regelMet(QStringLiteral("speler"), 7)},
         {"too many entries", teveel},
@@ -296,10 +294,18 @@ TEST(Netwerkvenster, EenVensterDoetMeeAanDeTafelVanEenAnderVenster) {
     ASSERT_TRUE(bobnet.verbind(url, QStringLiteral("Bob"), {}, 5000).isEmpty());
     EXPECT_EQ(bobnet.speler(), 2);
     EXPECT_TRUE(bob.engine.kijktMee());
-    ASSERT_TRUE(wacht(5000, [&] {
-        return bob.g.spel.spelernaam[1] == QStringLiteral("Anna") &&
-               bob.engine.geschiedenis().aantal() >= host.engine.geschiedenis().aantal();
-    }));
+    // The history is the host's, entry for entry, the join among it in the host's language;
+    // nothing of Bob's own window is written in between.
+    ASSERT_TRUE(wacht(5000,
+                      [&] {
+                          return bob.g.spel.spelernaam[1] == QStringLiteral("Anna") &&
+                                 bob.engine.geschiedenis().alsTekst(true) ==
+                                     host.engine.geschiedenis().alsTekst(true);
+                      }))
+        << bob.engine.geschiedenis().alsTekst(true).toStdString() << "\n---\n"
+        << host.engine.geschiedenis().alsTekst(true).toStdString();
+    EXPECT_TRUE(
+        bob.engine.geschiedenis().alsTekst(true).contains(QStringLiteral("Bob zit op stoel 2")));
     EXPECT_EQ(bob.g.spel.spelbezig, 1);
     EXPECT_EQ(bob.g.spel.spelergeld, host.g.spel.spelergeld);
     // The decks' order stays at the host.

@@ -40,7 +40,8 @@ struct Antwoorder {
                     ->setText(QStringLiteral("127.0.0.1"));
                 modal->findChild<QLineEdit*>(QStringLiteral("poort"))
                     ->setText(QString::number(poort));
-                modal->findChild<QLineEdit*>(QStringLiteral("naam"))->setText(QStringLiteral("Bob"));
+                modal->findChild<QLineEdit*>(QStringLiteral("naam"))
+                    ->setText(QStringLiteral("Bob"));
                 modal->findChild<QPushButton*>(QStringLiteral("meedoen"))->click();
                 return;
             }
@@ -163,7 +164,8 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
     for (auto i = voorstellen; i < antwoord.berichten.size(); ++i)
         gevraagd = gevraagd || antwoord.berichten[i].startsWith(QStringLiteral("Anna proposes"));
     EXPECT_TRUE(gevraagd);
-    ASSERT_TRUE(wachtTot([&] { return bob.g.spel.eigenaar[6] == 1 && bob.g.spel.eigenaar[4] == 2; }));
+    ASSERT_TRUE(
+        wachtTot([&] { return bob.g.spel.eigenaar[6] == 1 && bob.g.spel.eigenaar[4] == 2; }));
 
     // Chat both ways, shown as typed.
     const QString regel = QStringLiteral("<b>goed gespeeld</b> & tot zo");
