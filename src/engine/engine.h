@@ -105,6 +105,8 @@ class Engine {
         std::function<void()> sluiten;
         // Asks where to join and joins.
         std::function<void()> meedoen;
+        // Leaves the table this window watches.
+        std::function<void()> verlaten;
         // Sends a chat line to the table; false when there is no table.
         std::function<bool(const QString&)> chat;
     };
@@ -112,7 +114,7 @@ class Engine {
     // "Netwerkspel hosten...": the new-game window with a column for players elsewhere; the
     // game starts at once and the table opens for them.
     void menunethostenClick();
-    // "Netwerkspel meedoen...".
+    // "Netwerkspel meedoen..."; while the window watches a table the same entry leaves it.
     void menunetmeedoenClick();
     // The chat line under the history: a line of at most kMaxChatregel characters without
     // control characters goes to the table. Whether it went; the reason is shown when not.

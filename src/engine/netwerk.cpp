@@ -34,7 +34,15 @@ void Engine::menunethostenClick() {
 }
 
 void Engine::menunetmeedoenClick() {
-    if (!netwerk_.meedoen || meekijken_) return;
+    if (meekijken_) {
+        if (netwerk_.verlaten &&
+            scherm_.bericht(tweetalig(g_.inst, QStringLiteral("Wil je de tafel verlaten?"),
+                                      QStringLiteral("Do you want to leave the table?")),
+                            titel(), Knoppen::JaNee, Icoon::Vraag) == Antwoord::Ja)
+            netwerk_.verlaten();
+        return;
+    }
+    if (!netwerk_.meedoen) return;
     if (lopend()) return;
     if (g_.spel.spelbezig == 1 && (bezig() || (g_.spel.ronde != 0 && computerAanZet()))) return;
     if (g_.spel.spelbezig == 1 &&
@@ -72,6 +80,13 @@ void Engine::zetMeekijkBediening() {
     for (Menu m : kEigenSpelMenus)
         bed_.menu(m).enabled = !meekijken_ && werkt(m);
     bed_.chatZichtbaar = meekijken_ || hostend_;
+    // Watching, the join entry is the way to leave the table.
+    bed_.menu(Menu::menunetmeedoen).enabled = werkt(Menu::menunetmeedoen);
+    bed_.menu(Menu::menunetmeedoen).caption =
+        meekijken_ ? tweetalig(g_.inst, QStringLiteral("&Tafel verlaten"),
+                               QStringLiteral("&Leave the table"))
+                   : tweetalig(g_.inst, QStringLiteral("Netwerkspel &meedoen..."),
+                               QStringLiteral("&Join a network game..."));
     bed_.chatlabel = tweetalig(g_.inst, QStringLiteral("Chat:"), QStringLiteral("Chat:"));
     if (!meekijken_) return;
     // The host's game is played at the host: no button of this window acts on it.

@@ -63,9 +63,6 @@ void Engine::zetTaalCaptions() {
         tweetalig(g_.inst, QStringLiteral("Netwerkspel &hosten..."),
                   QStringLiteral("&Host a network game..."));
     bed_.menu(Menu::menunethosten).zichtbaar = bool(netwerk_.hosten);
-    bed_.menu(Menu::menunetmeedoen).caption =
-        tweetalig(g_.inst, QStringLiteral("Netwerkspel &meedoen..."),
-                  QStringLiteral("&Join a network game..."));
     bed_.menu(Menu::menunetmeedoen).zichtbaar = bool(netwerk_.meedoen);
     zetMeekijkBediening();
     bed_.balk = t.regel(57);

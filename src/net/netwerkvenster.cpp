@@ -140,6 +140,7 @@ Netwerkvenster::Netwerkvenster(Engine& engine) : engine_(engine) {
     };
     n.sluiten = [this] { sluiten(); };
     n.meedoen = [this] { meedoen(); };
+    n.verlaten = [this] { verlaten(); };
     n.chat = [this](const QString& t) { return chat(t); };
     engine_.zetNetwerk(std::move(n));
 }
@@ -168,6 +169,8 @@ QString Netwerkvenster::hosten(const std::vector<int>& stoelen, QString* fout) {
     o.spelers = g.spel.aantal();
     o.variant = variant;
     o.taal = tweetaligNederlands(i) ? 1 : 2;
+    // A person thinks longer than a computer; past this the host's computer answers.
+    o.grenzen.antwoordMs = 300000;
     tafel_ = std::make_unique<Tafel>(o);
     QString reden;
     if (!tafel_->luister(luisterAdres_, luisterPoort_, &reden) &&
@@ -356,6 +359,15 @@ void Netwerkvenster::ontvang(const QString& tekst) {
         klaar_ = true;
         engine_.stopMeekijken(g->reden);
     }
+}
+
+void Netwerkvenster::verlaten() {
+    if (!sok_) return;
+    klaar_ = true;
+    sok_->disconnect(this);
+    sok_->close();
+    sok_->deleteLater();
+    engine_.stopMeekijken({});
 }
 
 void Netwerkvenster::weg() {

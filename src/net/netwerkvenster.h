@@ -49,6 +49,7 @@ class Netwerkvenster : public QObject {
     QString hosten(const std::vector<int>& stoelen, QString* fout);
     void sluiten();
     void meedoen();
+    void verlaten();
     bool chat(const QString& tekst);
     void ontvang(const QString& tekst);
     void weg();

@@ -320,7 +320,9 @@ TEST(Netwerkvenster, EenVensterDoetMeeAanDeTafelVanEenAnderVenster) {
     for (const KnopStand& k : bb.knoppen)
         EXPECT_FALSE(k.zichtbaar);
     EXPECT_TRUE(bb.chatZichtbaar);
-    EXPECT_EQ(bb.menu(Menu::menunetmeedoen).caption, QStringLiteral("&Join a network game..."));
+    // The join entry is the way to leave, in the window's own language.
+    EXPECT_TRUE(bb.menu(Menu::menunetmeedoen).enabled);
+    EXPECT_EQ(bb.menu(Menu::menunetmeedoen).caption, QStringLiteral("&Leave the table"));
 
     // Chat both ways, kept as typed (plain text, never read as markup).
     const QString regel = QStringLiteral("<b>hallo</b> & tot zo");
@@ -350,4 +352,42 @@ TEST(Netwerkvenster, EenVensterDoetMeeAanDeTafelVanEenAnderVenster) {
     ASSERT_TRUE(wacht(5000, [&] { return !bob.engine.kijktMee(); }));
     for (Menu m : {Menu::menuNieuw, Menu::menuLaden, Menu::menunetmeedoen})
         EXPECT_TRUE(bob.engine.bediening().menu(m).enabled);
+    EXPECT_EQ(bob.engine.bediening().menu(Menu::menunetmeedoen).caption,
+              QStringLiteral("&Join a network game..."));
+}
+
+TEST(Netwerkvenster, WieDeTafelVerlaatKanTerugOpZijnStoel) {
+    Raam host;
+    Netwerkvenster hostnet(host.engine);
+    hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
+    hostSpel(host);
+    ASSERT_NE(hostnet.tafel(), nullptr);
+    QUrl url;
+    url.setScheme(QStringLiteral("ws"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(hostnet.poort());
+
+    Raam bob;
+    Netwerkvenster bobnet(bob.engine);
+    ASSERT_TRUE(bobnet.verbind(url, QStringLiteral("Bob"), {}, 5000).isEmpty());
+    ASSERT_TRUE(bob.engine.kijktMee());
+    // "No" keeps him at the table; "Yes" leaves it, and the host reads that he went.
+    bob.scherm.antwoorden = {Antwoord::Nee};
+    bob.engine.menunetmeedoenClick();
+    EXPECT_TRUE(bob.engine.kijktMee());
+    bob.scherm.antwoorden = {Antwoord::Ja};
+    bob.engine.menunetmeedoenClick();
+    EXPECT_FALSE(bob.engine.kijktMee());
+    EXPECT_FALSE(bob.engine.bediening().chatZichtbaar);
+    ASSERT_TRUE(wacht(5000, [&] {
+        return host.engine.geschiedenis().alsTekst(true).contains(
+            QStringLiteral("Bob verliet de tafel"));
+    }));
+    EXPECT_TRUE(hostnet.tafel()->aanwezig().isEmpty());
+
+    // The seat is still his: he comes back to it.
+    ASSERT_TRUE(bobnet.verbind(url, QStringLiteral("Bob"), {}, 5000).isEmpty());
+    EXPECT_EQ(bobnet.speler(), 2);
+    EXPECT_TRUE(bob.engine.kijktMee());
+    EXPECT_EQ(hostnet.tafel()->aanwezig(), QStringList{QStringLiteral("Bob")});
 }
