@@ -259,10 +259,14 @@ QString Netwerkvenster::verbind(const QUrl& adres, const QString& naam, const QS
     QTimer klok;
     klok.setSingleShot(true);
     connect(&klok, &QTimer::timeout, &lus, &QEventLoop::quit);
-    connect(sok, &QWebSocket::connected, &lus, [sok, naam, wachtwoord] {
+    // Coming back to the seat this window had at that table takes the token it was given.
+    const QString voor = adres.toString() + u'|' + naam;
+    const QString sleutel = voor == sleutelVoor_ ? sleutel_ : QString();
+    connect(sok, &QWebSocket::connected, &lus, [sok, naam, wachtwoord, sleutel] {
         Hallo h;
         h.naam = naam;
         h.wachtwoord = wachtwoord;
+        h.sleutel = sleutel;
         sok->sendTextMessage(QString::fromUtf8(codeer(NaarHost{h})));
     });
     connect(sok, &QWebSocket::textMessageReceived, &lus, [&](const QString& tekst) {
@@ -279,6 +283,8 @@ QString Netwerkvenster::verbind(const QUrl& adres, const QString& naam, const QS
                             .arg(kProtocolversie);
             } else {
                 speler_ = w->speler;
+                sleutel_ = w->sleutel;
+                sleutelVoor_ = voor;
                 Game& g = engine_.game();
                 // The host's board, in this window's language.
                 if (w->variant != g.inst.variantnummer % 1000)

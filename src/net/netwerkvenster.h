@@ -64,5 +64,7 @@ class Netwerkvenster : public QObject {
     int speler_ = 0;
     int ontvangen_ = 0;  // history entries of the host's game received
     QString koptekst_;
+    // The token that takes this window's seat back, for the table and name it was given at.
+    QString sleutel_, sleutelVoor_;
     bool klaar_ = false;  // the game ended or the table went: what comes after is not shown
 };

@@ -385,7 +385,14 @@ TEST(Netwerkvenster, WieDeTafelVerlaatKanTerugOpZijnStoel) {
     }));
     EXPECT_TRUE(hostnet.tafel()->aanwezig().isEmpty());
 
-    // The seat is still his: he comes back to it.
+    // Someone else under Bob's name does not get the seat: coming back takes Bob's token.
+    Raam ander;
+    Netwerkvenster andernet(ander.engine);
+    EXPECT_TRUE(
+        andernet.verbind(url, QStringLiteral("Bob"), {}, 5000).contains(QStringLiteral("token")));
+    EXPECT_FALSE(ander.engine.kijktMee());
+
+    // The seat is still his: his window comes back to it.
     ASSERT_TRUE(bobnet.verbind(url, QStringLiteral("Bob"), {}, 5000).isEmpty());
     EXPECT_EQ(bobnet.speler(), 2);
     EXPECT_TRUE(bob.engine.kijktMee());

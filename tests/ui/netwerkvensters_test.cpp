@@ -87,8 +87,9 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
     Antwoorder antwoord;
     // The host: Anna here, Bob elsewhere, in Dutch.
     Speeltafel host(11);
-    ASSERT_TRUE(host.start(testinstellingen(1, 1, 10),
-                           {{QStringLiteral("Anna")}, {QStringLiteral("Bob"), false, true}}));
+    ASSERT_TRUE(host.start(
+        testinstellingen(1, 1, 10),
+        {{.naam = QStringLiteral("Anna")}, {.naam = QStringLiteral("Bob"), .afstand = true}}));
     Netwerkvenster hostnet(*host.engine);
     hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
     host.w->sync();

@@ -39,7 +39,7 @@ void zetSpelInTaal(Game& g, int taal);
 struct Tafelstoel {
     QString naam;
     bool computer = false;
-    bool sterk = false;  // a computer of the strong strategy
+    bool sterk = false;    // a computer of the strong strategy
     bool afstand = false;  // a person elsewhere (only when the window hosts a table)
 };
 
