@@ -33,9 +33,8 @@ std::optional<QString> veldschending(const Game& g) {
     return std::nullopt;
 }
 
-std::optional<QString> restschending(const Game& g) {
+std::optional<QString> stapelschending(const Game& g) {
     const Spel& s = g.spel;
-    const int n = s.aantal();
     for (int d = 1; d <= kStapels; ++d) {
         std::array<bool, kKaarten + 1> gezien{};
         for (int k = 1; k <= kKaarten; ++k) {
@@ -44,6 +43,14 @@ std::optional<QString> restschending(const Game& g) {
                 return QStringLiteral("deck %1 is not a permutation of 1..16").arg(d);
             gezien[kaart] = true;
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> restschending(const Game& g) {
+    const Spel& s = g.spel;
+    const int n = s.aantal();
+    for (int d = 1; d <= kStapels; ++d) {
         if (s.kaartwijzer[d] < 1 || s.kaartwijzer[d] > kKaarten)
             return QStringLiteral("deck %1 points at card %2").arg(d).arg(s.kaartwijzer[d]);
     }
@@ -63,6 +70,7 @@ std::optional<QString> restschending(const Game& g) {
 
 std::optional<QString> schendingVan(const Game& g) {
     if (auto fout = veldschending(g)) return fout;
+    if (auto fout = stapelschending(g)) return fout;
     return restschending(g);
 }
 
@@ -83,6 +91,13 @@ std::optional<QString> Toestandswacht::schending(const Game& g) {
         if (auto fout = veldschending(g)) return fout;
         const Spel& s = g.spel;
         goed_ = Velden{s.eigenaar, s.huizen, s.hypotheek, s.aantal(), g.bord.prijs, g.bord.huur};
+    }
+    // The decks change order only when one is shuffled.
+    if (!stapels_ || std::memcmp(stapels_->data(), g.spel.kaartvolgorde.data(),
+                                 sizeof g.spel.kaartvolgorde) != 0) {
+        stapels_.reset();
+        if (auto fout = stapelschending(g)) return fout;
+        stapels_ = g.spel.kaartvolgorde;
     }
     return restschending(g);
 }

@@ -16,7 +16,8 @@ std::optional<QString> schendingVan(const Game& g);
 // The same checks for a runner that asks at the start of every turn. What the rules of the
 // squares read (owners, buildings, mortgages, the number of players, the board's prices and
 // rents) is kept from the last check that found nothing; while it is still the same, those
-// rules hold again without walking the squares. The answer is always schendingVan's.
+// rules hold again without walking the squares. The order of the decks likewise. The answer is
+// always schendingVan's.
 class Toestandswacht {
   public:
     std::optional<QString> schending(const Game& g);
@@ -31,4 +32,5 @@ class Toestandswacht {
         bool isZoals(const Game& g) const;
     };
     std::optional<Velden> goed_;
+    std::optional<decltype(Spel::kaartvolgorde)> stapels_;  // the decks as they last passed
 };
