@@ -75,6 +75,51 @@ bool Speelvlak::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
+QSize Speelvlak::kolomMinimum(int px) {
+    if (!kolom_) return {};
+    if (letters_ && px != letter_) {
+        letters_(px);
+        letter_ = px;
+    }
+    const QLayout* l = kolom_->layout();
+    return l ? l->totalMinimumSize() : kolom_->minimumSizeHint();
+}
+
+int Speelvlak::kiesLetter(int hoogste, int verwacht, QSize ruimte,
+                          const std::function<QSize(int)>& meet) {
+    hoogste = std::max(hoogste, kMinLetter);
+    // Each size of letters tried makes faces and lays the column out anew, so few are tried:
+    // the size expected and the one above it, and from a size too large a guess in proportion
+    // to how much too large it was.
+    int past = kMinLetter - 1;  // the largest size seen to fit
+    int niet = hoogste + 1;     // the smallest size seen not to fit
+    int laatst = 0;
+    int volgende = std::clamp(verwacht + 1, kMinLetter, hoogste);
+    while (past + 1 < niet) {
+        laatst = volgende;
+        const QSize m = meet(volgende);
+        // The smallest letters are kept even when the column does not fit at them.
+        if (volgende <= kMinLetter ||
+            (m.width() <= ruimte.width() && m.height() <= ruimte.height())) {
+            past = volgende;
+            volgende = past + 1;
+        } else {
+            niet = volgende;
+            double deel = 1;
+            if (m.width() > ruimte.width())
+                deel = std::min(deel, double(ruimte.width()) / m.width());
+            if (m.height() > ruimte.height())
+                deel = std::min(deel, double(ruimte.height()) / m.height());
+            const int gok = std::clamp(int(std::floor(volgende * deel)), past + 1, niet - 1);
+            // Above the guess first: when it does not fit, the guess is tried last and stays.
+            volgende = std::min(gok + 1, niet - 1);
+        }
+        if (past + 1 < niet) volgende = std::clamp(volgende, past + 1, niet - 1);
+    }
+    if (laatst != past) meet(past);
+    return past;
+}
+
 void Speelvlak::indelen() {
     if (bezig_ || !bord_) return;
     bezig_ = true;
@@ -115,18 +160,10 @@ void Speelvlak::indelen() {
         // Only once the play area shows: before that it passes through sizes nobody sees, and
         // each size of letters tried makes its faces, about a millisecond apiece.
         if (letters_ && isVisible()) {
-            // The largest letters at which the column still fits next to the board.
-            int px = kolomLetter(bord);
-            for (;; --px) {
-                if (px != letter_) {
-                    letters_(px);
-                    letter_ = px;
-                }
-                if (px <= kMinLetter) break;
-                QLayout* l = kolom_->layout();
-                const QSize minst = l ? l->totalMinimumSize() : kolom_->minimumSizeHint();
-                if (minst.height() <= bord && minst.width() <= kolom) break;
-            }
+            // The largest letters at which the column still fits next to the board; most
+            // often the size it has.
+            kiesLetter(kolomLetter(bord), letter_ > 0 ? letter_ : kolomLetter(bord),
+                       QSize(kolom, bord), [this](int px) { return kolomMinimum(px); });
         }
     }
     for (const Zijpaneel& z : panelen_) {

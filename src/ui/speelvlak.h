@@ -31,6 +31,15 @@ class Speelvlak : public QWidget {
     static int kolomBreedte(int bord);
     static int kolomLetter(int bord);
     int letterPixels() const { return letter_; }
+    // Gives the column `pixels` letters and says how small it can then be.
+    QSize kolomMinimum(int pixels);
+    // The largest letters from kMinLetter up to `hoogste` at which a column fits `ruimte`,
+    // kMinLetter when none does. `meet` gives the column a size of letters and says how small it
+    // can then be; the last size given is the answer. Larger letters never make the column
+    // smaller, so the answer is the size that fits with the one above it not fitting: the search
+    // starts at `verwacht` and guesses from each size that did not fit how far to go down.
+    static int kiesLetter(int hoogste, int verwacht, QSize ruimte,
+                          const std::function<QSize(int pixels)>& meet);
 
     static constexpr int kMarge = 6;
     static constexpr int kTussen = 10;

@@ -369,6 +369,86 @@ TEST(Venster, TheMessageAndTheDiceLetTheMouseThroughToTheBoard) {
     EXPECT_EQ(t.w->balk()->text(), "Ronde:  1");
 }
 
+// The column's letters as they were always chosen: down from the board's size one at a time
+// until the column fits, and the smallest size when none does.
+int letterStapVoorStap(int hoogste, QSize ruimte, const std::function<QSize(int)>& meet) {
+    int px = std::max(hoogste, Speelvlak::kMinLetter);
+    for (;; --px) {
+        const QSize m = meet(px);
+        if (px <= Speelvlak::kMinLetter) break;
+        if (m.width() <= ruimte.width() && m.height() <= ruimte.height()) break;
+    }
+    return px;
+}
+
+TEST(Speelvlak, ChoosesTheLettersAStepByStepWalkDownWouldChooseAndLeavesThemSet) {
+    // Columns whose minimum size grows with the letters, the way text does: a width and a
+    // height per pixel on top of a fixed part, in steps now and then, against room of all kinds.
+    struct Kolom {
+        double breed, vastBreed, hoog, vastHoog;
+    };
+    const Kolom kolommen[] = {
+        {33, 0, 30, 20}, {28.5, 40, 12, 200}, {10, 200, 35, 0}, {60, 5, 60, 5}, {1, 0, 1, 0}};
+    const QSize ruimtes[] = {{277, 493}, {260, 270}, {100, 100}, {500, 300}, {900, 900}, {0, 0}};
+    for (const Kolom& k : kolommen)
+        for (const QSize ruimte : ruimtes)
+            for (int hoogste = 5; hoogste <= 23; ++hoogste)
+                for (int verwacht = 0; verwacht <= 25; verwacht += 1) {
+                    const auto maat = [&](int px) {
+                        // Rounded up and in steps of 3 pixels, as hinted text widths may jump.
+                        return QSize(int(std::ceil(k.breed * px + k.vastBreed)) / 3 * 3,
+                                     int(std::ceil(k.hoog * px + k.vastHoog)));
+                    };
+                    std::vector<int> gemeten;
+                    const int gekozen =
+                        Speelvlak::kiesLetter(hoogste, verwacht, ruimte, [&](int px) {
+                            gemeten.push_back(px);
+                            return maat(px);
+                        });
+                    const std::string waar = "column " + std::to_string(&k - kolommen) + " room " +
+                                             tekst(QRect(QPoint(), ruimte)) + " from " +
+                                             std::to_string(hoogste) + " expecting " +
+                                             std::to_string(verwacht);
+                    EXPECT_EQ(gekozen, letterStapVoorStap(hoogste, ruimte, maat)) << waar;
+                    ASSERT_FALSE(gemeten.empty()) << waar;
+                    // The letters left on the column are the ones chosen.
+                    EXPECT_EQ(gemeten.back(), gekozen) << waar;
+                    for (int px : gemeten) {
+                        EXPECT_GE(px, Speelvlak::kMinLetter) << waar;
+                        EXPECT_LE(px, std::max(hoogste, Speelvlak::kMinLetter)) << waar;
+                    }
+                }
+}
+
+TEST(Venster, ColumnLettersAreTheLargestThatFitAtEverySizeInBothLanguages) {
+    Tafel t;
+    t.start();
+    Speelvlak* vlak = t.w->speelvlak();
+    const QSize kleinst = t.w->minimumSizeHint();
+    // Up and down, narrow and wide: each size starts from the letters the one before chose.
+    const QSize maten[] = {{1000, 720}, kleinst,     {760, 560}, {1400, 1000}, {2400, 1500},
+                           {900, 650},  {1300, 500}, {620, 900}, {1800, 1200}, {1100, 800}};
+    for (const bool alles : {false, true}) {
+        if (alles) toonAlles(t);
+        for (const Menu taal : {Menu::menutaaltje1, Menu::menutaaltje2}) {
+            t.w->menuAction(taal)->trigger();
+            for (const QSize& maat : maten) {
+                t.w->resize(maat.expandedTo(kleinst));
+                QApplication::processEvents();
+                const int gekozen = vlak->letterPixels();
+                const int bord = t.w->bord()->width();
+                const QSize ruimte(t.w->knoppenkolom()->width(), bord);
+                const int stap = letterStapVoorStap(Speelvlak::kolomLetter(bord), ruimte,
+                                                    [&](int px) { return vlak->kolomMinimum(px); });
+                EXPECT_EQ(gekozen, stap)
+                    << "window " << tekst(QRect(QPoint(), t.w->size()))
+                    << (alles ? " with every control" : "") << " language " << int(taal);
+                vlak->kolomMinimum(gekozen);
+            }
+        }
+    }
+}
+
 TEST(Venster, QtsOwnWindowsSpeakTheGamesLanguage) {
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                        QStringLiteral("/qtbase_nl.qm")))
