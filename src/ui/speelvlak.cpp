@@ -1,6 +1,7 @@
 #include "ui/speelvlak.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QLayout>
 
 #include <algorithm>
@@ -161,9 +162,19 @@ void Speelvlak::indelen() {
         // each size of letters tried makes its faces, about a millisecond apiece.
         if (letters_ && isVisible()) {
             // The largest letters at which the column still fits next to the board; most
-            // often the size it has.
-            kiesLetter(kolomLetter(bord), letter_ > 0 ? letter_ : kolomLetter(bord),
-                       QSize(kolom, bord), [this](int px) { return kolomMinimum(px); });
+            // often the size it has. The first time, a guess from how large the column is at
+            // the letters it was made with, which need no new faces.
+            int verwacht = letter_;
+            if (verwacht <= 0) {
+                const QLayout* l = kolom_->layout();
+                const QSize m = l ? l->totalMinimumSize() : kolom_->minimumSizeHint();
+                double deel = 1;
+                if (m.width() > 0) deel = std::min(deel, double(kolom) / m.width());
+                if (m.height() > 0) deel = std::min(deel, double(bord) / m.height());
+                verwacht = int(std::floor(QFontInfo(kolom_->font()).pixelSize() * deel));
+            }
+            kiesLetter(kolomLetter(bord), verwacht, QSize(kolom, bord),
+                       [this](int px) { return kolomMinimum(px); });
         }
     }
     for (const Zijpaneel& z : panelen_) {

@@ -424,6 +424,17 @@ TEST(Venster, ColumnLettersAreTheLargestThatFitAtEverySizeInBothLanguages) {
     Tafel t;
     t.start();
     Speelvlak* vlak = t.w->speelvlak();
+    const auto verwachtZoStapVoorStap = [&](const char* wat) {
+        const int gekozen = vlak->letterPixels();
+        const int bord = t.w->bord()->width();
+        const QSize ruimte(t.w->knoppenkolom()->width(), bord);
+        const int stap = letterStapVoorStap(Speelvlak::kolomLetter(bord), ruimte,
+                                            [&](int px) { return vlak->kolomMinimum(px); });
+        EXPECT_EQ(gekozen, stap) << "window " << tekst(QRect(QPoint(), t.w->size())) << " " << wat;
+        vlak->kolomMinimum(gekozen);
+    };
+    // The first letters, as the window opens.
+    verwachtZoStapVoorStap("as opened");
     const QSize kleinst = t.w->minimumSizeHint();
     // Up and down, narrow and wide: each size starts from the letters the one before chose.
     const QSize maten[] = {{1000, 720}, kleinst,     {760, 560}, {1400, 1000}, {2400, 1500},
@@ -435,15 +446,9 @@ TEST(Venster, ColumnLettersAreTheLargestThatFitAtEverySizeInBothLanguages) {
             for (const QSize& maat : maten) {
                 t.w->resize(maat.expandedTo(kleinst));
                 QApplication::processEvents();
-                const int gekozen = vlak->letterPixels();
-                const int bord = t.w->bord()->width();
-                const QSize ruimte(t.w->knoppenkolom()->width(), bord);
-                const int stap = letterStapVoorStap(Speelvlak::kolomLetter(bord), ruimte,
-                                                    [&](int px) { return vlak->kolomMinimum(px); });
-                EXPECT_EQ(gekozen, stap)
-                    << "window " << tekst(QRect(QPoint(), t.w->size()))
-                    << (alles ? " with every control" : "") << " language " << int(taal);
-                vlak->kolomMinimum(gekozen);
+                verwachtZoStapVoorStap(taal == Menu::menutaaltje1
+                                           ? (alles ? "all, first language" : "first language")
+                                           : (alles ? "all, second language" : "second language"));
             }
         }
     }
