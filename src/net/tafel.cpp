@@ -587,6 +587,8 @@ std::optional<Spelverslag> Tafel::speelSpel(int nummer) {
     bezig_ = true;
     const auto basis = basisSpel(o_.variant, o_.taal);
     Simspel spel(*basis, seed, {});
+    // Its players read the words of their questions, though the host logs none of its messages.
+    spel.game().prog.ongezien = false;
     spel.engine().stoelen().zetMaker([this, &spel](Strategie s, uint64_t zaad) {
         return std::make_unique<Netwerkstoel>(*this, spel.game(), maakComputerstoel(s, zaad), zaad);
     });

@@ -73,8 +73,20 @@ TEST_F(TafelTest, EerlijkeKlantenSpelenHetSpelDatLokaalGespeeldWordt) {
         open(snelleTafel(3, {{1, Strategie::standaard}}, seed));
         Testklant max(QStringLiteral("Max"), tafel->poort());
         Testklant sofie(QStringLiteral("Sofie"), tafel->poort());
+        // The questions put in words (a card's choice, an offer) come with their words.
+        QStringList woorden;
+        const auto noteer = [&](Testklant&, const Vraag& vr) {
+            if (vr.soort == Vraagsoort::kiestKans || vr.soort == Vraagsoort::kooptStraat ||
+                vr.soort == Vraagsoort::neemtBezitAan)
+                woorden << vr.tekst;
+        };
+        max.bijVraag = noteer;
+        sofie.bijVraag = noteer;
         const auto v = tafel->speelSpel(1);
         ASSERT_TRUE(v);
+        ASSERT_FALSE(woorden.isEmpty());
+        for (const QString& w : woorden)
+            EXPECT_FALSE(w.trimmed().isEmpty());
         const Spelverslag l = lokaal(3, seed, 80);
         EXPECT_EQ(v->afloop, l.afloop);
         EXPECT_EQ(v->winnaar, l.winnaar);
