@@ -225,6 +225,8 @@ bool Netwerkvenster::verbonden() const {
 
 void Netwerkvenster::meedoen() {
     Netmeedoen m(engine_.game());
+    // Each round is the person's: the join window comes back after a refusal, and the loop ends
+    // when they cancel it or sit down. The connection's own wait is bounded in verbind.
     for (;;) {
         m.gesloten = false;
         m.meedoen = false;

@@ -60,5 +60,7 @@ void toonNetmeedoen(VensterModel& model, QWidget* parent) {
     });
     QObject::connect(knoppen, &QDialogButtonBox::rejected, &d, [&] { d.reject(); });
     if (m->host.isEmpty()) host->setFocus();
+    // A modal window waits for the person, as every window of the game does; nothing in it waits
+    // on the network (joining happens after it closes, with its own time limit).
     if (d.exec() != QDialog::Accepted) m->annuleer();
 }
