@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QTime>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include <cstdio>
@@ -73,8 +73,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kavelrij"));
 
     Game g;
-    // Without a seed the dice follow the clock, as a board game should.
-    Random random(seed ? *seed : uint64_t(QTime::currentTime().msecsSinceStartOfDay()));
+    // Without a seed the dice follow the system's source of randomness, as a board game should;
+    // not the clock, whose few likely values a player at a hosted table could try against the
+    // throws to foresee the rest.
+    Random random(seed ? *seed : QRandomGenerator::system()->generate64());
     QtScherm scherm(g);
     Engine engine(g, scherm, random);
     // Started from the build it keeps its files where it was started; installed, in the

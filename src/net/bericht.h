@@ -107,11 +107,13 @@ using NaarHost = std::variant<Hallo, Beslissing, Chat>;
 
 // --- From the host to a client ------------------------------------------------------------------
 
-// The seat is taken: the game's board and language, its seed and the player number.
+// The seat is taken: the game's board and language and the player number.
 struct Welkom {
     int protocol = kProtocolversie;
     int speler = 0;
     int spelers = 0;
+    // Always 0 from a host of this program: the game's seed would tell every throw and card to
+    // come. The field stays, so the welcome keeps the form every version 2 client reads.
     uint64_t seed = 0;
     int variant = 1;
     int taal = 1;

@@ -267,7 +267,7 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
                 fout << kProgramma << "back at seat " << w->speler << '\n';
             } else {
                 fout << kProgramma << "seated at " << o.adres.toString() << " as player "
-                     << w->speler << " of " << w->spelers << ", seed " << w->seed << '\n';
+                     << w->speler << " of " << w->spelers << '\n';
             }
             // The strategy goes on where it was: its own random choices continue.
             if (!speler)

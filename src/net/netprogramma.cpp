@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QHostAddress>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSslCertificate>
 
@@ -199,7 +200,8 @@ QString serverGebruik() {
         "game and logs joins, leaves, refusals and results.\n"
         "  --listen A:P          address and port to listen on (port 0: any free port)\n"
         "  --players K           seats at the table, 2 to 6 (default 4)\n"
-        "  --seed S              seed of table 1; table i uses S + i - 1 (default: the clock)\n"
+        "  --seed S              seed of table 1; table i uses S + i - 1 (default: a random seed\n"
+        "                        for every table; players are not told it before the end)\n"
         "  --variant V           board: 1 Dutch, 2 Belgian, 4 British, 6 American (default 1)\n"
         "  --language L          1 Dutch, 2 English (default 1)\n"
         "  --rules LIST          house rules, as kavelrij-sim takes them\n"
@@ -229,7 +231,7 @@ QString serverGebruik() {
 }
 
 int serverMain(const QStringList& argumenten, QTextStream& uit, QTextStream& fout,
-               std::function<uint64_t()> klok) {
+               std::function<uint64_t()> toeval) {
     const ServeroptiesLezing lezing = leesServeropties(argumenten);
     if (!lezing.opties) {
         fout << kServer << lezing.fout << "\n(kavelrij-server --help lists the options)\n";
@@ -240,9 +242,14 @@ int serverMain(const QStringList& argumenten, QTextStream& uit, QTextStream& fou
         uit << serverGebruik();
         return 0;
     }
-    if (!klok) klok = [] { return uint64_t(QDateTime::currentMSecsSinceEpoch()); };
+    // Not the clock: a player who knows about when a table started could try every seed of
+    // those seconds against the throws and find the game's.
+    if (!toeval) toeval = [] { return QRandomGenerator::system()->generate64(); };
     Tafelopties tafelopties = o.tafel;
-    tafelopties.seed = o.seed ? *o.seed : klok();
+    if (o.seed)
+        tafelopties.seed = *o.seed;
+    else
+        tafelopties.nieuwSeed = toeval;
     if (!o.tlsCertificaat.isEmpty()) {
         const Tlslezing tls = leesServerTls(o.tlsCertificaat, o.tlsSleutel);
         if (!tls.configuratie) {

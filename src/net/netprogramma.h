@@ -32,11 +32,12 @@ struct ServeroptiesLezing {
 ServeroptiesLezing leesServeropties(const QStringList& argumenten);
 QString serverGebruik();
 
-// Hosts the tables one after the other. Every log line goes to `uit` as it happens. `klok` gives
-// the seed when none is asked for. Returns 0 when every table played, 1 when a table was not
-// filled in time or a game broke a rule, 2 for bad options or an address it cannot listen on.
+// Hosts the tables one after the other. Every log line goes to `uit` as it happens. Without
+// --seed every table draws its seed from `toeval` (by default the system's source of randomness).
+// Returns 0 when every table played, 1 when a table was not filled in time or a game broke a rule,
+// 2 for bad options or an address it cannot listen on.
 int serverMain(const QStringList& argumenten, QTextStream& uit, QTextStream& fout,
-               std::function<uint64_t()> klok = {});
+               std::function<uint64_t()> toeval = {});
 
 struct MeedoenoptiesLezing {
     std::optional<Klantopties> opties;

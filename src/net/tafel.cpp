@@ -154,8 +154,7 @@ Tafel::Tafel(Tafelopties opties, Log log)
     : o_(std::move(opties)),
       log_(std::move(log)),
       namen_(o_.spelers + 1),
-      sleutels_(o_.spelers + 1),
-      seed_(o_.seed) {}
+      sleutels_(o_.spelers + 1) {}
 
 Tafel::~Tafel() {
     for (auto& v : verbindingen_)
@@ -467,7 +466,9 @@ void Tafel::hallo(Verbinding* v, const Hallo& h) {
     Welkom w;
     w.speler = stoel;
     w.spelers = o_.spelers;
-    w.seed = seed_;
+    // No seed: with it a player would know every throw and card to come. The result line tells
+    // it when the game is over.
+    w.seed = 0;
     w.variant = o_.variant;
     w.taal = o_.taal;
     w.sleutel = sleutels_[stoel];
@@ -533,9 +534,9 @@ std::optional<Beslissing> Tafel::vraag(const QString& naam, Vraag v) {
             return std::nullopt;
         }
     }
-    if (venster_)
-        for (auto& rij : v.stand.spel.kaartvolgorde)
-            rij.fill(0);
+    // The decks' order stays at the host at every table: no player may know the next card.
+    for (auto& rij : v.stand.spel.kaartvolgorde)
+        rij.fill(0);
     v.id = volgendeId_++;
     wachtId_ = v.id;
     wachtNaam_ = naam;
@@ -561,8 +562,9 @@ void Tafel::weigerAntwoord(const QString& naam, const QString& reden) {
 }
 
 std::optional<Spelverslag> Tafel::speelSpel(int nummer) {
-    const uint64_t seed = o_.seed + uint64_t(nummer - 1);
-    seed_ = seed;
+    // A host told no seed draws a new one for every table, so the seed the last result told does
+    // not give the next game.
+    const uint64_t seed = o_.nieuwSeed ? o_.nieuwSeed() : o_.seed + uint64_t(nummer - 1);
     bezig_ = false;
     opgegeven_.clear();
     int netwerkstoelen = 0;
@@ -581,7 +583,6 @@ std::optional<Spelverslag> Tafel::speelSpel(int nummer) {
         sluitAlles();
         namen_ = QStringList(o_.spelers + 1);
         sleutels_ = QStringList(o_.spelers + 1);
-        seed_ = seed + 1;
         return std::nullopt;
     }
     bezig_ = true;
@@ -624,10 +625,9 @@ std::optional<Spelverslag> Tafel::speelSpel(int nummer) {
     stuurAllen(Uitslag{regel});
     sluitAlles();
     bezig_ = false;
-    // The next table starts empty, with the next seed.
+    // The next table starts empty.
     namen_ = QStringList(o_.spelers + 1);
     sleutels_ = QStringList(o_.spelers + 1);
-    seed_ = seed + 1;
     return v;
 }
 
@@ -649,7 +649,6 @@ void Tafel::bedienVenster(Engine& engine, const QStringList& namen) {
     o_.spelers = int(namen.size()) - 1;
     namen_ = namen;
     bezig_ = true;
-    seed_ = 0;
     generatie_ = -1;
     Game& g = engine.game();
     engine.stoelen().zetMaker([this, &g](Strategie s, uint64_t zaad) {

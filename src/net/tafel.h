@@ -45,6 +45,8 @@ struct Tafelgrenzen {
 struct Tafelopties {
     int spelers = 4;
     uint64_t seed = 1;  // of game 1; game i plays with seed + i - 1
+    // When set, every game draws its seed from this instead (a host told no seed).
+    std::function<uint64_t()> nieuwSeed;
     int variant = 1;
     int taal = 1;
     Huisregels regels;
@@ -140,7 +142,6 @@ class Tafel : public QObject {
     Vraagsoort wachtSoort_ = Vraagsoort::koopt;
     int wachtSpeler_ = 0;
     std::optional<Beslissing> antwoord_;
-    uint64_t seed_ = 0;
     bool reserveFout_ = false;   // told once
     QStringList opgegeven_;      // gone for longer than the table waits: played by the host
     QEventLoop* lus_ = nullptr;  // the wait under way, ended early by what it waits for

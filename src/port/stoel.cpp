@@ -1,5 +1,17 @@
 #include "port/stoel.h"
 
+#include <QCryptographicHash>
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+// Put before the seed in a seat's hash, so the hash means this and nothing else.
+constexpr char kZaadmerk[] = "kavelrij seat seed";
+
+}  // namespace
+
 QString strategienaam(Strategie s) {
     switch (s) {
         case Strategie::standaard:
@@ -134,10 +146,19 @@ void Stoelen::verwijder(int d) {
 }
 
 uint64_t Stoelen::zaadVoor(uint64_t zaad, int p) {
-    // splitmix64 of the seed and the player number: neighbouring seeds and seats give streams
-    // that have nothing to do with each other or with the dice.
-    uint64_t z = zaad + 0x9e3779b97f4a7c15ULL * uint64_t(p + 1);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
+    // A one-way hash of the game's seed and the player number. A seat's seed goes to the player
+    // a hosted table asks for that seat, and the game's seed gives every future throw and card:
+    // nothing of the one may lead back to the other. Neighbouring seeds and seats still give
+    // streams that have nothing to do with each other or with the dice.
+    std::array<char, sizeof kZaadmerk + 9> invoer{};
+    std::memcpy(invoer.data(), kZaadmerk, sizeof kZaadmerk);
+    for (size_t i = 0; i < 8; ++i)
+        invoer[sizeof kZaadmerk + i] = char(uint8_t(zaad >> (8 * i)));
+    invoer[sizeof kZaadmerk + 8] = char(uint8_t(p));
+    const QByteArray h = QCryptographicHash::hash(
+        QByteArrayView(invoer.data(), qsizetype(invoer.size())), QCryptographicHash::Sha256);
+    uint64_t z = 0;
+    for (int i = 0; i < 8; ++i)
+        z |= uint64_t(uint8_t(h[i])) << (8 * i);
+    return z;
 }

@@ -210,7 +210,8 @@ class Stoelen {
     // Player d left the game; the players behind move up a number and keep their seats.
     void verwijder(int d);
 
-    // The generator seed of player p's seat, derived from the game's seed and p alone.
+    // The generator seed of player p's seat, derived from the game's seed and p alone, one way:
+    // the game's seed cannot be found from it.
     static uint64_t zaadVoor(uint64_t zaad, int p);
 
   private:

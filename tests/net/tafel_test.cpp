@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -97,6 +98,116 @@ TEST_F(TafelTest, EerlijkeKlantenSpelenHetSpelDatLokaalGespeeldWordt) {
         ASSERT_TRUE(wachtOp(2000, [&] { return !max.uitslag.isEmpty(); }));
         EXPECT_TRUE(max.uitslag.startsWith(QStringLiteral("game 1 seed %1: ").arg(seed)));
     }
+}
+
+namespace {
+
+// The mix a seat's seed was once made with: splitmix64 of the seed plus a step per player number.
+uint64_t splitmix(uint64_t zaad, int p) {
+    uint64_t z = zaad + 0x9e3779b97f4a7c15ULL * uint64_t(p + 1);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+// That mix undone, step by step: the seed a seat's seed would come from, were it made so. Every
+// step can be undone, which is why a seat's seed made that way gives the game's seed away.
+uint64_t ontmix(uint64_t z, int p) {
+    const auto terugschuif = [](uint64_t x, int s) {
+        uint64_t y = x;
+        for (int i = 0; i <= 64 / s; ++i)
+            y = x ^ (y >> s);
+        return y;
+    };
+    const auto omgekeerd = [](uint64_t m) {  // m * omgekeerd(m) == 1, for odd m (Newton)
+        uint64_t y = m;
+        for (int i = 0; i < 6; ++i)
+            y *= 2 - m * y;
+        return y;
+    };
+    z = terugschuif(z, 31) * omgekeerd(0x94d049bb133111ebULL);
+    z = terugschuif(z, 27) * omgekeerd(0xbf58476d1ce4e5b9ULL);
+    z = terugschuif(z, 30);
+    return z - 0x9e3779b97f4a7c15ULL * uint64_t(p + 1);
+}
+
+}  // namespace
+
+// Everything a client is sent until the result (the welcome, every question with its state and
+// seat seed, the news) is searched for the game's seed: not in the welcome, not in the text of any
+// message, not behind a seat's seed by undoing the mix it was once made with, and the decks come
+// as zeros. The games are still the ones played locally, and the result line names the seed when
+// the game is over. A host told no seed draws one for every table, so the seed the first result
+// names does not give the second game.
+TEST_F(TafelTest, EenKlantKrijgtNietsWaaruitHetZaadVanHetSpelVolgt) {
+    for (int p = 0; p <= kMaxSpelers; ++p)  // the check below can find a seed when it is there
+        ASSERT_EQ(ontmix(splitmix(0x5eed'0123'4567'89abULL, p), p), 0x5eed'0123'4567'89abULL);
+    const std::vector<uint64_t> zaden = {0x5eed'0123'4567'89abULL, 0x0c0f'fee0'dead'beefULL};
+    size_t getrokken = 0;
+    Tafelopties o = snelleTafel(3, {{1, Strategie::standaard}});
+    o.nieuwSeed = [&] { return zaden[std::min(getrokken++, zaden.size() - 1)]; };
+    open(o);
+    for (int tafelnr = 1; tafelnr <= 2; ++tafelnr) {
+        SCOPED_TRACE(tafelnr);
+        Testklant max(QStringLiteral("Max"), tafel->poort());
+        Testklant sofie(QStringLiteral("Sofie"), tafel->poort());
+        QStringList ontvangen;  // the raw messages before the result
+        std::set<uint64_t> stoelzaden;
+        int vragen = 0, openStapels = 0;
+        for (Testklant* k : {&max, &sofie}) {
+            QObject::connect(&k->sok, &QWebSocket::textMessageReceived, k,
+                             [&ontvangen, k](const QString& t) {
+                                 if (k->uitslag.isEmpty()) ontvangen << t;
+                             });
+            k->bijVraag = [&](Testklant&, const Vraag& v) {
+                ++vragen;
+                stoelzaden.insert(v.zaad);
+                for (const auto& rij : v.stand.spel.kaartvolgorde)
+                    if (std::any_of(rij.begin(), rij.end(),
+                                    [](int16_t kaart) { return kaart != 0; }))
+                        ++openStapels;
+            };
+        }
+        const auto v = tafel->speelSpel(tafelnr);
+        ASSERT_TRUE(v);
+        ASSERT_TRUE(
+            wachtOp(2000, [&] { return !max.uitslag.isEmpty() && !sofie.uitslag.isEmpty(); }));
+        // The seed the host played with, from its own log.
+        const QStringList start = log.filter(QStringLiteral("game %1 seed ").arg(tafelnr))
+                                      .filter(QStringLiteral(": started"));
+        ASSERT_EQ(start.size(), 1);
+        const uint64_t seed = start[0].section(u' ', 3, 3).chopped(1).toULongLong();
+        EXPECT_EQ(seed, zaden[size_t(tafelnr - 1)]);
+
+        ASSERT_TRUE(max.welkom && sofie.welkom);
+        EXPECT_NE(max.welkom->seed, seed);
+        EXPECT_NE(sofie.welkom->seed, seed);
+        EXPECT_GT(vragen, 10);
+        EXPECT_EQ(openStapels, 0) << "questions with the decks' order";
+        // One seed per seat, none of them the game's or leading back to it.
+        EXPECT_EQ(stoelzaden.size(), 2u);
+        for (uint64_t z : stoelzaden) {
+            EXPECT_NE(z, 0u);
+            EXPECT_NE(z, seed);
+            for (int p = 0; p <= kMaxSpelers + 1; ++p) {
+                const uint64_t terug = ontmix(z, p);
+                EXPECT_GT(terug - seed + 8, 16u)  // not within 8 of the seed
+                    << "seat seed " << z << " undone as player " << p << " gives " << terug;
+            }
+        }
+        const QString alles = ontvangen.join(u'\n');
+        for (const QString& vorm :
+             {QString::number(seed), QString::number(seed, 16), QString::number(qint64(seed))})
+            EXPECT_FALSE(alles.contains(vorm)) << vorm.toStdString();
+
+        const Spelverslag l = lokaal(3, seed, 80);
+        EXPECT_EQ(v->winnaar, l.winnaar);
+        EXPECT_EQ(v->ronde, l.ronde);
+        EXPECT_TRUE(
+            max.uitslag.startsWith(QStringLiteral("game %1 seed %2: ").arg(tafelnr).arg(seed)))
+            << max.uitslag.toStdString();
+    }
+    EXPECT_EQ(getrokken, 2u);
 }
 
 // The hostile client sends every kind of wrong message around its questions and then answers
