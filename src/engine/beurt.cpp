@@ -55,6 +55,13 @@ void Beurtverloop::geefDoor() {
     // A game nobody sees keeps no history worth the copy.
     std::unique_ptr<const Spel> voor;
     if (computerAanZet() && !g_.prog.ongezien) voor = std::make_unique<const Spel>(sp);
+    // A person elsewhere ends the turn by a click of their own, and may use the buttons first;
+    // what they do then goes into the history as a computer's end of turn does.
+    if (computerAanZet()) {
+        const int b = sp.beurt;
+        k_.stoel(b).kiestInBeurt(g_, b, Beurtmoment::naDeWorp);
+        if (sp.spelbezig != 1 || sp.beurt != b) return;
+    }
     const Computereinde::Uitkomst einde = computereinde_.eindeBeurt();
     if (voor)
         for (const QString& regel : eindeverslag(g_, sp.beurt, *voor))

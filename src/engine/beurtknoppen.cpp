@@ -6,6 +6,10 @@
 #include "text/boodschap.h"
 
 void Engine::gooiknopClick() {
+    if (meekijken_) {
+        stuurBeurtactie({Beurtactie::Soort::gooien});
+        return;
+    }
     verloop_.gooi();
 }
 
@@ -14,6 +18,10 @@ void Engine::koopjaClick() {
 }
 
 void Engine::volgendeknopClick() {
+    if (meekijken_) {
+        stuurBeurtactie({Beurtactie::Soort::klaar});
+        return;
+    }
     verloop_.geefDoor();
 }
 

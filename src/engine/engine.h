@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Kaartjes;
@@ -109,6 +110,9 @@ class Engine {
         std::function<void()> verlaten;
         // Sends a chat line to the table; false when there is no table.
         std::function<bool(const QString&)> chat;
+        // Sends what this window's player did on the buttons in the turn the host asked about;
+        // false when it could not go (no table, or no longer asked).
+        std::function<bool(const Beurtactie&)> actie;
     };
     void zetNetwerk(Netwerk n);
     // "Netwerkspel hosten...": the new-game window with a column for players elsewhere; the
@@ -129,6 +133,19 @@ class Engine {
     bool kijktMee() const { return meekijken_; }
     // A line from the table (a join, a leave, a chat line) in the history and the message line.
     void tafelmelding(const QString& van, const QString& tekst);
+    // The dice as the host shows them (0, 0: none).
+    void toonDobbels(int een, int twee);
+    // Watching: the host asks this window's player (`speler`) to act on the buttons at moment
+    // m of their turn, or (nothing) asks no longer. The buttons a person here would have then
+    // are live until a click sends what the player did.
+    void vraagBeurt(int speler, std::optional<Beurtmoment> m);
+    std::optional<Beurtmoment> beurtGevraagd() const { return beurtvraag_; }
+    // Hosting: player p, elsewhere, did `a` at moment m of their turn (Tafel asked). Carried
+    // out as the same click here would be, when it is p's turn and the action fits the moment:
+    // `verder` the moment goes on (ask again), `klaar` it is over; `geweigerd` nothing changed,
+    // the reason in `reden`.
+    enum class Actiegevolg { verder, klaar, geweigerd };
+    Actiegevolg beurtactie(int p, Beurtmoment m, const Beurtactie& a, QString* reden);
 
     // --- Turn flow ------------------------------------------------------------------------
     // A new game: confirmation, the new-game window, decks, money, dealing, the first turn.
@@ -254,5 +271,10 @@ class Engine {
     Netwerk netwerk_;
     bool hostend_ = false;  // this window hosts a table now
     bool meekijken_ = false;
+    // Watching: the player this window plays at the table, and the moment the host asks about.
+    int meekijkspeler_ = 0;
+    std::optional<Beurtmoment> beurtvraag_;
     void zetMeekijkBediening();
+    // Watching: sends a click's action when the host asks for it, or says why it cannot.
+    void stuurBeurtactie(const Beurtactie& a);
 };

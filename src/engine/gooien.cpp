@@ -22,8 +22,10 @@ void Beurtverloop::gooi() {
     const int b = sp.beurt;
     if (!isComputer(b)) {
         bewaarReserve();
-    } else if (computerGeeftOp()) {
-        return;
+    } else {
+        // A person elsewhere rolls by a click of their own, and may use the buttons before it.
+        k_.stoel(b).kiestInBeurt(g_, b, Beurtmoment::voorDeWorp);
+        if (sp.spelbezig != 1 || sp.beurt != b || computerGeeftOp()) return;
     }
 
     verbergKnop(Knop::koopja, 111);

@@ -89,14 +89,27 @@ void Engine::zetMeekijkBediening() {
                                QStringLiteral("&Join a network game..."));
     bed_.chatlabel = tweetalig(g_.inst, QStringLiteral("Chat:"), QStringLiteral("Chat:"));
     if (!meekijken_) return;
-    // The host's game is played at the host: no button of this window acts on it.
+    // The host's game is played at the host: no button of this window acts on it, but for the
+    // ones a person here would have at the moment of the player's turn the host asks about.
     for (KnopStand& k : bed_.knoppen)
         k.zichtbaar = false;
+    if (beurtvraag_ == Beurtmoment::voorDeWorp) {
+        KnopStand& gooi = bed_.knop(Knop::gooiknop);
+        gooi.caption = g_.taal.regel(110);
+        gooi.zichtbaar = true;
+        gooi.enabled = true;
+    } else if (beurtvraag_ == Beurtmoment::naDeWorp) {
+        bed_.zetVolgende(VolgendeRol::volgende, g_.taal);
+        bed_.knop(Knop::volgendeknop).zichtbaar = true;
+        bed_.knop(Knop::volgendeknop).enabled = true;
+    }
     bed_.ruilvakjeZichtbaar = false;
     bed_.ruiltekstZichtbaar = false;
     bed_.ruiltekst2Zichtbaar = false;
     bed_.ruilblok.fill(0);
-    bed_.focus = Focus::geen;
+    bed_.focus = beurtvraag_ == Beurtmoment::voorDeWorp ? Focus::gooiknop
+                 : beurtvraag_ == Beurtmoment::naDeWorp ? Focus::volgendeknop
+                                                        : Focus::geen;
     bed_.scorepaneelZichtbaar = true;
     bed_.tekstveld1Zichtbaar = true;
 }
@@ -106,6 +119,8 @@ void Engine::beginMeekijken(const QString& koptekst) {
     scherm_.stopTimer(Timer::Timer1);
     scherm_.stopTimer(Timer::Computimer);
     meekijken_ = true;
+    meekijkspeler_ = 0;
+    beurtvraag_.reset();
     verslag_.begin();
     verslag_.zetStil(true);
     g_.spel.spelbezig = 0;
@@ -120,6 +135,10 @@ void Engine::toonStand(const Spel& sp, const FrmMain& frm) {
     if (!meekijken_) return;
     g_.spel = sp;
     g_.frm = frm;
+    // The host plays a player elsewhere as a computer whose decisions it asks; here that player
+    // is the person at this window.
+    if (meekijkspeler_ >= 1 && meekijkspeler_ <= kMaxSpelers)
+        g_.spel.computerspeler[size_t(meekijkspeler_)] = 0;
     bed_.balk = g_.spel.spelbezig == 1 ? rondetekst(g_) : QString();
     zetMeekijkBediening();
     scherm_.vernieuw();
@@ -145,6 +164,8 @@ void Engine::tafelmelding(const QString& van, const QString& tekst) {
 void Engine::stopMeekijken(const QString& melding) {
     if (!meekijken_) return;
     meekijken_ = false;
+    beurtvraag_.reset();
+    bed_.dobbelZichtbaar = false;
     verslag_.zetStil(false);
     // What was shown stays on the board; the game is over for this window.
     g_.spel.spelbezig = 0;
@@ -156,4 +177,69 @@ void Engine::stopMeekijken(const QString& melding) {
     bed_.focus = Focus::afsluitknop;
     scherm_.vernieuw();
     if (!melding.isEmpty()) scherm_.bericht(melding, titel(), Knoppen::Ok, Icoon::Informatie);
+}
+
+void Engine::toonDobbels(int een, int twee) {
+    if (!meekijken_) return;
+    const bool zichtbaar = een >= 1 && een <= 6 && twee >= 1 && twee <= 6;
+    if (zichtbaar == bed_.dobbelZichtbaar &&
+        (!zichtbaar || (bed_.dobbel[1] == een && bed_.dobbel[2] == twee)))
+        return;
+    bed_.dobbelZichtbaar = zichtbaar;
+    if (zichtbaar) {
+        bed_.dobbel[1] = een;
+        bed_.dobbel[2] = twee;
+    }
+    scherm_.vernieuw();
+}
+
+void Engine::vraagBeurt(int speler, std::optional<Beurtmoment> m) {
+    if (!meekijken_) return;
+    meekijkspeler_ = speler;
+    beurtvraag_ = m;
+    if (speler >= 1 && speler <= kMaxSpelers) g_.spel.computerspeler[size_t(speler)] = 0;
+    zetMeekijkBediening();
+    scherm_.vernieuw();
+}
+
+void Engine::stuurBeurtactie(const Beurtactie& a) {
+    const bool past =
+        (a.soort == Beurtactie::Soort::gooien && beurtvraag_ == Beurtmoment::voorDeWorp) ||
+        (a.soort == Beurtactie::Soort::klaar && beurtvraag_ == Beurtmoment::naDeWorp);
+    QString fout;
+    if (!past)
+        fout = tweetalig(g_.inst, QStringLiteral("De host vraagt je daar nu niet om."),
+                         QStringLiteral("The host is not asking you for that now."));
+    else if (!netwerk_.actie || !netwerk_.actie(a))
+        fout = tweetalig(g_.inst, QStringLiteral("De tafel is niet te bereiken."),
+                         QStringLiteral("The table cannot be reached."));
+    if (!fout.isEmpty()) {
+        scherm_.bericht(fout, titel(), Knoppen::Ok, Icoon::Waarschuwing);
+        return;
+    }
+    // Sent: the buttons rest until the host asks again.
+    beurtvraag_.reset();
+    zetMeekijkBediening();
+    scherm_.vernieuw();
+}
+
+Engine::Actiegevolg Engine::beurtactie(int p, Beurtmoment m, const Beurtactie& a, QString* reden) {
+    const Spel& sp = g_.spel;
+    const auto weiger = [&](const QString& waarom) {
+        if (reden) *reden = waarom;
+        return Actiegevolg::geweigerd;
+    };
+    if (meekijken_ || sp.spelbezig != 1 || sp.beurt != p)
+        return weiger(QStringLiteral("it is not your turn"));
+    switch (a.soort) {
+        case Beurtactie::Soort::gooien:
+            if (m != Beurtmoment::voorDeWorp)
+                return weiger(QStringLiteral("the dice were thrown already"));
+            return Actiegevolg::klaar;
+        case Beurtactie::Soort::klaar:
+            if (m != Beurtmoment::naDeWorp)
+                return weiger(QStringLiteral("the turn ends after the roll"));
+            return Actiegevolg::klaar;
+    }
+    return weiger(QStringLiteral("an unknown action"));
 }

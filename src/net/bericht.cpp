@@ -363,7 +363,8 @@ constexpr const char* kSoortNamen[kVraagsoorten] = {"koopt",
                                                     "suggereert",
                                                     "kiestKans",
                                                     "neemtBezitAan",
-                                                    "kooptStraat"};
+                                                    "kooptStraat",
+                                                    "beurtkeuze"};
 
 Vraagsoort leesSoort(Lezer& l) {
     const QString naam = l.tekst("soort", 40);
@@ -387,6 +388,7 @@ constexpr std::array<const char*, 3> kPlanNamen{"volgensRegels", "stappen", "fai
 constexpr std::array<const char*, 2> kStapNamen{"gebouw", "hypotheek"};
 constexpr std::array<const char*, 3> kRuilNamen{"niets", "swap", "verzoek"};
 constexpr std::array<const char*, 4> kVerzoekNamen{"leeg", "teveel", "akkoord", "geweigerd"};
+constexpr std::array<const char*, 2> kActieNamen{"gooien", "klaar"};
 
 // A reconnect token, exactly as the host makes them. The reason never repeats the text given.
 QString leesSleutel(Lezer& l) {
@@ -506,6 +508,9 @@ QJsonObject antwoordObject(const Beslissing& a) {
         case Vraagsoort::suggereert:
             o.insert(QStringLiteral("veld"), a.veld);
             break;
+        case Vraagsoort::beurtkeuze:
+            o.insert(QStringLiteral("actie"), QLatin1String(kActieNamen[size_t(a.actie.soort)]));
+            break;
         case Vraagsoort::geeftOp:
         case Vraagsoort::neemtSwapAan:
         case Vraagsoort::kiestKans:
@@ -580,6 +585,9 @@ Beslissing leesAntwoord(Lezer& l, const QJsonObject& o, QString& fout) {
             break;
         case Vraagsoort::suggereert:
             a.veld = int(l.geheel("veld", 0, kVelden));
+            break;
+        case Vraagsoort::beurtkeuze:
+            a.actie.soort = leesKeuze<Beurtactie::Soort>(l, "actie", kActieNamen);
             break;
         case Vraagsoort::geeftOp:
         case Vraagsoort::neemtSwapAan:
@@ -670,6 +678,9 @@ Vraag leesVraag(Lezer& l, QString& fout) {
             case Vraagsoort::kooptStraat:
                 klopt = veld(v.a);
                 break;
+            case Vraagsoort::beurtkeuze:
+                klopt = v.a == int(Beurtmoment::voorDeWorp) || v.a == int(Beurtmoment::naDeWorp);
+                break;
             default:
                 break;
         }
@@ -683,6 +694,11 @@ constexpr std::array<const char*, 4> kVerslagsoorten{"regel", "bericht", "kaart"
 Standbericht leesStandbericht(Lezer& l, QString& fout) {
     Standbericht st;
     st.vanaf = int(l.geheel("vanaf", 0, kI32Max));
+    const QJsonArray dobbel = l.rij("dobbel", 2, 2);
+    for (qsizetype i = 0; l.goed() && i < 2; ++i)
+        st.dobbel[size_t(i)] = int(l.geheel(dobbel.at(i), "dobbel", 0, 6));
+    if (l.goed() && (st.dobbel[0] == 0) != (st.dobbel[1] == 0))
+        l.fout(QStringLiteral("\"dobbel\" shows both dice or neither"));
     const QJsonArray regels = l.rij("regels", 0, kMaxStandregels);
     for (qsizetype i = 0; l.goed() && i < regels.size(); ++i) {
         if (!regels.at(i).isObject()) {
@@ -762,6 +778,7 @@ QByteArray codeer(const NaarKlant& b) {
         o.insert(QStringLiteral("type"), QStringLiteral("stand"));
         o.insert(QStringLiteral("stand"), standObject(st->stand));
         o.insert(QStringLiteral("vanaf"), st->vanaf);
+        o.insert(QStringLiteral("dobbel"), QJsonArray{st->dobbel[0], st->dobbel[1]});
         QJsonArray regels;
         for (const Geschiedenis::Melding& e : st->regels) {
             QJsonObject r;

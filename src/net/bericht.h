@@ -21,8 +21,9 @@
 
 // The first message of a client names the protocol version; a host of another version refuses it
 // with a message both sides show. Version 2: the welcome carries a reconnect token, and coming
-// back to a seat takes it.
-inline constexpr int kProtocolversie = 2;
+// back to a seat takes it. Version 3: a person in a window plays the turn on its own buttons (the
+// question "beurtkeuze"), and the state shows the dice.
+inline constexpr int kProtocolversie = 3;
 
 // The largest message each side accepts. A client's answers are small; the host's questions
 // carry the whole game state.
@@ -53,8 +54,9 @@ enum class Vraagsoort : uint8_t {
     kiestKans,
     neemtBezitAan,
     kooptStraat,
+    beurtkeuze,  // a person's turn in a window: what to do on the buttons now (Beurtactie)
 };
-inline constexpr int kVraagsoorten = 15;
+inline constexpr int kVraagsoorten = 16;
 QString vraagsoortNaam(Vraagsoort s);
 
 // What the game keeps of a turn under way and the state: what a client's strategy decides from.
@@ -97,6 +99,7 @@ struct Beslissing {
     Verzoekoordeel verzoek = Verzoekoordeel::geweigerd;  // beoordeelAntwoord
     Oordeel oordeel;                                     // beoordeelVoorstel
     int veld = 0;                                        // suggereert
+    Beurtactie actie;                                    // beurtkeuze
 };
 
 struct Chat {
@@ -133,7 +136,8 @@ struct Vraag {
     Vraagsoort soort = Vraagsoort::koopt;
     int speler = 0;     // the seat's player number now
     uint64_t zaad = 0;  // the seed of the seat's own generator (a computer seat's, see Stoelen)
-    int a = 0, b = 0, c = 0, d = 0;           // the question's numbers, by soort (see bericht.cpp)
+    // The question's numbers, by soort (see bericht.cpp); beurtkeuze: a is the Beurtmoment.
+    int a = 0, b = 0, c = 0, d = 0;
     bool vlag = false;                        // volgendeRuil: geenVerzoeken
     double winst = 0;                         // neemtBezitAan
     Oordeelgegevens gegevens;                 // beoordeelVoorstel
@@ -164,6 +168,8 @@ struct Melding {
 // kMaxStandregels in one message; the rest follow in the next).
 struct Standbericht {
     Stand stand;
+    // The dice as the host's window shows them; both 0 while none show.
+    std::array<int, 2> dobbel{};
     int vanaf = 0;
     std::vector<Geschiedenis::Melding> regels;
 };

@@ -99,6 +99,12 @@ Beslissing Strategiespeler::beantwoord(const Vraag& v) {
         case Vraagsoort::kooptStraat:
             a.ja = s.kooptStraat(g, p, v.a, v.b, v.tekst);
             break;
+        case Vraagsoort::beurtkeuze:
+            // A strategy plays its turn as the host's computer does: the roll, and the end of
+            // the turn, where the host then asks the decisions of a computer's end of turn.
+            a.actie.soort = v.a == int(Beurtmoment::voorDeWorp) ? Beurtactie::Soort::gooien
+                                                                : Beurtactie::Soort::klaar;
+            break;
     }
     return a;
 }

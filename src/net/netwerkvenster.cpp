@@ -121,6 +121,11 @@ Beslissing persoonsantwoord(const Vraag& v, const Game& g, Scherm& scherm) {
         case Vraagsoort::beoordeelAntwoord:
             a.verzoek = Verzoekoordeel::geweigerd;
             break;
+        case Vraagsoort::beurtkeuze:
+            // Answered on the window's buttons (Netwerkvenster); asked here, the turn goes on.
+            a.actie.soort = v.a == int(Beurtmoment::voorDeWorp) ? Beurtactie::Soort::gooien
+                                                                : Beurtactie::Soort::klaar;
+            break;
         case Vraagsoort::begintRuilzoek:
         case Vraagsoort::volgendeRuil:
         case Vraagsoort::lostAf:
@@ -142,6 +147,7 @@ Netwerkvenster::Netwerkvenster(Engine& engine) : engine_(engine) {
     n.meedoen = [this] { meedoen(); };
     n.verlaten = [this] { verlaten(); };
     n.chat = [this](const QString& t) { return chat(t); };
+    n.actie = [this](const Beurtactie& a) { return stuurActie(a); };
     engine_.zetNetwerk(std::move(n));
 }
 
@@ -169,8 +175,7 @@ QString Netwerkvenster::hosten(const std::vector<int>& stoelen, QString* fout) {
     o.spelers = g.spel.aantal();
     o.variant = variant;
     o.taal = tweetaligNederlands(i) ? 1 : 2;
-    // A person thinks longer than a computer; past this the host's computer answers.
-    o.grenzen.antwoordMs = 300000;
+    o.grenzen.antwoordMs = antwoordMs_;
     tafel_ = std::make_unique<Tafel>(o);
     QString reden;
     if (!tafel_->luister(luisterAdres_, luisterPoort_, &reden) &&
@@ -252,6 +257,7 @@ QString Netwerkvenster::verbind(const QUrl& adres, const QString& naam, const QS
     speler_ = 0;
     ontvangen_ = 0;
     klaar_ = false;
+    beurtvraag_.reset();
     auto* sok = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     sok_ = sok;
     sok->setMaxAllowedIncomingMessageSize(quint64(kMaxNaarKlant));
@@ -348,8 +354,15 @@ void Netwerkvenster::ontvang(const QString& tekst) {
             ontvangen_ += int(st->regels.size());
         }
         engine_.toonStand(st->stand.spel, st->stand.frm);
+        engine_.toonDobbels(st->dobbel[0], st->dobbel[1]);
     } else if (const auto* v = std::get_if<Vraag>(&b)) {
         engine_.toonStand(v->stand.spel, v->stand.frm);
+        if (v->soort == Vraagsoort::beurtkeuze) {
+            // Answered by a click on this window's buttons, when the person makes it.
+            beurtvraag_ = *v;
+            engine_.vraagBeurt(speler_, Beurtmoment(v->a));
+            return;
+        }
         const Beslissing a = persoonsantwoord(*v, engine_.game(), engine_.scherm());
         if (verbonden()) sok_->sendTextMessage(QString::fromUtf8(codeer(NaarHost{a})));
     } else if (const auto* f = std::get_if<Fout>(&b)) {
@@ -384,6 +397,18 @@ void Netwerkvenster::weg() {
     engine_.stopMeekijken(tweetalig(engine_.game().inst,
                                     QStringLiteral("De verbinding met de tafel is verbroken."),
                                     QStringLiteral("The connection to the table was lost.")));
+}
+
+bool Netwerkvenster::stuurActie(const Beurtactie& actie) {
+    if (!beurtvraag_ || !verbonden() || klaar_) return false;
+    Beslissing a;
+    a.id = beurtvraag_->id;
+    a.speler = beurtvraag_->speler;
+    a.soort = Vraagsoort::beurtkeuze;
+    a.actie = actie;
+    beurtvraag_.reset();
+    sok_->sendTextMessage(QString::fromUtf8(codeer(NaarHost{a})));
+    return true;
 }
 
 bool Netwerkvenster::chat(const QString& tekst) {

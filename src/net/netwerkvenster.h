@@ -9,15 +9,17 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Engine;
 class QWebSocket;
 
 // The answer of a person in a window to a question put to the person's seat at a table
-// elsewhere, asked in message boxes through `scherm` in the window's own language. The decisions
-// a person here makes on the window's buttons (redeeming, building, the computer's trade search)
-// are not asked: they are answered as doing nothing, and a debt is settled the standard way.
+// elsewhere, asked in message boxes through `scherm` in the window's own language. The person's
+// own turn (the roll, its end) is played on the window's buttons instead (`beurtkeuze`, answered
+// by Netwerkvenster); what the host asks of a computer's end of turn (redeeming, building, the
+// trade search) is answered as doing nothing, and a debt is settled the standard way.
 Beslissing persoonsantwoord(const Vraag& v, const Game& g, Scherm& scherm);
 
 // The window's side of play over the network: it hosts the window's game for players elsewhere
@@ -35,6 +37,9 @@ class Netwerkvenster : public QObject {
         luisterAdres_ = adres;
         luisterPoort_ = poort;
     }
+    // How long a table of this window waits for a person's answer before its computer answers
+    // (tests: short, so a missing click fails soon).
+    void zetAntwoordtijd(int ms) { antwoordMs_ = ms; }
     Tafel* tafel() const { return tafel_.get(); }
     quint16 poort() const { return tafel_ ? tafel_->poort() : 0; }
 
@@ -51,12 +56,15 @@ class Netwerkvenster : public QObject {
     void meedoen();
     void verlaten();
     bool chat(const QString& tekst);
+    bool stuurActie(const Beurtactie& actie);
     void ontvang(const QString& tekst);
     void weg();
 
     Engine& engine_;
     QHostAddress luisterAdres_ = QHostAddress::Any;
     quint16 luisterPoort_ = 4000;
+    // A person thinks longer than a computer; past this the host's computer answers.
+    int antwoordMs_ = 300000;
     std::unique_ptr<Tafel> tafel_;
     QString hostnaam_;
     // Joined: the connection and what the host has told so far.
@@ -67,4 +75,6 @@ class Netwerkvenster : public QObject {
     // The token that takes this window's seat back, for the table and name it was given at.
     QString sleutel_, sleutelVoor_;
     bool klaar_ = false;  // the game ended or the table went: what comes after is not shown
+    // The host's question about this player's turn, answered by a click on the window's buttons.
+    std::optional<Vraag> beurtvraag_;
 };

@@ -543,6 +543,8 @@ std::optional<Beslissing> Tafel::vraag(const QString& naam, Vraag v) {
     wachtSoort_ = v.soort;
     wachtSpeler_ = v.speler;
     antwoord_.reset();
+    // A window's client sees the table as it stands (the dice, the history) before it is asked.
+    if (venster_) stuurStanden();
     Verbinding* c = zoek(naam);
     // The answer owed is never over the budget.
     c->tegoed += 1;
@@ -553,6 +555,34 @@ std::optional<Beslissing> Tafel::vraag(const QString& naam, Vraag v) {
         log(QStringLiteral("no answer from %1 to %2; the host's computer answers")
                 .arg(naam, vraagsoortNaam(v.soort)));
     return std::exchange(antwoord_, std::nullopt);
+}
+
+void Tafel::beurtkeuzes(const QString& naam, int p, Beurtmoment m) {
+    if (!venster_ || !isNetwerkspeler(naam)) return;
+    // However a client answers, a moment ends: after this many actions the turn goes on as the
+    // host's computer would play it.
+    constexpr int kMaxActies = 200;
+    for (int i = 0; i < kMaxActies; ++i) {
+        Vraag v;
+        v.soort = Vraagsoort::beurtkeuze;
+        v.speler = p;
+        v.a = int(m);
+        v.stand = {venster_->game().spel, venster_->game().frm};
+        const std::optional<Beslissing> a = vraag(naam, std::move(v));
+        if (!a) return;
+        QString reden;
+        switch (venster_->beurtactie(p, m, a->actie, &reden)) {
+            case Engine::Actiegevolg::klaar:
+                return;
+            case Engine::Actiegevolg::verder:
+                break;
+            case Engine::Actiegevolg::geweigerd:
+                weigerAntwoord(naam, reden);
+                break;
+        }
+        if (!venster_) return;
+    }
+    log(QStringLiteral("%1 did %2 things in one turn; the turn goes on").arg(naam).arg(kMaxActies));
 }
 
 void Tafel::weigerAntwoord(const QString& naam, const QString& reden) {
@@ -691,7 +721,15 @@ void Tafel::stuurStanden() {
             v->regels = 0;
     }
     const Stand st = openbareStand(venster_->game());
-    const QByteArray bytes = codeerStand(st);
+    const Bediening& bed = venster_->bediening();
+    const auto steen = [](int x) { return x >= 1 && x <= 6; };
+    const std::array<int, 2> dobbel =
+        bed.dobbelZichtbaar && steen(bed.dobbel[1]) && steen(bed.dobbel[2])
+            ? std::array<int, 2>{bed.dobbel[1], bed.dobbel[2]}
+            : std::array<int, 2>{};
+    // The dice are part of what a client sees: a change of them alone is sent as well.
+    const QByteArray bytes =
+        codeerStand(st) + QByteArray::number(dobbel[0]) + ',' + QByteArray::number(dobbel[1]);
     for (const auto& v : verbindingen_) {
         if (v->weg || v->stoel == 0 || !v->sok) continue;
         // A client that does not keep up gets nothing more until it has read what it was sent.
@@ -699,6 +737,7 @@ void Tafel::stuurStanden() {
         if (v->stand == bytes && v->regels >= h.aantal()) continue;
         Standbericht b;
         b.stand = st;
+        b.dobbel = dobbel;
         b.vanaf = std::min(v->regels, h.aantal());
         for (int i = b.vanaf; i < h.aantal() && int(b.regels.size()) < kMaxStandregels; ++i) {
             Geschiedenis::Melding m = h.melding(i);
@@ -912,4 +951,9 @@ bool Netwerkstoel::kooptStraat(const Game& g, int b, int s, int prijs, const QSt
         }))
         return a->ja;
     return eigen_->kooptStraat(g, b, s, prijs, tekst);
+}
+
+void Netwerkstoel::kiestInBeurt(Game& g, int p, Beurtmoment m) {
+    if (p < 1 || p > kMaxSpelers) return;
+    tafel_.beurtkeuzes(g.spel.spelernaam[size_t(p)], p, m);
 }

@@ -101,6 +101,11 @@ class Tafel : public QObject {
     // Nothing when the client is gone or did not answer in time, or answered wrongly throughout.
     std::optional<Beslissing> vraag(const QString& naam, Vraag v);
     bool isNetwerkspeler(const QString& naam) const;
+    // At a window's table: the turn of `naam` (player p) at moment m, played on that player's
+    // own buttons. Asks what they do, carries each action out as the host's click would be, and
+    // asks again until the moment is over (the roll, the end of the turn); a refused action is
+    // told and logged. Returns at once at a headless table, whose strategies play as computers.
+    void beurtkeuzes(const QString& naam, int p, Beurtmoment m);
     // An answer the seat could not carry out: logged, counted and told to the client.
     void weigerAntwoord(const QString& naam, const QString& reden);
 
@@ -177,6 +182,7 @@ class Netwerkstoel : public Stoel {
     bool kiestKans(const Game& g, int p, const QString& vraag) override;
     bool neemtBezitAan(const Game& g, int c, int d, double winst, const QString& vraag) override;
     bool kooptStraat(const Game& g, int b, int s, int prijs, const QString& vraag) override;
+    void kiestInBeurt(Game& g, int p, Beurtmoment m) override;
 
   private:
     // The question of soort `s` for player p, with the state; the answer when the client gave one.

@@ -104,6 +104,20 @@ struct Ruilkeuze {
 // How the seeker judges a person's answer to its request.
 enum class Verzoekoordeel { leeg, teveel, akkoord, geweigerd };
 
+// The moments of a turn at which a person here has the window's buttons: before the roll
+// ("Gooien" ends it) and after it ("Volgende" ends it).
+enum class Beurtmoment : uint8_t { voorDeWorp, naDeWorp };
+
+// One thing a person does on the window's buttons during the turn, as a player elsewhere sends
+// it to the host, which carries it out as the click here would be carried out.
+struct Beurtactie {
+    enum class Soort : uint8_t {
+        gooien,  // "Gooien": the roll (before it)
+        klaar,   // "Volgende": the end of the turn (after the roll)
+    } soort = Soort::gooien;
+    bool operator==(const Beurtactie&) const = default;
+};
+
 class Stoel {
   public:
     virtual ~Stoel() = default;
@@ -150,6 +164,15 @@ class Stoel {
     virtual bool neemtBezitAan(const Game& g, int c, int d, double winst, const QString& vraag);
     // b is offered street s for `prijs` by the player on turn, and has the cash for it.
     virtual bool kooptStraat(const Game& g, int b, int s, int prijs, const QString& vraag);
+
+    // A computer's turn at moment m, where a person here would have the window's buttons: a seat
+    // whose person plays elsewhere lets that person act now (roll, end the turn, ...) and returns
+    // when the moment is over. A computer decides nothing here.
+    virtual void kiestInBeurt(Game& g, int p, Beurtmoment m) {
+        (void)g;
+        (void)p;
+        (void)m;
+    }
 
     // A message meant for this player alone (a person sees it; a computer needs no telling).
     virtual void toon(const QString& tekst, const QString& titel, Icoon icoon) {

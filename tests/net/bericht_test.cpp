@@ -107,6 +107,7 @@ TEST(Bericht, ElkAntwoordKomtOngeschondenAan) {
     met(Vraagsoort::beoordeelVoorstel, [](Beslissing& b) { b.oordeel = {false, 6}; });
     met(Vraagsoort::suggereert, [](Beslissing& b) { b.veld = 21; });
     met(Vraagsoort::kooptStraat, [](Beslissing& b) { b.ja = true; });
+    met(Vraagsoort::beurtkeuze, [](Beslissing& b) { b.actie.soort = Beurtactie::Soort::klaar; });
     for (const Beslissing& b : antwoorden) {
         SCOPED_TRACE(vraagsoortNaam(b.soort).toStdString());
         const Lezing<NaarHost> l = leesNaarHost(codeer(NaarHost{b}));
@@ -139,6 +140,7 @@ TEST(Bericht, ElkAntwoordKomtOngeschondenAan) {
         EXPECT_EQ(c.oordeel.akkoord, b.oordeel.akkoord);
         EXPECT_EQ(c.oordeel.regel, b.oordeel.regel);
         EXPECT_EQ(c.veld, b.veld);
+        EXPECT_TRUE(c.actie == b.actie);
     }
 }
 
@@ -202,6 +204,9 @@ TEST(Bericht, EenFoutBerichtAanDeHostWordtGeweigerd) {
          "0..40 entries"},
         {"ja geen waarheid", metVeld(goed, "ja", 1), "true or false"},
         {"onbekende vraag", metVeld(goed, "soort", "wint"), "names no question"},
+        {"onbekende beurtactie", metVeld(metVeld(goed, "soort", "beurtkeuze"), "actie", "winnen"),
+         "not one of the choices"},
+        {"beurtactie zonder actie", metVeld(goed, "soort", "beurtkeuze"), "\"actie\" is missing"},
         {"naam te lang", metVeld(hallo, "naam", QString(kMaxNaam + 1, u'x')), "longer than"},
         {"naam met regelovergang", metVeld(hallo, "naam", "An\nna"), "control character"},
         {"lege naam", metVeld(hallo, "naam", "  "), "name is empty"},
@@ -268,6 +273,8 @@ TEST(Bericht, EenFouteStandWordtGeweigerd) {
          "\"eigenaar\" must lie in 0..6"},
         {"zaad geen getal", metVeld(goed, "zaad", "12a"), "number in digits"},
         {"vraag naar veld 0", metVeld(metVeld(goed, "soort", "koopt"), "a", 0),
+         "no such player or square"},
+        {"beurtkeuze op een onbekend moment", metVeld(metVeld(goed, "soort", "beurtkeuze"), "a", 2),
          "no such player or square"},
         {"welkom zonder sleutel", metVeld(welkom, "sleutel", QJsonValue::Undefined),
          "\"sleutel\" is missing"},

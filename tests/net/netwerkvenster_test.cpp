@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/netmeedoen.h"
 #include "engine/nieuwspel.h"
+#include "net/testklant.h"
 #include "sim/simulatie.h"
 #include "support/bordspel.h"
 #include "support/fake_scherm.h"
@@ -36,6 +37,7 @@ Standbericht voorbeeldstand() {
     Standbericht st;
     st.stand = beginstand();
     st.vanaf = 7;
+    st.dobbel = {6, 2};
     st.regels.push_back({3, 1, QStringLiteral("Anna"), Geschiedenis::Soort::regel,
                          QStringLiteral("Anna gooit 7.")});
     st.regels.push_back({3, 2, QStringLiteral("Bob"), Geschiedenis::Soort::chat,
@@ -64,6 +66,7 @@ TEST(Standbericht, KomtOngeschondenAanMetDeGeschiedenis) {
     ASSERT_TRUE(l.bericht) << l.fout.toStdString();
     const Standbericht& w = std::get<Standbericht>(*l.bericht);
     EXPECT_EQ(w.vanaf, 7);
+    EXPECT_EQ(w.dobbel, (std::array<int, 2>{6, 2}));
     ASSERT_EQ(w.regels.size(), 2u);
     EXPECT_EQ(w.regels[1].soort, Geschiedenis::Soort::chat);
     EXPECT_EQ(w.regels[1].tekst, st.regels[1].tekst);
@@ -89,6 +92,11 @@ TEST(Standbericht, FoutenWordenGeweigerd) {
     teveel.insert(QStringLiteral("regels"), veel);
     QJsonObject negatief = goed;
     negatief.insert(QStringLiteral("vanaf"), -1);
+    const auto dobbelMet = [&](const QJsonValue& waarde) {
+        QJsonObject o = goed;
+        o.insert(QStringLiteral("dobbel"), waarde);
+        return o;
+    };
     const struct {
         const char* wat;
         QJsonObject o;
@@ -100,6 +108,10 @@ TEST(Standbericht, FoutenWordenGeweigerd) {
         {"player out of range", regelMet(QStringLiteral("speler"), 7)},
         {"too many entries", teveel},
         {"negative start", negatief},
+        {"a die of 7", dobbelMet(QJsonArray{7, 1})},
+        {"one die shown", dobbelMet(QJsonArray{0, 4})},
+        {"three dice", dobbelMet(QJsonArray{1, 2, 3})},
+        {"dice as a text", dobbelMet(QStringLiteral("6,2"))},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -397,4 +409,129 @@ TEST(Netwerkvenster, WieDeTafelVerlaatKanTerugOpZijnStoel) {
     EXPECT_EQ(bobnet.speler(), 2);
     EXPECT_TRUE(bob.engine.kijktMee());
     EXPECT_EQ(hostnet.tafel()->aanwezig(), QStringList{QStringLiteral("Bob")});
+}
+
+namespace {
+
+// Bob's seat at the host: its questions about his turn, the moment each asked about.
+struct Beurtvragen {
+    std::vector<int> momenten;
+    std::vector<int> plekBijVraag;  // Bob's square when asked
+};
+
+Beslissing beurtantwoord(const Vraag& v, Beurtactie::Soort soort) {
+    Beslissing a;
+    a.id = v.id;
+    a.speler = v.speler;
+    a.soort = Vraagsoort::beurtkeuze;
+    a.actie.soort = soort;
+    return a;
+}
+
+}  // namespace
+
+TEST(Netbeurt, DeHostVoertAlleenUitWatBijDeBeurtVanDeSpelerPast) {
+    Raam host;
+    // Pawns jump, so a throw is a move at once.
+    host.g.inst.pionlopen = 0;
+    host.g.inst.computerpionlopen = 0;
+    Netwerkvenster hostnet(host.engine);
+    hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
+    hostSpel(host);
+    ASSERT_NE(hostnet.tafel(), nullptr);
+    const Game& g = host.g;
+    ASSERT_EQ(g.spel.computerspeler[2], 1);
+
+    // At the host, the rules of the turn decide: only the player on turn, only what fits the
+    // moment.
+    const struct {
+        const char* wat;
+        int speler;
+        Beurtmoment m;
+        Beurtactie::Soort soort;
+        Engine::Actiegevolg gevolg;
+    } gevallen[] = {
+        {"Anna rolls before her throw", 1, Beurtmoment::voorDeWorp, Beurtactie::Soort::gooien,
+         Engine::Actiegevolg::klaar},
+        {"Bob is not on turn", 2, Beurtmoment::voorDeWorp, Beurtactie::Soort::gooien,
+         Engine::Actiegevolg::geweigerd},
+        {"the end of the turn before the throw", 1, Beurtmoment::voorDeWorp,
+         Beurtactie::Soort::klaar, Engine::Actiegevolg::geweigerd},
+        {"a throw after the throw", 1, Beurtmoment::naDeWorp, Beurtactie::Soort::gooien,
+         Engine::Actiegevolg::geweigerd},
+        {"the end of the turn after the throw", 1, Beurtmoment::naDeWorp, Beurtactie::Soort::klaar,
+         Engine::Actiegevolg::klaar},
+    };
+    ASSERT_EQ(g.spel.beurt, 1);
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.wat);
+        const Spel voor = g.spel;
+        QString reden;
+        EXPECT_EQ(host.engine.beurtactie(c.speler, c.m, {c.soort}, &reden), c.gevolg);
+        EXPECT_EQ(reden.isEmpty(), c.gevolg != Engine::Actiegevolg::geweigerd);
+        EXPECT_EQ(codeerStand({g.spel, g.frm}), codeerStand({voor, g.frm}));
+    }
+
+    // Bob joins and plays his turn from elsewhere, trying what does not fit first.
+    Testklant bob(QStringLiteral("Bob"), hostnet.poort());
+    ASSERT_TRUE(wacht(5000, [&] { return bob.welkom.has_value(); }));
+    // An action nobody asked for.
+    Vraag geen;
+    geen.id = 1;
+    geen.speler = 2;
+    bob.stuur(codeer(NaarHost{beurtantwoord(geen, Beurtactie::Soort::gooien)}));
+    ASSERT_TRUE(wacht(5000, [&] { return bob.fouten.size() == 1; }));
+
+    Beurtvragen vragen;
+    bob.bijVraag = [&](Testklant& k, const Vraag& v) {
+        // Bob's strategy answers the other questions; his turn's are answered here.
+        k.antwoordt = v.soort != Vraagsoort::beurtkeuze;
+        if (v.soort != Vraagsoort::beurtkeuze) return;
+        vragen.momenten.push_back(v.a);
+        vragen.plekBijVraag.push_back(host.g.spel.spelerplek[2]);
+        const size_t n = vragen.momenten.size();
+        if (n == 1) {
+            // For Anna's seat, then the end of the turn before the throw.
+            Beslissing voorAnna = beurtantwoord(v, Beurtactie::Soort::gooien);
+            voorAnna.speler = 1;
+            k.stuur(codeer(NaarHost{voorAnna}));
+            k.stuur(codeer(NaarHost{beurtantwoord(v, Beurtactie::Soort::klaar)}));
+        } else if (n == 2) {
+            k.stuur(codeer(NaarHost{beurtantwoord(v, Beurtactie::Soort::gooien)}));
+        } else if (n == 3) {
+            // A second throw.
+            k.stuur(codeer(NaarHost{beurtantwoord(v, Beurtactie::Soort::gooien)}));
+        } else {
+            k.stuur(codeer(NaarHost{beurtantwoord(v, Beurtactie::Soort::klaar)}));
+        }
+    };
+    // Anna 1 + 2 to square 4, Bob 2 + 3 to square 6.
+    host.random.queueDice({1, 2, 2, 3});
+    host.engine.gooiknopClick();
+    ASSERT_EQ(host.g.spel.spelerplek[1], 4);
+    host.engine.volgendeknopClick();
+    // His throw waited for his answer: he moved after the second question, not before.
+    ASSERT_EQ(vragen.momenten.size(), 2u);
+    EXPECT_EQ(vragen.momenten[0], int(Beurtmoment::voorDeWorp));
+    EXPECT_EQ(vragen.momenten[1], int(Beurtmoment::voorDeWorp));
+    EXPECT_EQ(vragen.plekBijVraag[1], 1);
+    EXPECT_EQ(host.g.spel.spelerplek[2], 6);
+    EXPECT_EQ(host.g.spel.beurt, 2);
+    // After his landing the host's pause, then the end of his turn is his.
+    ASSERT_TRUE(host.scherm.vuur(Timer::Computimer));
+    host.engine.computimerTimer();
+    ASSERT_EQ(vragen.momenten.size(), 4u);
+    EXPECT_EQ(vragen.momenten[2], int(Beurtmoment::naDeWorp));
+    EXPECT_EQ(vragen.momenten[3], int(Beurtmoment::naDeWorp));
+    EXPECT_EQ(host.g.spel.beurt, 1);
+    EXPECT_EQ(host.g.spel.spelerplek[2], 6);
+    // Every wrong one refused with its reason, and the game went on.
+    ASSERT_TRUE(wacht(5000, [&] { return bob.fouten.size() == 4; }));
+    const QString fouten = bob.fouten.join(u'|');
+    EXPECT_TRUE(fouten.contains(QStringLiteral("the turn ends after the roll")))
+        << fouten.toStdString();
+    EXPECT_TRUE(fouten.contains(QStringLiteral("the dice were thrown already")));
+    EXPECT_TRUE(fouten.contains(QStringLiteral("player 1")));
+    EXPECT_TRUE(fouten.contains(QStringLiteral("no question is open")));
+    EXPECT_EQ(hostnet.tafel()->weigeringen(), 4);
 }

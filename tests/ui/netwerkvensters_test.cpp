@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -92,6 +93,8 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
         {{.naam = QStringLiteral("Anna")}, {.naam = QStringLiteral("Bob"), .afstand = true}}));
     Netwerkvenster hostnet(*host.engine);
     hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
+    // A click that does not come fails the test within its waits, not after a person's time.
+    hostnet.zetAntwoordtijd(15000);
     host.w->sync();
     QAction* hosten = host.w->menuAction(Menu::menunethosten);
     ASSERT_TRUE(hosten->isVisible() && hosten->isEnabled());
@@ -127,14 +130,56 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
     bewaarSchermafdruk(*host.w, QStringLiteral("net-host-1-open.png"));
     bewaarSchermafdruk(*bob.w, QStringLiteral("net-join-1-aan-tafel.png"));
 
-    // Anna's turn here: she throws and buys square 4.
+    // Anna's turn here: she throws and buys square 4. Bob's window shows her dice.
     host.knop(Knop::gooiknop)->click();
     ASSERT_TRUE(wachtTot([&] { return host.knop(Knop::koopja)->isVisible(); }));
+    ASSERT_TRUE(wachtTot([&] {
+        bob.w->sync();
+        return bob.w->dobbels()->isVisible() && bob.engine->bediening().dobbel[1] == 1 &&
+               bob.engine->bediening().dobbel[2] == 2;
+    }));
+    EXPECT_FALSE(bob.knop(Knop::gooiknop)->isVisible());
     host.knop(Knop::koopja)->click();
     ASSERT_EQ(host.g.spel.eigenaar[4], 1);
     ASSERT_TRUE(wachtTot([&] { return bob.g.spel.eigenaar[4] == 1; }));
 
-    // Bob's turn is played at the host; the purchase is asked in Bob's window, in English.
+    // Bob plays his turn in his own window: the host waits for his throw and for the end of his
+    // turn, each a click on his buttons, live only then; the host's buttons rest meanwhile. (The
+    // host's wait runs inside its click, so Bob's clicks come from a timer, as a person's would.)
+    int worpen = 0, beeindigd = 0;
+    bool hostKnoppenStil = true, dobbelsBijVolgende = true;
+    QTimer bobKlikt;
+    bobKlikt.setInterval(30);
+    QObject::connect(&bobKlikt, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget()) return;
+        bob.w->sync();
+        host.w->sync();
+        if (bob.knop(Knop::gooiknop)->isVisible() && bob.knop(Knop::gooiknop)->isEnabled()) {
+            hostKnoppenStil = hostKnoppenStil && !host.knop(Knop::gooiknop)->isVisible() &&
+                              !host.knop(Knop::volgendeknop)->isVisible();
+            if (worpen == 0)
+                bewaarSchermafdruk(*bob.w, QStringLiteral("netbeurt-join-1-gooien.png"));
+            ++worpen;
+            bob.knop(Knop::gooiknop)->click();
+        } else if (bob.knop(Knop::volgendeknop)->isVisible() &&
+                   bob.knop(Knop::volgendeknop)->isEnabled()) {
+            // The dice of his throw come with the state; they show before he ends the turn.
+            if (!bob.w->dobbels()->isVisible()) return;
+            const std::array<int, 3>& d = bob.engine->bediening().dobbel;
+            const std::array<int, 3>& h = host.engine->bediening().dobbel;
+            dobbelsBijVolgende = dobbelsBijVolgende && d[1] == h[1] && d[2] == h[2];
+            hostKnoppenStil = hostKnoppenStil && !host.knop(Knop::volgendeknop)->isVisible();
+            if (beeindigd == 0) {
+                bewaarSchermafdruk(*bob.w, QStringLiteral("netbeurt-join-2-volgende.png"));
+                bewaarSchermafdruk(*host.w, QStringLiteral("netbeurt-host-2-wacht.png"));
+            }
+            ++beeindigd;
+            bob.knop(Knop::volgendeknop)->click();
+        }
+    });
+    bobKlikt.start();
+
+    // The purchase on the way is asked in Bob's window, in English.
     antwoord.bijVraag = [&](QMessageBox& box) {
         if (box.text().startsWith(QStringLiteral("Do you want to buy")))
             bewaarSchermafdruk(box, QStringLiteral("net-join-2-vraag.png"));
@@ -142,6 +187,14 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
     host.knop(Knop::volgendeknop)->click();
     ASSERT_TRUE(wachtTot(
         [&] { return host.g.spel.beurt == 1 && host.knop(Knop::gooiknop)->isVisible(); }, 20000));
+    EXPECT_EQ(worpen, 1);
+    EXPECT_EQ(beeindigd, 1);
+    EXPECT_TRUE(hostKnoppenStil);
+    EXPECT_TRUE(dobbelsBijVolgende);
+    // Between his turns his buttons are off again.
+    bob.w->sync();
+    EXPECT_FALSE(bob.knop(Knop::gooiknop)->isVisible());
+    EXPECT_FALSE(bob.knop(Knop::volgendeknop)->isVisible());
     EXPECT_TRUE(antwoord.gezien(QStringLiteral("Do you want to buy")));
     EXPECT_EQ(host.g.spel.spelerplek[2], 6);
     ASSERT_EQ(host.g.spel.eigenaar[6], 2);
@@ -195,6 +248,8 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
         [&] { return host.g.spel.ronde >= 3 && host.knop(Knop::gooiknop)->isVisible(); }, 20000));
     ASSERT_TRUE(wachtTot([&] { return bob.g.spel.ronde == host.g.spel.ronde; }));
     EXPECT_EQ(bob.g.spel.spelerplek, host.g.spel.spelerplek);
+    EXPECT_EQ(worpen, 2);
+    EXPECT_EQ(beeindigd, 2);
     bewaarSchermafdruk(*host.w, QStringLiteral("net-host-3-na-ruil.png"));
     bewaarSchermafdruk(*bob.w, QStringLiteral("net-join-3-na-ruil.png"));
 }
