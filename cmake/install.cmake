@@ -25,6 +25,10 @@ set(KAVELRIJ_AUDIO_DIR "${CMAKE_INSTALL_LIBDIR}/kavelrij")
 install(TARGETS kavelrij-audio LIBRARY DESTINATION ${KAVELRIJ_AUDIO_DIR})
 target_compile_definitions(kavelrij_ui PRIVATE
   KAVELRIJ_AUDIO_DIR="${CMAKE_INSTALL_FULL_LIBDIR}/kavelrij")
+# The network module, loaded at the first use of network play, in the same folder.
+install(TARGETS kavelrij-net LIBRARY DESTINATION ${KAVELRIJ_AUDIO_DIR})
+target_compile_definitions(kavelrij_netlader PRIVATE
+  KAVELRIJ_NET_DIR="${CMAKE_INSTALL_FULL_LIBDIR}/kavelrij")
 if(TARGET kavelrij-sim)
   install(TARGETS kavelrij-sim RUNTIME DESTINATION ${KAVELRIJ_INSTALL_BINDIR})
 endif()

@@ -16,7 +16,7 @@ cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREF
   "-DCMAKE_EXE_LINKER_FLAGS=-Wl,-z,relro -Wl,-z,now" \
   "-DCMAKE_MODULE_LINKER_FLAGS=-Wl,-z,relro -Wl,-z,now" \
   -DKAVELRIJ_TESTS=OFF -DKAVELRIJ_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build build-deb -j"$jobs" --target kavelrij kavelrij-sim kavelrij-server kavelrij-audio kavelrij_docs
+cmake --build build-deb -j"$jobs" --target kavelrij kavelrij-sim kavelrij-server kavelrij-audio kavelrij-net kavelrij_docs
 rm -f build-deb/kavelrij_*.deb build-deb/kavelrij-dbgsym_*.ddeb
 (cd build-deb && cpack -G DEB >/dev/null)
 

@@ -55,6 +55,14 @@ module=$(dpkg -L kavelrij | grep '/kavelrij/libkavelrij-audio\.so$' || true)
 [ -n "$module" ] && [ "${module#/usr/lib/}" != "$module" ] || fail "the audio module is not installed under /usr/lib"
 ! ldd "$module" | grep -q 'not found' || fail "the audio module misses a library: $(ldd "$module" | grep 'not found')"
 echo "audio module: $module"
+# The network module, loaded at the first use of network play, in the same folder; the game
+# itself needs neither Qt Network nor Qt WebSockets.
+netmodule=$(dpkg -L kavelrij | grep '/kavelrij/libkavelrij-net\.so$' || true)
+[ "$(dirname "$netmodule")" = "$(dirname "$module")" ] || fail "the network module is not installed beside the audio module"
+! ldd "$netmodule" | grep -q 'not found' || fail "the network module misses a library: $(ldd "$netmodule" | grep 'not found')"
+! readelf -d /usr/games/kavelrij | grep -qE 'NEEDED.*libQt6(Network|WebSockets|Multimedia)' ||
+  fail "the game links a library of network play or sound"
+echo "network module: $netmodule"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate /usr/share/applications/nl.kavelrij.Kavelrij.desktop
 fi

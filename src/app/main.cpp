@@ -1,7 +1,7 @@
 // The game's entry point.
 
+#include "app/netlader.h"
 #include "engine/engine.h"
-#include "net/netwerkvenster.h"
 #include "state/game.h"
 #include "state/random.h"
 #include "storage/programmamap.h"
@@ -96,8 +96,9 @@ int main(int argc, char** argv) {
         splashWindow->toonEnWacht(1000);
     }
 
-    // Hosting the window's game for players elsewhere, and joining a table elsewhere.
-    Netwerkvenster netwerk(engine);
+    // Hosting the window's game for players elsewhere, and joining a table elsewhere: the
+    // network module is loaded when either is first used.
+    Netlader netwerk(engine);
     MainWindow w(engine, scherm);
     // The splash has had its second; it goes before Load so that it can never hide the
     // first-start questions.

@@ -115,6 +115,7 @@ class Engine {
         std::function<bool(const Beurtactie&)> actie;
     };
     void zetNetwerk(Netwerk n);
+    const Netwerk& netwerk() const { return netwerk_; }
     // "Netwerkspel hosten...": the new-game window with a column for players elsewhere; the
     // game starts at once and the table opens for them.
     void menunethostenClick();
