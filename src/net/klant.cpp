@@ -221,8 +221,8 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
             return;
         }
         // Seated and the game not over: the connection dropped, and the client comes back to
-        // its seat with the token, while the host waits for it.
-        if (!sleutel.isEmpty()) {
+        // its seat with the token, while the host waits for it (unless told not to).
+        if (!sleutel.isEmpty() && o.terugMs > 0) {
             if (!terugkomen) {
                 terugkomen = true;
                 terugklok.start();

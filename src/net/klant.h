@@ -41,7 +41,7 @@ struct Klantopties {
     int verbindMs = 10000;  // the connection and the host's welcome
     int stilteMs = 600000;  // the longest the host may say nothing while the game runs
     // After a drop in the game, how long the client tries to come back to its seat (the host's
-    // own wait is 60 s unless it says otherwise), and the pause between tries.
+    // own wait is 60 s unless it says otherwise; 0: it does not try), and the pause between tries.
     int terugMs = 60000;
     int terugPauzeMs = 500;
 };

@@ -315,9 +315,9 @@ MeedoenoptiesLezing leesMeedoenopties(const QStringList& argumenten) {
     const auto fout = [](const QString& tekst) { return MeedoenoptiesLezing{std::nullopt, tekst}; };
     Optielezer lezer(argumenten);
     QString naam, w;
-    static const QStringList bekend = {QStringLiteral("--join"), QStringLiteral("--name"),
-                                       QStringLiteral("--seats"), QStringLiteral("--password"),
-                                       QStringLiteral("--tls-ca")};
+    static const QStringList bekend = {QStringLiteral("--join"),   QStringLiteral("--name"),
+                                       QStringLiteral("--seats"),  QStringLiteral("--password"),
+                                       QStringLiteral("--tls-ca"), QStringLiteral("--return-time")};
     while (lezer.volgende(bekend, naam, w)) {
         if (naam == u"--join") {
             QString host;
@@ -345,6 +345,13 @@ MeedoenoptiesLezing leesMeedoenopties(const QStringList& argumenten) {
         } else if (naam == u"--tls-ca") {
             o.tlsVertrouwd = w;
             if (w.isEmpty()) return fout(QStringLiteral("--tls-ca needs a certificate file"));
+        } else if (naam == u"--return-time") {
+            // As long as the host's --reconnect-wait: after that the host's computer has the seat.
+            const auto s = seconden(w);
+            if (!s)
+                return fout(
+                    QStringLiteral("--return-time must be a number of seconds from 0 to 86400"));
+            o.terugMs = *s * 1000;
         } else if (naam == u"--name") {
             o.naam = w.trimmed();
             if (o.naam.isEmpty() || o.naam.size() > kMaxNaam)
@@ -359,8 +366,8 @@ MeedoenoptiesLezing leesMeedoenopties(const QStringList& argumenten) {
         }
     }
     if (!lezer.fout.isEmpty())
-        return fout(lezer.fout + QStringLiteral(" (with --join only --name, --seats, --password "
-                                                "and --tls-ca go)"));
+        return fout(lezer.fout + QStringLiteral(" (with --join only --name, --seats, --password, "
+                                                "--tls-ca and --return-time go)"));
     if (o.naam.isEmpty()) return fout(QStringLiteral("--join needs --name NAME"));
     if (!o.tlsVertrouwd.isEmpty() && o.adres.scheme() != u"wss")
         return fout(QStringLiteral("--tls-ca goes with a wss:// address; the connection to %1 "
@@ -373,7 +380,7 @@ QString meedoenGebruik() {
     return QStringLiteral(
         "\n"
         "usage: kavelrij-sim --join ADDRESS:PORT|URL --name NAME [--seats STRATEGY]\n"
-        "                    [--password WORD] [--tls-ca FILE]\n"
+        "                    [--password WORD] [--tls-ca FILE] [--return-time SECONDS]\n"
         "Sits down at a game hosted by kavelrij-server and plays one seat by a strategy, then\n"
         "prints the game's result line.\n"
         "  --join A:P      the host's address and port (plain ws://), or a wss://HOST:PORT\n"
@@ -385,6 +392,8 @@ QString meedoenGebruik() {
         "  --password W    the table's password, when it has one\n"
         "  --tls-ca FILE   with wss://: trust the certificates in FILE (PEM) besides the\n"
         "                  system's authorities, such as a home server's self-signed one\n"
+        "  --return-time S after a dropped connection, try S seconds to come back to the\n"
+        "                  seat (default 60, the host's usual --reconnect-wait; 0: never)\n"
         "Exit codes: 0 the game was played, 1 the host refused or went away, 2 bad options, no\n"
         "host there, or a host whose certificate is not trusted.\n");
 }

@@ -5,6 +5,7 @@
 // mistaken for a drop. The client runs on a thread of its own, the host on the test's.
 
 #include "net/klant.h"
+#include "net/netprogramma.h"
 #include "net/tafel.h"
 #include "net/testklant.h"
 
@@ -125,13 +126,17 @@ TEST(Terugkeer, EenKlantDieDeVerbindingVerliestKomtTerugOfGeeftBinnenZijnTijdOp)
     struct Geval {
         const char* naam;
         bool laatTerug;
+        int terugMs;          // the client's time to come back
         int code;             // of the client that dropped
         const char* melding;  // in what it printed on its error output
         const char* log;      // in the host's log
     };
     const Geval gevallen[] = {
-        {"de host blijft bereikbaar", true, 0, "back at seat 3", "Sofie came back (seat 3)"},
-        {"de host is weg", false, 1, "could not come back to the seat", "Sofie did not come back"},
+        {"de host blijft bereikbaar", true, 3000, 0, "back at seat 3", "Sofie came back (seat 3)"},
+        {"de host is weg", false, 3000, 1, "could not come back to the seat",
+         "Sofie did not come back"},
+        {"de klant komt niet terug", true, 0, 1, "the host closed the connection before the end",
+         "Sofie did not come back"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -141,15 +146,21 @@ TEST(Terugkeer, EenKlantDieDeVerbindingVerliestKomtTerugOfGeeftBinnenZijnTijdOp)
         Knipper knipper(t.poort(), 40000, g.laatTerug);
         Testklant max(QStringLiteral("Max"), t.poort());
         ASSERT_TRUE(wachtOp(3000, [&] { return max.welkom.has_value(); }));
-        Klantdraad sofie(klant(QStringLiteral("Sofie"), knipper.poort()));
+        Klantopties k = klant(QStringLiteral("Sofie"), knipper.poort());
+        k.terugMs = g.terugMs;
+        Klantdraad sofie(k);
         const auto v = t.speelSpel(1);
         ASSERT_TRUE(sofie.draad->wait(30000));
         ASSERT_TRUE(v);
         const QString alles = log.join(u'\n');
         EXPECT_TRUE(knipper.geknipt) << alles.toStdString();
         EXPECT_EQ(sofie.code, g.code) << sofie.fout.toStdString();
-        EXPECT_TRUE(sofie.fout.contains(QStringLiteral("dropped; coming back to the seat")))
+        EXPECT_EQ(sofie.fout.contains(QStringLiteral("dropped; coming back to the seat")),
+                  g.terugMs > 0)
             << sofie.fout.toStdString();
+        if (g.terugMs == 0) {
+            EXPECT_EQ(knipper.verbindingen, 1);
+        }
         EXPECT_TRUE(sofie.fout.contains(QLatin1String(g.melding))) << sofie.fout.toStdString();
         EXPECT_TRUE(alles.contains(QLatin1String(g.log))) << alles.toStdString();
         // Whoever played the seat, the game went to its end; a client that came back has its
@@ -183,4 +194,40 @@ TEST(Terugkeer, EenTafelDieDeHostSluitEindigtDeKlantMeteen) {
         << sofie.fout.toStdString();
     EXPECT_FALSE(sofie.fout.contains(QStringLiteral("coming back"))) << sofie.fout.toStdString();
     EXPECT_LT(klok.elapsed(), 10000);
+}
+
+// The time to come back is an option of the client (as long as the host's --reconnect-wait, whose
+// default it has); a time that is not a number of seconds is refused with the option's name.
+TEST(Terugkeer, DeTijdOmTerugTeKomenIsEenOptie) {
+    struct Geval {
+        QStringList argumenten;  // after --join 127.0.0.1:4000 --name Sofie
+        int terugMs;             // -1: refused
+    };
+    const Geval gevallen[] = {
+        {{}, 60000},
+        {{QStringLiteral("--return-time"), QStringLiteral("5")}, 5000},
+        {{QStringLiteral("--return-time=300")}, 300000},
+        {{QStringLiteral("--return-time"), QStringLiteral("0")}, 0},
+        {{QStringLiteral("--return-time"), QStringLiteral("86400")}, 86400000},
+        {{QStringLiteral("--return-time"), QStringLiteral("86401")}, -1},
+        {{QStringLiteral("--return-time"), QStringLiteral("-1")}, -1},
+        {{QStringLiteral("--return-time"), QStringLiteral("een minuut")}, -1},
+        {{QStringLiteral("--return-time"), QStringLiteral("1.5")}, -1},
+        {{QStringLiteral("--return-time")}, -1},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.argumenten.join(u' ').toStdString());
+        const QStringList argumenten =
+            QStringList{QStringLiteral("--join"), QStringLiteral("127.0.0.1:4000"),
+                        QStringLiteral("--name"), QStringLiteral("Sofie")} +
+            g.argumenten;
+        const MeedoenoptiesLezing l = leesMeedoenopties(argumenten);
+        if (g.terugMs < 0) {
+            EXPECT_FALSE(l.opties);
+            EXPECT_TRUE(l.fout.contains(QStringLiteral("--return-time"))) << l.fout.toStdString();
+        } else {
+            ASSERT_TRUE(l.opties) << l.fout.toStdString();
+            EXPECT_EQ(l.opties->terugMs, g.terugMs);
+        }
+    }
 }
