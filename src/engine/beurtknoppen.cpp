@@ -7,7 +7,7 @@
 
 void Engine::gooiknopClick() {
     if (meekijken_) {
-        stuurBeurtactie({Beurtactie::Soort::gooien});
+        stuurBeurtactie(Beurtactie::van(Beurtactie::Soort::gooien));
         return;
     }
     verloop_.gooi();
@@ -19,7 +19,7 @@ void Engine::koopjaClick() {
 
 void Engine::volgendeknopClick() {
     if (meekijken_) {
-        stuurBeurtactie({Beurtactie::Soort::klaar});
+        stuurBeurtactie(Beurtactie::van(Beurtactie::Soort::klaar));
         return;
     }
     verloop_.geefDoor();

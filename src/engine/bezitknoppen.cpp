@@ -68,6 +68,7 @@ void werkBezitknoppenBij(Engine& e) {
 
 void Engine::huiskoopknopClick() {
     if (!bezitknopMag()) return;
+    if (meekijken_) return bezitAanTafel(venstermodus::huizenKopen, true);
     g_.spel.venstermodus = venstermodus::huizenKopen;
     if (!heeftBouwgrond(g_, g_.spel.beurt)) return;
     if (wachtMetBouwen(g_.bord, g_.spel)) {
@@ -80,6 +81,7 @@ void Engine::huiskoopknopClick() {
 
 void Engine::huisverkoopknopClick() {
     if (!bezitknopMag()) return;
+    if (meekijken_) return bezitAanTafel(venstermodus::huizenVerkopen, true);
     if (!heeftGebouwen(g_, g_.spel.beurt)) return;
     g_.spel.venstermodus = venstermodus::huizenVerkopen;
     Huiskoop venster(g_, scherm_);
@@ -89,12 +91,14 @@ void Engine::huisverkoopknopClick() {
 
 void Engine::hypoknopClick() {
     if (!bezitknopMag() || !heeftHypotheekbaar(g_, g_.spel.beurt)) return;
+    if (meekijken_) return bezitAanTafel(venstermodus::hypotheek, false);
     g_.spel.venstermodus = venstermodus::hypotheek;
     openKaartjes();
 }
 
 void Engine::aflosknopClick() {
     if (!bezitknopMag() || !heeftHypotheek(g_, g_.spel.beurt)) return;
+    if (meekijken_) return bezitAanTafel(venstermodus::aflossen, false);
     g_.spel.venstermodus = venstermodus::aflossen;
     openKaartjes();
 }

@@ -278,4 +278,11 @@ class Engine {
     void zetMeekijkBediening();
     // Watching: sends a click's action when the host asks for it, or says why it cannot.
     void stuurBeurtactie(const Beurtactie& a);
+    // Watching: the house window (`huizen`) or the title-deed window in `modus`, on this
+    // window's copy of the host's game; what the person did there is sent as one action.
+    void bezitAanTafel(int modus, bool huizen);
+    // Hosting: a player elsewhere's buildings or mortgage, click by click through the windows'
+    // own models. False, with the reason, at the first click they do not allow.
+    bool voerGebouwenUit(const Beurtactie& a, QString* waarom);
+    bool voerHypotheekUit(const Beurtactie& a, QString* waarom);
 };

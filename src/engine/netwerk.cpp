@@ -3,10 +3,18 @@
 // to the network layer, which reaches the game through these handlers.
 
 #include "engine/balktekst.h"
+#include "engine/bezitknoppen.h"
 #include "engine/engine.h"
 #include "engine/werkend.h"
+#include "property/bouwregels.h"
+#include "property/huiskoop.h"
+#include "property/kaartjes.h"
+#include "property/ruilselectie.h"
+#include "state/bordregels.h"
 #include "text/boodschap.h"
 #include "text/tweetalig.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +24,27 @@ constexpr Menu kEigenSpelMenus[] = {
     Menu::menuNieuw,      Menu::menuLaden,        Menu::menuopslaan,     Menu::menunethosten,
     Menu::menunetmeedoen, Menu::menuinstellingen, Menu::menukiesvariant, Menu::menumaakvariant,
     Menu::menueigd,       Menu::menubewijzen,     Menu::menustand,       Menu::menustatistiek,
+};
+
+// The host's own screen while it carries out what a player elsewhere did in a window of the
+// game: the window is not shown here, and what it would say (why a click did nothing) is kept
+// as the reason to send back.
+class Opvang : public Scherm {
+  public:
+    QStringList berichten;
+    Antwoord bericht(const QString& tekst, const QString&, Knoppen, Icoon) override {
+        berichten << tekst;
+        return Antwoord::Ok;
+    }
+    void toon(VensterModel&) override {}
+    void speelaf(const QString&, int) override {}
+    void startTimer(Timer, int) override {}
+    void stopTimer(Timer) override {}
+    QString openBestand(const QString&, const QString&) override { return {}; }
+    QString bewaarBestand(const QString&, const QString&) override { return {}; }
+    std::optional<int32_t> kiesKleur(int32_t) override { return std::nullopt; }
+    void openAdres(const QString&) override {}
+    void vernieuw() override {}
 };
 
 }  // namespace
@@ -102,6 +131,12 @@ void Engine::zetMeekijkBediening() {
         bed_.zetVolgende(VolgendeRol::volgende, g_.taal);
         bed_.knop(Knop::volgendeknop).zichtbaar = true;
         bed_.knop(Knop::volgendeknop).enabled = true;
+    }
+    if (beurtvraag_) {
+        // Houses and mortgages, as a person here has them all turn long; the window greys out
+        // the ones that would do nothing (werkBezitknoppenBij).
+        for (Knop k : {Knop::huiskoopknop, Knop::huisverkoopknop, Knop::hypoknop, Knop::aflosknop})
+            bed_.knop(k).zichtbaar = true;
     }
     bed_.ruilvakjeZichtbaar = false;
     bed_.ruiltekstZichtbaar = false;
@@ -202,10 +237,59 @@ void Engine::vraagBeurt(int speler, std::optional<Beurtmoment> m) {
     scherm_.vernieuw();
 }
 
+void Engine::bezitAanTafel(int modus, bool huizen) {
+    if (!beurtvraag_) {
+        stuurBeurtactie({});  // says why nothing goes
+        return;
+    }
+    const Spel voor = g_.spel;
+    g_.spel.venstermodus = int16_t(modus);
+    if (huizen) {
+        if (modus == venstermodus::huizenKopen && wachtMetBouwen(g_.bord, g_.spel)) {
+            scherm_.bericht(boodschap(g_, 179), titel(), Knoppen::Ok, Icoon::Fout);
+        } else {
+            Huiskoop venster(g_, scherm_);
+            if (!venster.gesloten) scherm_.toon(venster);
+        }
+    } else {
+        Kaartjes venster(g_, scherm_);
+        if (!venster.gesloten) scherm_.toon(venster);
+    }
+    // The window acted on this window's copy of the host's game; what it did goes to the host,
+    // and the copy stays the host's until the host's state shows what came of it.
+    Beurtactie a;
+    for (int s = 1; s <= kVelden; ++s) {
+        const auto v = size_t(s);
+        for (int n = voor.huizen[v]; n < g_.spel.huizen[v]; ++n)
+            a.bouw.push_back(s);
+        for (int n = g_.spel.huizen[v]; n < voor.huizen[v]; ++n)
+            a.afbraak.push_back(s);
+        if (voor.hypotheek[v] == 0 && g_.spel.hypotheek[v] != 0) a.veld = s;
+        if (voor.hypotheek[v] != 0 && g_.spel.hypotheek[v] == 0) a.veld = -s;
+    }
+    g_.spel = voor;
+    g_.prog.helppagina = 0;
+    if (!a.bouw.empty() || !a.afbraak.empty()) {
+        a.soort = Beurtactie::Soort::gebouwen;
+    } else if (a.veld != 0) {
+        a.soort = a.veld > 0 ? Beurtactie::Soort::hypotheek : Beurtactie::Soort::aflossen;
+        a.veld = std::abs(a.veld);
+    } else {
+        scherm_.vernieuw();  // nothing done: the question stays open
+        return;
+    }
+    stuurBeurtactie(a);
+}
+
 void Engine::stuurBeurtactie(const Beurtactie& a) {
+    const bool bezit = a.soort == Beurtactie::Soort::gebouwen ||
+                       a.soort == Beurtactie::Soort::hypotheek ||
+                       a.soort == Beurtactie::Soort::aflossen;
     const bool past =
+        (bezit && beurtvraag_) ||
         (a.soort == Beurtactie::Soort::gooien && beurtvraag_ == Beurtmoment::voorDeWorp) ||
         (a.soort == Beurtactie::Soort::klaar && beurtvraag_ == Beurtmoment::naDeWorp);
+
     QString fout;
     if (!past)
         fout = tweetalig(g_.inst, QStringLiteral("De host vraagt je daar nu niet om."),
@@ -240,6 +324,100 @@ Engine::Actiegevolg Engine::beurtactie(int p, Beurtmoment m, const Beurtactie& a
             if (m != Beurtmoment::naDeWorp)
                 return weiger(QStringLiteral("the turn ends after the roll"));
             return Actiegevolg::klaar;
+        case Beurtactie::Soort::gebouwen:
+        case Beurtactie::Soort::hypotheek:
+        case Beurtactie::Soort::aflossen:
+            break;
     }
-    return weiger(QStringLiteral("an unknown action"));
+    // The property buttons' own guard: no selection on the board, no move under way.
+    if (sp.ruilstand[4] != ruilmodus::geen || bezig() || lopend())
+        return weiger(QStringLiteral("the property buttons do nothing now"));
+    // All of it or nothing: a house window's result refused halfway leaves the game as it was.
+    const Spel voor = g_.spel;
+    QString waarom;
+    const bool gedaan = a.soort == Beurtactie::Soort::gebouwen ? voerGebouwenUit(a, &waarom)
+                                                               : voerHypotheekUit(a, &waarom);
+    if (!gedaan) g_.spel = voor;
+    g_.spel.venstermodus = venstermodus::tonen;
+    g_.prog.helppagina = 0;
+    scherm_.vernieuw();
+    return gedaan ? Actiegevolg::verder : weiger(waarom);
+}
+
+bool Engine::voerGebouwenUit(const Beurtactie& a, QString* waarom) {
+    Spel& sp = g_.spel;
+    const int p = sp.beurt;
+    Opvang opvang;
+    // One click in the house window for each building, as the person made them: the window
+    // decides what it allows (the group, even building, the bank's supply, the cash).
+    const auto klik = [&](int modus, int s) {
+        sp.venstermodus = int16_t(modus);
+        opvang.berichten.clear();
+        Huiskoop venster(g_, opvang);
+        const int groep = isStraat(g_.bord, s) ? groepnummer(g_.bord, s) : 0;
+        const auto i = std::find(venster.groepen.begin(), venster.groepen.end(), groep);
+        if (venster.gesloten || i == venster.groepen.end()) return false;
+        venster.combo1Click(int(i - venster.groepen.begin()));
+        for (int rij = 0; rij < int(venster.rijen.size()); ++rij)
+            if (venster.rijen[size_t(rij)].straat == s) {
+                const int voor = sp.huizen[size_t(s)];
+                venster.koopClick(rij);
+                return sp.huizen[size_t(s)] != voor;
+            }
+        return false;
+    };
+    const auto reden = [&](const QString& wat, int s) {
+        *waarom = opvang.berichten.isEmpty()
+                      ? QStringLiteral("%1 on square %2 is not allowed").arg(wat).arg(s)
+                      : opvang.berichten.join(u' ');
+        return false;
+    };
+    // Taken off first, the highest first, so the group stays even at every step.
+    std::vector<int> af = a.afbraak;
+    while (!af.empty()) {
+        const auto hoogste = std::max_element(af.begin(), af.end(), [&](int x, int y) {
+            return sp.huizen[size_t(x)] < sp.huizen[size_t(y)];
+        });
+        const int s = *hoogste;
+        if (sp.eigenaar[size_t(s)] != p || !klik(venstermodus::huizenVerkopen, s))
+            return reden(QStringLiteral("selling a building"), s);
+        af.erase(hoogste);
+    }
+    std::vector<int> op = a.bouw;
+    if (!op.empty() && wachtMetBouwen(g_.bord, sp)) {
+        *waarom = boodschap(g_, 179);
+        return false;
+    }
+    // Put up the lowest first, so every step builds evenly.
+    while (!op.empty()) {
+        const auto laagste = std::min_element(op.begin(), op.end(), [&](int x, int y) {
+            return sp.huizen[size_t(x)] < sp.huizen[size_t(y)];
+        });
+        const int s = *laagste;
+        if (sp.eigenaar[size_t(s)] != p || !klik(venstermodus::huizenKopen, s))
+            return reden(QStringLiteral("a building"), s);
+        op.erase(laagste);
+    }
+    return true;
+}
+
+bool Engine::voerHypotheekUit(const Beurtactie& a, QString* waarom) {
+    Spel& sp = g_.spel;
+    const bool hypotheek = a.soort == Beurtactie::Soort::hypotheek;
+    const int s = a.veld;
+    Opvang opvang;
+    // The title-deed window in its mode lists the squares it allows; the person chose one.
+    sp.venstermodus = int16_t(hypotheek ? venstermodus::hypotheek : venstermodus::aflossen);
+    Kaartjes venster(g_, opvang);
+    const auto i = std::find(venster.velden.begin(), venster.velden.end(), s);
+    if (!venster.gesloten && i != venster.velden.end()) {
+        const int16_t voor = sp.hypotheek[size_t(s)];
+        venster.list1Click(int(i - venster.velden.begin()));
+        venster.command1Click();
+        if (sp.hypotheek[size_t(s)] != voor) return true;
+    }
+    *waarom = !opvang.berichten.isEmpty() ? opvang.berichten.join(u' ')
+              : hypotheek                 ? QStringLiteral("square %1 cannot be mortgaged").arg(s)
+                                          : QStringLiteral("square %1 cannot be redeemed").arg(s);
+    return false;
 }

@@ -388,7 +388,8 @@ constexpr std::array<const char*, 3> kPlanNamen{"volgensRegels", "stappen", "fai
 constexpr std::array<const char*, 2> kStapNamen{"gebouw", "hypotheek"};
 constexpr std::array<const char*, 3> kRuilNamen{"niets", "swap", "verzoek"};
 constexpr std::array<const char*, 4> kVerzoekNamen{"leeg", "teveel", "akkoord", "geweigerd"};
-constexpr std::array<const char*, 2> kActieNamen{"gooien", "klaar"};
+constexpr std::array<const char*, 5> kActieNamen{"gooien", "klaar", "gebouwen", "hypotheek",
+                                                 "aflossen"};
 
 // A reconnect token, exactly as the host makes them. The reason never repeats the text given.
 QString leesSleutel(Lezer& l) {
@@ -510,6 +511,19 @@ QJsonObject antwoordObject(const Beslissing& a) {
             break;
         case Vraagsoort::beurtkeuze:
             o.insert(QStringLiteral("actie"), QLatin1String(kActieNamen[size_t(a.actie.soort)]));
+            switch (a.actie.soort) {
+                case Beurtactie::Soort::gebouwen:
+                    o.insert(QStringLiteral("bouw"), alsLijst(a.actie.bouw));
+                    o.insert(QStringLiteral("afbraak"), alsLijst(a.actie.afbraak));
+                    break;
+                case Beurtactie::Soort::hypotheek:
+                case Beurtactie::Soort::aflossen:
+                    o.insert(QStringLiteral("veld"), a.actie.veld);
+                    break;
+                case Beurtactie::Soort::gooien:
+                case Beurtactie::Soort::klaar:
+                    break;
+            }
             break;
         case Vraagsoort::geeftOp:
         case Vraagsoort::neemtSwapAan:
@@ -588,6 +602,21 @@ Beslissing leesAntwoord(Lezer& l, const QJsonObject& o, QString& fout) {
             break;
         case Vraagsoort::beurtkeuze:
             a.actie.soort = leesKeuze<Beurtactie::Soort>(l, "actie", kActieNamen);
+            if (!l.goed()) break;
+            switch (a.actie.soort) {
+                case Beurtactie::Soort::gebouwen:
+                    // Five buildings a street at most, each put up or taken off once.
+                    a.actie.bouw = l.lijst("bouw", 5 * kVelden, 1, kVelden);
+                    a.actie.afbraak = l.lijst("afbraak", 5 * kVelden, 1, kVelden);
+                    break;
+                case Beurtactie::Soort::hypotheek:
+                case Beurtactie::Soort::aflossen:
+                    a.actie.veld = int(l.geheel("veld", 1, kVelden));
+                    break;
+                case Beurtactie::Soort::gooien:
+                case Beurtactie::Soort::klaar:
+                    break;
+            }
             break;
         case Vraagsoort::geeftOp:
         case Vraagsoort::neemtSwapAan:

@@ -112,9 +112,21 @@ enum class Beurtmoment : uint8_t { voorDeWorp, naDeWorp };
 // it to the host, which carries it out as the click here would be carried out.
 struct Beurtactie {
     enum class Soort : uint8_t {
-        gooien,  // "Gooien": the roll (before it)
-        klaar,   // "Volgende": the end of the turn (after the roll)
+        gooien,     // "Gooien": the roll (before it)
+        klaar,      // "Volgende": the end of the turn (after the roll)
+        gebouwen,   // the house window: a building more on each of `bouw`, one less on `afbraak`
+        hypotheek,  // the title-deed window mortgages square `veld`
+        aflossen,   // ... redeems the mortgage on `veld`
     } soort = Soort::gooien;
+    // One entry per building, so a square may be named more than once.
+    std::vector<int> bouw;
+    std::vector<int> afbraak;
+    int veld = 0;
+    static Beurtactie van(Soort s) {
+        Beurtactie a;
+        a.soort = s;
+        return a;
+    }
     bool operator==(const Beurtactie&) const = default;
 };
 

@@ -108,6 +108,15 @@ TEST(Bericht, ElkAntwoordKomtOngeschondenAan) {
     met(Vraagsoort::suggereert, [](Beslissing& b) { b.veld = 21; });
     met(Vraagsoort::kooptStraat, [](Beslissing& b) { b.ja = true; });
     met(Vraagsoort::beurtkeuze, [](Beslissing& b) { b.actie.soort = Beurtactie::Soort::klaar; });
+    met(Vraagsoort::beurtkeuze, [](Beslissing& b) {
+        b.actie.soort = Beurtactie::Soort::gebouwen;
+        b.actie.bouw = {39, 37, 39};
+        b.actie.afbraak = {2};
+    });
+    met(Vraagsoort::beurtkeuze, [](Beslissing& b) {
+        b.actie.soort = Beurtactie::Soort::aflossen;
+        b.actie.veld = 6;
+    });
     for (const Beslissing& b : antwoorden) {
         SCOPED_TRACE(vraagsoortNaam(b.soort).toStdString());
         const Lezing<NaarHost> l = leesNaarHost(codeer(NaarHost{b}));
@@ -180,6 +189,14 @@ TEST(Bericht, EenFoutBerichtAanDeHostWordtGeweigerd) {
     const QByteArray goed = codeer(NaarHost{koop});
     ASSERT_TRUE(leesNaarHost(goed).bericht);
     const QByteArray hallo = codeer(NaarHost{Hallo{1, QStringLiteral("Anna"), {}, {}}});
+    Beslissing bouw;
+    bouw.id = 6;
+    bouw.speler = 2;
+    bouw.soort = Vraagsoort::beurtkeuze;
+    bouw.actie.soort = Beurtactie::Soort::gebouwen;
+    bouw.actie.bouw = {37, 39};
+    const QByteArray gebouwen = codeer(NaarHost{bouw});
+    ASSERT_TRUE(leesNaarHost(gebouwen).bericht);
     struct Geval {
         const char* naam;
         QByteArray data;
@@ -206,6 +223,18 @@ TEST(Bericht, EenFoutBerichtAanDeHostWordtGeweigerd) {
         {"onbekende vraag", metVeld(goed, "soort", "wint"), "names no question"},
         {"onbekende beurtactie", metVeld(metVeld(goed, "soort", "beurtkeuze"), "actie", "winnen"),
          "not one of the choices"},
+        {"gebouw buiten het bord", metVeld(gebouwen, "bouw", QJsonArray{37, 41}), "1..40"},
+        {"gebouwen zonder afbraak", metVeld(gebouwen, "afbraak", QJsonValue::Undefined),
+         "\"afbraak\" is missing"},
+        {"meer gebouwen dan er passen",
+         metVeld(gebouwen, "bouw", QJsonArray::fromVariantList(QVariantList(5 * kVelden + 1, 3))),
+         "0..200 entries"},
+        {"hypotheek op veld 0",
+         metVeld(metVeld(metVeld(metVeld(gebouwen, "actie", "hypotheek"), "bouw",
+                                 QJsonValue::Undefined),
+                         "afbraak", QJsonValue::Undefined),
+                 "veld", 0),
+         "\"veld\" must lie in 1..40"},
         {"beurtactie zonder actie", metVeld(goed, "soort", "beurtkeuze"), "\"actie\" is missing"},
         {"naam te lang", metVeld(hallo, "naam", QString(kMaxNaam + 1, u'x')), "longer than"},
         {"naam met regelovergang", metVeld(hallo, "naam", "An\nna"), "control character"},

@@ -8,6 +8,7 @@
 #include "engine/nieuwspel.h"
 #include "net/testklant.h"
 #include "sim/simulatie.h"
+#include "state/bordregels.h"
 #include "support/bordspel.h"
 #include "support/fake_scherm.h"
 #include "text/boodschap.h"
@@ -467,7 +468,8 @@ TEST(Netbeurt, DeHostVoertAlleenUitWatBijDeBeurtVanDeSpelerPast) {
         SCOPED_TRACE(c.wat);
         const Spel voor = g.spel;
         QString reden;
-        EXPECT_EQ(host.engine.beurtactie(c.speler, c.m, {c.soort}, &reden), c.gevolg);
+        EXPECT_EQ(host.engine.beurtactie(c.speler, c.m, Beurtactie::van(c.soort), &reden),
+                  c.gevolg);
         EXPECT_EQ(reden.isEmpty(), c.gevolg != Engine::Actiegevolg::geweigerd);
         EXPECT_EQ(codeerStand({g.spel, g.frm}), codeerStand({voor, g.frm}));
     }
@@ -534,4 +536,122 @@ TEST(Netbeurt, DeHostVoertAlleenUitWatBijDeBeurtVanDeSpelerPast) {
     EXPECT_TRUE(fouten.contains(QStringLiteral("player 1")));
     EXPECT_TRUE(fouten.contains(QStringLiteral("no question is open")));
     EXPECT_EQ(hostnet.tafel()->weigeringen(), 4);
+}
+
+TEST(Netbeurt, GebouwenEnHypothekenVanEldersGaanLangsDeRegelsVanDeVensters) {
+    Raam host;
+    Netwerkvenster hostnet(host.engine);
+    hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
+    hostSpel(host);
+    ASSERT_NE(hostnet.tafel(), nullptr);
+    Spel& sp = host.g.spel;
+    // Anna (on turn) holds the first group and the station on 6; Bob holds square 7.
+    sp.eigenaar[2] = sp.eigenaar[4] = sp.eigenaar[6] = 1;
+    sp.eigenaar[7] = 2;
+    sp.spelergeld[1] = 1500;
+    ASSERT_EQ(sp.beurt, 1);
+    const Spel basis = sp;
+    const int huis = huisprijs(1);
+    const size_t berichten = host.scherm.berichten.size();
+
+    const auto bouw = [](std::vector<int> op, std::vector<int> af = {}) {
+        Beurtactie a = Beurtactie::van(Beurtactie::Soort::gebouwen);
+        a.bouw = std::move(op);
+        a.afbraak = std::move(af);
+        return a;
+    };
+    const auto op = [](Beurtactie::Soort soort, int veld) {
+        Beurtactie a = Beurtactie::van(soort);
+        a.veld = veld;
+        return a;
+    };
+    const auto metHuizen = [](Spel& s) { s.huizen[2] = s.huizen[4] = 1; };
+    const struct {
+        const char* wat;
+        std::function<void(Spel&)> vooraf;
+        int speler;
+        Beurtactie actie;
+        bool mag;
+        std::function<bool(const Spel&)> daarna;  // what the allowed action left
+    } gevallen[] = {
+        {"a house on each street of the group",
+         {},
+         1,
+         bouw({4, 2}),
+         true,
+         [&](const Spel& s) {
+             return s.huizen[2] == 1 && s.huizen[4] == 1 && s.spelergeld[1] == 1500 - 2 * huis;
+         }},
+        {"up to two on each, in any order",
+         {},
+         1,
+         bouw({2, 2, 4, 4}),
+         true,
+         [](const Spel& s) { return s.huizen[2] == 2 && s.huizen[4] == 2; }},
+        {"two on one street, none on the other", {}, 1, bouw({2, 2}), false, {}},
+        {"a house on someone else's street", {}, 1, bouw({7}), false, {}},
+        {"a house on a group not whole", {}, 1, bouw({6}), false, {}},
+        {"Bob is not on turn", {}, 2, bouw({2, 4}), false, {}},
+        {"more than the cash pays",
+         [](Spel& s) { s.spelergeld[1] = float(40); },
+         1,
+         bouw({2, 4}),
+         false,
+         {}},
+        {"a building sold where none stands", {}, 1, bouw({}, {2}), false, {}},
+        {"both sold again", metHuizen, 1, bouw({}, {2, 4}), true,
+         [](const Spel& s) { return s.huizen[2] == 0 && s.huizen[4] == 0; }},
+        {"one sold, one put up elsewhere in the group", metHuizen, 1, bouw({4}, {2}), false, {}},
+        {"the station mortgaged",
+         {},
+         1,
+         op(Beurtactie::Soort::hypotheek, 6),
+         true,
+         [](const Spel& s) { return s.hypotheek[6] == 1 && s.spelergeld[1] > 1500; }},
+        {"a street with a house mortgaged",
+         metHuizen,
+         1,
+         op(Beurtactie::Soort::hypotheek, 2),
+         false,
+         {}},
+        {"someone else's square mortgaged", {}, 1, op(Beurtactie::Soort::hypotheek, 7), false, {}},
+        {"the station redeemed", [](Spel& s) { s.hypotheek[6] = 1; }, 1,
+         op(Beurtactie::Soort::aflossen, 6), true,
+         [](const Spel& s) { return s.hypotheek[6] == 0 && s.spelergeld[1] < 1500; }},
+        {"a square without a mortgage redeemed",
+         {},
+         1,
+         op(Beurtactie::Soort::aflossen, 4),
+         false,
+         {}},
+        {"a selection on the board",
+         [](Spel& s) { s.ruilstand[4] = 1; },
+         1,
+         bouw({2, 4}),
+         false,
+         {}},
+    };
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.wat);
+        sp = basis;
+        if (c.vooraf) c.vooraf(sp);
+        const Spel voor = sp;
+        QString reden;
+        const Engine::Actiegevolg gevolg =
+            host.engine.beurtactie(c.speler, Beurtmoment::naDeWorp, c.actie, &reden);
+        if (c.mag) {
+            EXPECT_EQ(gevolg, Engine::Actiegevolg::verder) << reden.toStdString();
+            EXPECT_TRUE(c.daarna(sp));
+        } else {
+            // Refused whole, with a reason: nothing of it stays done.
+            EXPECT_EQ(gevolg, Engine::Actiegevolg::geweigerd);
+            EXPECT_FALSE(reden.isEmpty());
+            EXPECT_EQ(sp.huizen, voor.huizen);
+            EXPECT_EQ(sp.hypotheek, voor.hypotheek);
+            EXPECT_EQ(sp.spelergeld, voor.spelergeld);
+        }
+        EXPECT_EQ(sp.venstermodus, venstermodus::tonen);
+    }
+    // The host's own screen showed none of it: the reasons went to the player.
+    EXPECT_EQ(host.scherm.berichten.size(), berichten);
 }

@@ -5,12 +5,16 @@
 #include "net/netwerkvenster.h"
 #include "ui/bordview.h"
 #include "ui/geschiedenispaneel.h"
+#include "ui/huiskoop/huiskoopdialog.h"
+#include "ui/kaartjes/eigendomsbewijsview.h"
+#include "ui/kaartjes/kaartjesdialog.h"
 #include "uisupport/venstertafel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -68,6 +72,16 @@ struct Antwoorder {
         return false;
     }
 };
+
+// Runs `wat` on the modal dialog of type D as soon as it is open.
+template <typename D>
+void zodraOpen(std::function<void(D&)> wat) {
+    QTimer::singleShot(0, [wat] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr) << "the expected window did not open";
+        wat(*d);
+    });
+}
 
 void kies(Speeltafel& t, int veld) {
     emit t.w->bord()->veldGekozen(veld);
@@ -146,7 +160,8 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
     // Bob plays his turn in his own window: the host waits for his throw and for the end of his
     // turn, each a click on his buttons, live only then; the host's buttons rest meanwhile. (The
     // host's wait runs inside its click, so Bob's clicks come from a timer, as a person's would.)
-    int worpen = 0, beeindigd = 0;
+    int worpen = 0, beeindigd = 0, bezitstap = 0;
+    bool hypotheekGezien = false, afgelostGezien = false, gebouwdGezien = false;
     bool hostKnoppenStil = true, dobbelsBijVolgende = true;
     QTimer bobKlikt;
     bobKlikt.setInterval(30);
@@ -165,6 +180,43 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
                    bob.knop(Knop::volgendeknop)->isEnabled()) {
             // The dice of his throw come with the state; they show before he ends the turn.
             if (!bob.w->dobbels()->isVisible()) return;
+            // Before the end of his first turn he mortgages his station and redeems it again;
+            // before the end of his second he builds on his group. Each through the window a
+            // person here has, each carried out at the host, which then asks again.
+            switch (bezitstap++) {
+                case 0:
+                    zodraOpen<KaartjesDialog>([](KaartjesDialog& d) {
+                        EXPECT_EQ(d.kaart()->kaart().veld, 6);
+                        druk(d.list1(), Qt::Key_Return);
+                    });
+                    bob.knop(Knop::hypoknop)->click();
+                    return;
+                case 1:
+                    hypotheekGezien = host.g.spel.hypotheek[6] == 1 && bob.g.spel.hypotheek[6] == 1;
+                    zodraOpen<KaartjesDialog>([](KaartjesDialog& d) { d.command1()->click(); });
+                    bob.knop(Knop::aflosknop)->click();
+                    return;
+                case 2:
+                    afgelostGezien = host.g.spel.hypotheek[6] == 0 && bob.g.spel.hypotheek[6] == 0;
+                    break;
+                case 3:
+                    zodraOpen<HuiskoopDialog>([](HuiskoopDialog& d) {
+                        d.koop(0)->click();
+                        d.koop(1)->click();
+                        druk(d.command1(), Qt::Key_Return);
+                    });
+                    bob.knop(Knop::huiskoopknop)->click();
+                    return;
+                default:
+                    if (bezitstap == 5) {
+                        gebouwdGezien = host.g.spel.huizen[2] == 1 && host.g.spel.huizen[4] == 1 &&
+                                        bob.g.spel.huizen[2] == 1 && bob.g.spel.huizen[4] == 1;
+                        bob.w->sync();
+                        bewaarSchermafdruk(*bob.w, QStringLiteral("netbeurt-join-3-gebouwd.png"));
+                        bewaarSchermafdruk(*host.w, QStringLiteral("netbeurt-host-3-gebouwd.png"));
+                    }
+                    break;
+            }
             const std::array<int, 3>& d = bob.engine->bediening().dobbel;
             const std::array<int, 3>& h = host.engine->bediening().dobbel;
             dobbelsBijVolgende = dobbelsBijVolgende && d[1] == h[1] && d[2] == h[2];
@@ -191,6 +243,8 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
     EXPECT_EQ(beeindigd, 1);
     EXPECT_TRUE(hostKnoppenStil);
     EXPECT_TRUE(dobbelsBijVolgende);
+    EXPECT_TRUE(hypotheekGezien);
+    EXPECT_TRUE(afgelostGezien);
     // Between his turns his buttons are off again.
     bob.w->sync();
     EXPECT_FALSE(bob.knop(Knop::gooiknop)->isVisible());
@@ -239,7 +293,9 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
     EXPECT_TRUE(bob.w->geschiedenis()->lijst()->toPlainText().contains(
         QStringLiteral("[Chat] Anna: dank je, Bob")));
 
-    // Another turn each: Anna 3 + 4, Bob 1 + 3.
+    // Another turn each: Anna 3 + 4, Bob 1 + 3. Bob has the first group by now (square 2 given
+    // him here), and builds on it from his window.
+    host.g.spel.eigenaar[2] = 2;
     host.random.queueDice({3, 4, 1, 3});
     host.knop(Knop::gooiknop)->click();
     ASSERT_TRUE(wachtTot([&] { return host.knop(Knop::volgendeknop)->isVisible(); }));
@@ -250,6 +306,8 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
     EXPECT_EQ(bob.g.spel.spelerplek, host.g.spel.spelerplek);
     EXPECT_EQ(worpen, 2);
     EXPECT_EQ(beeindigd, 2);
+    EXPECT_TRUE(gebouwdGezien);
+    EXPECT_EQ(bob.g.spel.huizen, host.g.spel.huizen);
     bewaarSchermafdruk(*host.w, QStringLiteral("net-host-3-na-ruil.png"));
     bewaarSchermafdruk(*bob.w, QStringLiteral("net-join-3-na-ruil.png"));
 }
