@@ -14,6 +14,14 @@ void Engine::gooiknopClick() {
 }
 
 void Engine::koopjaClick() {
+    if (meekijken_) {
+        // Watching, this button is only ever "Failliet verklaren" in the player's debt: asked
+        // first, as here.
+        if (scherm_.bericht(boodschap(g_, 180), QString(), Knoppen::JaNee, Icoon::Waarschuwing) ==
+            Antwoord::Ja)
+            stuurBeurtactie(Beurtactie::van(Beurtactie::Soort::failliet));
+        return;
+    }
     verloop_.koop();
 }
 

@@ -131,6 +131,16 @@ void Engine::zetMeekijkBediening() {
         bed_.zetVolgende(VolgendeRol::volgende, g_.taal);
         bed_.knop(Knop::volgendeknop).zichtbaar = true;
         bed_.knop(Knop::volgendeknop).enabled = true;
+    } else if (beurtvraag_ == Beurtmoment::inSchuld) {
+        // A person here in debt: raise the money on the property buttons, then go on (pay), or
+        // declare bankruptcy.
+        bed_.zetVolgende(VolgendeRol::doorgaan, g_.taal);
+        bed_.knop(Knop::volgendeknop).zichtbaar = true;
+        bed_.knop(Knop::volgendeknop).enabled = true;
+        KnopStand& failliet = bed_.knop(Knop::koopja);
+        failliet.caption = g_.taal.regel(126);
+        failliet.zichtbaar = true;
+        failliet.enabled = true;
     }
     if (beurtvraag_) {
         // Houses and mortgages, as a person here has them all turn long; the window greys out
@@ -143,7 +153,7 @@ void Engine::zetMeekijkBediening() {
     bed_.ruiltekst2Zichtbaar = false;
     bed_.ruilblok.fill(0);
     bed_.focus = beurtvraag_ == Beurtmoment::voorDeWorp ? Focus::gooiknop
-                 : beurtvraag_ == Beurtmoment::naDeWorp ? Focus::volgendeknop
+                 : beurtvraag_                          ? Focus::volgendeknop
                                                         : Focus::geen;
     bed_.scorepaneelZichtbaar = true;
     bed_.tekstveld1Zichtbaar = true;
@@ -288,7 +298,9 @@ void Engine::stuurBeurtactie(const Beurtactie& a) {
     const bool past =
         (bezit && beurtvraag_) ||
         (a.soort == Beurtactie::Soort::gooien && beurtvraag_ == Beurtmoment::voorDeWorp) ||
-        (a.soort == Beurtactie::Soort::klaar && beurtvraag_ == Beurtmoment::naDeWorp);
+        (a.soort == Beurtactie::Soort::klaar &&
+         (beurtvraag_ == Beurtmoment::naDeWorp || beurtvraag_ == Beurtmoment::inSchuld)) ||
+        (a.soort == Beurtactie::Soort::failliet && beurtvraag_ == Beurtmoment::inSchuld);
 
     QString fout;
     if (!past)
@@ -317,12 +329,23 @@ Engine::Actiegevolg Engine::beurtactie(int p, Beurtmoment m, const Beurtactie& a
         return weiger(QStringLiteral("it is not your turn"));
     switch (a.soort) {
         case Beurtactie::Soort::gooien:
+            if (m == Beurtmoment::inSchuld)
+                return weiger(QStringLiteral("in debt: pay it or go bankrupt"));
             if (m != Beurtmoment::voorDeWorp)
                 return weiger(QStringLiteral("the dice were thrown already"));
             return Actiegevolg::klaar;
         case Beurtactie::Soort::klaar:
-            if (m != Beurtmoment::naDeWorp)
+            if (m == Beurtmoment::voorDeWorp)
                 return weiger(QStringLiteral("the turn ends after the roll"));
+            // The debt is paid from the cash, which must be more than the debt (as when the
+            // host's computer raises the money).
+            if (m == Beurtmoment::inSchuld && !(double(sp.spelergeld[size_t(p)]) > sp.schuld))
+                return weiger(
+                    QStringLiteral("the cash does not cover the debt of %1 yet").arg(sp.schuld));
+            return Actiegevolg::klaar;
+        case Beurtactie::Soort::failliet:
+            if (m != Beurtmoment::inSchuld)
+                return weiger(QStringLiteral("going bankrupt is for a debt that cannot be paid"));
             return Actiegevolg::klaar;
         case Beurtactie::Soort::gebouwen:
         case Beurtactie::Soort::hypotheek:

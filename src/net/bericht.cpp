@@ -388,8 +388,8 @@ constexpr std::array<const char*, 3> kPlanNamen{"volgensRegels", "stappen", "fai
 constexpr std::array<const char*, 2> kStapNamen{"gebouw", "hypotheek"};
 constexpr std::array<const char*, 3> kRuilNamen{"niets", "swap", "verzoek"};
 constexpr std::array<const char*, 4> kVerzoekNamen{"leeg", "teveel", "akkoord", "geweigerd"};
-constexpr std::array<const char*, 5> kActieNamen{"gooien", "klaar", "gebouwen", "hypotheek",
-                                                 "aflossen"};
+constexpr std::array<const char*, 6> kActieNamen{"gooien",    "klaar",    "gebouwen",
+                                                 "hypotheek", "aflossen", "failliet"};
 
 // A reconnect token, exactly as the host makes them. The reason never repeats the text given.
 QString leesSleutel(Lezer& l) {
@@ -522,6 +522,7 @@ QJsonObject antwoordObject(const Beslissing& a) {
                     break;
                 case Beurtactie::Soort::gooien:
                 case Beurtactie::Soort::klaar:
+                case Beurtactie::Soort::failliet:
                     break;
             }
             break;
@@ -615,6 +616,7 @@ Beslissing leesAntwoord(Lezer& l, const QJsonObject& o, QString& fout) {
                     break;
                 case Beurtactie::Soort::gooien:
                 case Beurtactie::Soort::klaar:
+                case Beurtactie::Soort::failliet:
                     break;
             }
             break;
@@ -708,7 +710,7 @@ Vraag leesVraag(Lezer& l, QString& fout) {
                 klopt = veld(v.a);
                 break;
             case Vraagsoort::beurtkeuze:
-                klopt = v.a == int(Beurtmoment::voorDeWorp) || v.a == int(Beurtmoment::naDeWorp);
+                klopt = v.a >= int(Beurtmoment::voorDeWorp) && v.a <= int(Beurtmoment::inSchuld);
                 break;
             default:
                 break;

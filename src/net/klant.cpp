@@ -102,6 +102,8 @@ Beslissing Strategiespeler::beantwoord(const Vraag& v) {
         case Vraagsoort::beurtkeuze:
             // A strategy plays its turn as the host's computer does: the roll, and the end of
             // the turn, where the host then asks the decisions of a computer's end of turn.
+            // In debt the host refuses a payment the cash does not cover, and after a few
+            // refusals its own computer settles the debt by the standard rules.
             a.actie.soort = v.a == int(Beurtmoment::voorDeWorp) ? Beurtactie::Soort::gooien
                                                                 : Beurtactie::Soort::klaar;
             break;

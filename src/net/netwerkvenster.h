@@ -17,9 +17,9 @@ class QWebSocket;
 
 // The answer of a person in a window to a question put to the person's seat at a table
 // elsewhere, asked in message boxes through `scherm` in the window's own language. The person's
-// own turn (the roll, its end) is played on the window's buttons instead (`beurtkeuze`, answered
-// by Netwerkvenster); what the host asks of a computer's end of turn (redeeming, building, the
-// trade search) is answered as doing nothing, and a debt is settled the standard way.
+// own turn (the roll, houses, mortgages, its end, a debt) is played on the window's buttons
+// instead (`beurtkeuze`, answered by Netwerkvenster); what the host asks of a computer's end of
+// turn (redeeming, building, the trade search) is answered as doing nothing.
 Beslissing persoonsantwoord(const Vraag& v, const Game& g, Scherm& scherm);
 
 // The window's side of play over the network: it hosts the window's game for players elsewhere

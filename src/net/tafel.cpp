@@ -557,32 +557,38 @@ std::optional<Beslissing> Tafel::vraag(const QString& naam, Vraag v) {
     return std::exchange(antwoord_, std::nullopt);
 }
 
-void Tafel::beurtkeuzes(const QString& naam, int p, Beurtmoment m) {
-    if (!venster_ || !isNetwerkspeler(naam)) return;
-    // However a client answers, a moment ends: after this many actions the turn goes on as the
-    // host's computer would play it.
+std::optional<Beurtactie::Soort> Tafel::beurtkeuzes(const QString& naam, int p, Beurtmoment m) {
+    if (!venster_ || !isNetwerkspeler(naam)) return std::nullopt;
+    // However a client answers, a moment ends: after this many actions, or this many refused
+    // in a row, the turn goes on as the host's computer would play it.
     constexpr int kMaxActies = 200;
-    for (int i = 0; i < kMaxActies; ++i) {
+    constexpr int kMaxGeweigerd = 10;
+    int geweigerd = 0;
+    for (int i = 0; i < kMaxActies && geweigerd < kMaxGeweigerd; ++i) {
         Vraag v;
         v.soort = Vraagsoort::beurtkeuze;
         v.speler = p;
         v.a = int(m);
         v.stand = {venster_->game().spel, venster_->game().frm};
         const std::optional<Beslissing> a = vraag(naam, std::move(v));
-        if (!a) return;
+        if (!a) return std::nullopt;
         QString reden;
         switch (venster_->beurtactie(p, m, a->actie, &reden)) {
             case Engine::Actiegevolg::klaar:
-                return;
+                return a->actie.soort;
             case Engine::Actiegevolg::verder:
+                geweigerd = 0;
                 break;
             case Engine::Actiegevolg::geweigerd:
+                ++geweigerd;
                 weigerAntwoord(naam, reden);
                 break;
         }
-        if (!venster_) return;
+        if (!venster_) return std::nullopt;
     }
-    log(QStringLiteral("%1 did %2 things in one turn; the turn goes on").arg(naam).arg(kMaxActies));
+    log(QStringLiteral("%1 did not end the moment of the turn; the host's computer plays on")
+            .arg(naam));
+    return std::nullopt;
 }
 
 void Tafel::weigerAntwoord(const QString& naam, const QString& reden) {
@@ -829,6 +835,16 @@ int Netwerkstoel::bouwt(const Bord& b, Spel& sp, int p) {
 }
 
 Schuldplan Netwerkstoel::inSchuld(const Game& g, int d) {
+    const QString naam = d >= 1 && d <= kMaxSpelers ? g.spel.spelernaam[size_t(d)] : QString();
+    if (tafel_.bedientVenster() && tafel_.isNetwerkspeler(naam)) {
+        // A person in a window raises the money on their own buttons, then pays or goes
+        // bankrupt; the cash is checked again by the flow.
+        const std::optional<Beurtactie::Soort> einde =
+            tafel_.beurtkeuzes(naam, d, Beurtmoment::inSchuld);
+        if (einde == Beurtactie::Soort::failliet) return {Schuldplan::Soort::failliet, {}};
+        if (einde == Beurtactie::Soort::klaar) return {Schuldplan::Soort::stappen, {}};
+        return eigen_->inSchuld(g, d);
+    }
     if (auto a = vraag(Vraagsoort::inSchuld, d, g.spel)) return a->plan;
     return eigen_->inSchuld(g, d);
 }

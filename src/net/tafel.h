@@ -104,8 +104,12 @@ class Tafel : public QObject {
     // At a window's table: the turn of `naam` (player p) at moment m, played on that player's
     // own buttons. Asks what they do, carries each action out as the host's click would be, and
     // asks again until the moment is over (the roll, the end of the turn); a refused action is
-    // told and logged. Returns at once at a headless table, whose strategies play as computers.
-    void beurtkeuzes(const QString& naam, int p, Beurtmoment m);
+    // told and logged. The action that ended the moment (gooien, klaar, failliet), or nothing
+    // when the player did not end it (gone, silent, only refused actions); at once at a
+    // headless table, whose strategies play as computers.
+    std::optional<Beurtactie::Soort> beurtkeuzes(const QString& naam, int p, Beurtmoment m);
+    // This table serves a window's game (bedienVenster).
+    bool bedientVenster() const { return venster_ != nullptr; }
     // An answer the seat could not carry out: logged, counted and told to the client.
     void weigerAntwoord(const QString& naam, const QString& reden);
 

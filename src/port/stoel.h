@@ -105,18 +105,20 @@ struct Ruilkeuze {
 enum class Verzoekoordeel { leeg, teveel, akkoord, geweigerd };
 
 // The moments of a turn at which a person here has the window's buttons: before the roll
-// ("Gooien" ends it) and after it ("Volgende" ends it).
-enum class Beurtmoment : uint8_t { voorDeWorp, naDeWorp };
+// ("Gooien" ends it), after it ("Volgende" ends it), and in debt (paying or going bankrupt ends
+// it).
+enum class Beurtmoment : uint8_t { voorDeWorp, naDeWorp, inSchuld };
 
 // One thing a person does on the window's buttons during the turn, as a player elsewhere sends
 // it to the host, which carries it out as the click here would be carried out.
 struct Beurtactie {
     enum class Soort : uint8_t {
         gooien,     // "Gooien": the roll (before it)
-        klaar,      // "Volgende": the end of the turn (after the roll)
+        klaar,      // "Volgende": the end of the turn (after the roll); in debt, paying it
         gebouwen,   // the house window: a building more on each of `bouw`, one less on `afbraak`
         hypotheek,  // the title-deed window mortgages square `veld`
         aflossen,   // ... redeems the mortgage on `veld`
+        failliet,   // "Failliet verklaren", in debt
     } soort = Soort::gooien;
     // One entry per building, so a square may be named more than once.
     std::vector<int> bouw;

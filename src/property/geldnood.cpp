@@ -190,9 +190,12 @@ GeldnoodUitkomst Geldnood::computerBrengtOp(const std::vector<Geldstap>& stappen
         }
     }
     if (!(geld(g, d) > sp.schuld)) return computerFaillissement();
-    meldOpgebracht(verkocht == 0     ? Opgebracht::hypotheken
-                   : hypotheken == 0 ? Opgebracht::gebouwen
-                                     : Opgebracht::beide,
-                   verkocht, hypotheken);
+    // A player elsewhere raises the money on their own buttons and then pays: no steps here, and
+    // nothing to tell.
+    if (verkocht + hypotheken > 0)
+        meldOpgebracht(verkocht == 0     ? Opgebracht::hypotheken
+                       : hypotheken == 0 ? Opgebracht::gebouwen
+                                         : Opgebracht::beide,
+                       verkocht, hypotheken);
     return gaVerder();
 }

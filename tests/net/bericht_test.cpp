@@ -113,6 +113,7 @@ TEST(Bericht, ElkAntwoordKomtOngeschondenAan) {
         b.actie.bouw = {39, 37, 39};
         b.actie.afbraak = {2};
     });
+    met(Vraagsoort::beurtkeuze, [](Beslissing& b) { b.actie.soort = Beurtactie::Soort::failliet; });
     met(Vraagsoort::beurtkeuze, [](Beslissing& b) {
         b.actie.soort = Beurtactie::Soort::aflossen;
         b.actie.veld = 6;
@@ -303,7 +304,7 @@ TEST(Bericht, EenFouteStandWordtGeweigerd) {
         {"zaad geen getal", metVeld(goed, "zaad", "12a"), "number in digits"},
         {"vraag naar veld 0", metVeld(metVeld(goed, "soort", "koopt"), "a", 0),
          "no such player or square"},
-        {"beurtkeuze op een onbekend moment", metVeld(metVeld(goed, "soort", "beurtkeuze"), "a", 2),
+        {"beurtkeuze op een onbekend moment", metVeld(metVeld(goed, "soort", "beurtkeuze"), "a", 3),
          "no such player or square"},
         {"welkom zonder sleutel", metVeld(welkom, "sleutel", QJsonValue::Undefined),
          "\"sleutel\" is missing"},

@@ -655,3 +655,167 @@ TEST(Netbeurt, GebouwenEnHypothekenVanEldersGaanLangsDeRegelsVanDeVensters) {
     // The host's own screen showed none of it: the reasons went to the player.
     EXPECT_EQ(host.scherm.berichten.size(), berichten);
 }
+
+TEST(Netbeurt, InSchuldBrengtDeSpelerZelfHetGeldOpOfGaatFailliet) {
+    Raam host;
+    host.g.inst.pionlopen = 0;
+    host.g.inst.computerpionlopen = 0;
+    Netwerkvenster hostnet(host.engine);
+    hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
+    hostSpel(host);
+    ASSERT_NE(hostnet.tafel(), nullptr);
+    Spel& sp = host.g.spel;
+
+    // The rules of the moment, at the host: Bob (on turn) owes 25 and has 10.
+    {
+        const Spel basis = sp;
+        sp.beurt = 2;
+        sp.eigenaar[7] = 2;
+        sp.spelergeld[2] = 10;
+        sp.schuld = 25;
+        sp.schuldeiser = 1;
+        const Spel schuld = sp;
+        const struct {
+            const char* wat;
+            float kas;
+            Beurtactie::Soort soort;
+            Engine::Actiegevolg gevolg;
+        } gevallen[] = {
+            {"paying what the cash does not cover", 10, Beurtactie::Soort::klaar,
+             Engine::Actiegevolg::geweigerd},
+            {"paying exactly the debt", 25, Beurtactie::Soort::klaar,
+             Engine::Actiegevolg::geweigerd},
+            {"paying with more than the debt", 26, Beurtactie::Soort::klaar,
+             Engine::Actiegevolg::klaar},
+            {"going bankrupt", 10, Beurtactie::Soort::failliet, Engine::Actiegevolg::klaar},
+            {"a throw in debt", 10, Beurtactie::Soort::gooien, Engine::Actiegevolg::geweigerd},
+        };
+        for (const auto& c : gevallen) {
+            SCOPED_TRACE(c.wat);
+            sp = schuld;
+            sp.spelergeld[2] = c.kas;
+            QString reden;
+            EXPECT_EQ(
+                host.engine.beurtactie(2, Beurtmoment::inSchuld, Beurtactie::van(c.soort), &reden),
+                c.gevolg);
+        }
+        // Bankruptcy belongs to a debt only.
+        sp = schuld;
+        QString reden;
+        EXPECT_EQ(host.engine.beurtactie(2, Beurtmoment::naDeWorp,
+                                         Beurtactie::van(Beurtactie::Soort::failliet), &reden),
+                  Engine::Actiegevolg::geweigerd);
+        sp = basis;
+    }
+
+    // Bob lands on Anna's station with 10 in cash: he mortgages his own square from elsewhere
+    // and pays; paying before that is refused.
+    sp.eigenaar[6] = 1;
+    sp.eigenaar[7] = 2;
+    sp.spelergeld[2] = 10;
+    const float anna = sp.spelergeld[1];
+    Testklant bob(QStringLiteral("Bob"), hostnet.poort());
+    ASSERT_TRUE(wacht(5000, [&] { return bob.welkom.has_value(); }));
+    std::vector<int> momenten;
+    bob.bijVraag = [&](Testklant& k, const Vraag& v) {
+        k.antwoordt = v.soort != Vraagsoort::beurtkeuze;
+        if (v.soort != Vraagsoort::beurtkeuze) return;
+        momenten.push_back(v.a);
+        Beslissing a;
+        a.id = v.id;
+        a.speler = v.speler;
+        a.soort = Vraagsoort::beurtkeuze;
+        const auto keer = std::count(momenten.begin(), momenten.end(), v.a);
+        if (v.a == int(Beurtmoment::voorDeWorp)) {
+            a.actie.soort = Beurtactie::Soort::gooien;
+        } else if (v.a == int(Beurtmoment::inSchuld) && keer == 2) {
+            a.actie.soort = Beurtactie::Soort::hypotheek;
+            a.actie.veld = 7;
+        } else {
+            a.actie.soort = Beurtactie::Soort::klaar;
+        }
+        k.stuur(codeer(NaarHost{a}));
+    };
+    host.random.queueDice({1, 2, 2, 3});
+    host.engine.gooiknopClick();
+    // The paid debt hands the turn on at once: no pause of the host's computer after it.
+    host.engine.volgendeknopClick();
+    EXPECT_FALSE(host.scherm.loopt(Timer::Computimer));
+    const std::vector<int> verwacht = {int(Beurtmoment::voorDeWorp), int(Beurtmoment::inSchuld),
+                                       int(Beurtmoment::inSchuld), int(Beurtmoment::inSchuld),
+                                       int(Beurtmoment::naDeWorp)};
+    EXPECT_EQ(momenten, verwacht);
+    EXPECT_EQ(sp.hypotheek[7], 1);
+    EXPECT_EQ(sp.aantal(), 2);
+    EXPECT_FLOAT_EQ(sp.spelergeld[2], 10 + 50 - 25);
+    EXPECT_FLOAT_EQ(sp.spelergeld[1], anna + 25);
+    EXPECT_EQ(sp.schuld, 0);
+    EXPECT_EQ(sp.beurt, 1);
+    ASSERT_TRUE(wacht(5000, [&] { return bob.fouten.size() == 1; }));
+    EXPECT_TRUE(bob.fouten[0].contains(QStringLiteral("does not cover the debt")));
+}
+
+TEST(Netbeurt, EenVensterInSchuldHeeftDeSchuldknoppenEnKanFaillietGaan) {
+    Raam host;
+    host.g.inst.pionlopen = 0;
+    host.g.inst.computerpionlopen = 0;
+    Netwerkvenster hostnet(host.engine);
+    hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
+    hostSpel(host);
+    ASSERT_NE(hostnet.tafel(), nullptr);
+    Spel& sp = host.g.spel;
+    sp.eigenaar[6] = 1;
+    sp.spelergeld[2] = 10;
+
+    Raam bob(2);
+    Netwerkvenster bobnet(bob.engine);
+    QUrl url;
+    url.setScheme(QStringLiteral("ws"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(hostnet.poort());
+    ASSERT_TRUE(bobnet.verbind(url, QStringLiteral("Bob"), {}, 5000).isEmpty());
+    const Bediening& bb = bob.engine.bediening();
+    // Not asked: every button of the turn is off.
+    EXPECT_FALSE(bb.knop(Knop::gooiknop).zichtbaar);
+
+    // Bob's person: throws when asked, then in debt first tries to go on (refused: 10 does not
+    // pay 25), then declares bankruptcy and confirms it.
+    int betalen = 0, failliet = 0;
+    bool schuldknoppen = true;
+    QTimer persoon;
+    persoon.setInterval(10);
+    QObject::connect(&persoon, &QTimer::timeout, [&] {
+        const std::optional<Beurtmoment> m = bob.engine.beurtGevraagd();
+        if (m == Beurtmoment::voorDeWorp) {
+            bob.engine.gooiknopClick();
+        } else if (m == Beurtmoment::inSchuld) {
+            schuldknoppen = schuldknoppen && bb.knop(Knop::koopja).zichtbaar &&
+                            bb.knop(Knop::koopja).caption == bob.g.taal.regel(126) &&
+                            bb.knop(Knop::volgendeknop).zichtbaar &&
+                            !bb.knop(Knop::gooiknop).zichtbaar;
+            if (betalen++ == 0) {
+                bob.engine.volgendeknopClick();
+            } else {
+                ++failliet;
+                bob.scherm.antwoorden = {Antwoord::Ja};
+                bob.engine.koopjaClick();
+            }
+        }
+    });
+    persoon.start();
+    host.random.queueDice({1, 2, 2, 3});
+    host.engine.gooiknopClick();
+    host.engine.volgendeknopClick();
+    persoon.stop();
+    EXPECT_EQ(betalen, 2);
+    EXPECT_EQ(failliet, 1);
+    EXPECT_TRUE(schuldknoppen);
+    // Bankrupt to Anna: she alone is left.
+    EXPECT_EQ(sp.aantal(), 1);
+    EXPECT_EQ(sp.spelernaam[1], QStringLiteral("Anna"));
+    // The refusal reached Bob's window, in his history.
+    ASSERT_TRUE(wacht(5000, [&] {
+        return bob.engine.geschiedenis().alsTekst(true).contains(
+            QStringLiteral("does not cover the debt"));
+    }));
+}
