@@ -16,7 +16,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Kaartjes;
@@ -275,6 +277,10 @@ class Engine {
     // Watching: the player this window plays at the table, and the moment the host asks about.
     int meekijkspeler_ = 0;
     std::optional<Beurtmoment> beurtvraag_;
+    // Watching, while a property window works on this window's copy of the game: the host's
+    // latest state, shown when the window closes.
+    bool bezitOpen_ = false;
+    std::unique_ptr<std::pair<Spel, FrmMain>> wachtendeStand_;
     void zetMeekijkBediening();
     // Watching: sends a click's action when the host asks for it, or says why it cannot.
     void stuurBeurtactie(const Beurtactie& a);

@@ -178,6 +178,12 @@ void Engine::beginMeekijken(const QString& koptekst) {
 
 void Engine::toonStand(const Spel& sp, const FrmMain& frm) {
     if (!meekijken_) return;
+    if (bezitOpen_) {
+        // A house or title-deed window works on this copy now: the host's state waits until it
+        // closes, so what the person did there is not lost.
+        wachtendeStand_ = std::make_unique<std::pair<Spel, FrmMain>>(sp, frm);
+        return;
+    }
     g_.spel = sp;
     g_.frm = frm;
     // The host plays a player elsewhere as a computer whose decisions it asks; here that player
@@ -254,6 +260,7 @@ void Engine::bezitAanTafel(int modus, bool huizen) {
     }
     const Spel voor = g_.spel;
     g_.spel.venstermodus = int16_t(modus);
+    bezitOpen_ = true;
     if (huizen) {
         if (modus == venstermodus::huizenKopen && wachtMetBouwen(g_.bord, g_.spel)) {
             scherm_.bericht(boodschap(g_, 179), titel(), Knoppen::Ok, Icoon::Fout);
@@ -277,8 +284,11 @@ void Engine::bezitAanTafel(int modus, bool huizen) {
         if (voor.hypotheek[v] == 0 && g_.spel.hypotheek[v] != 0) a.veld = s;
         if (voor.hypotheek[v] != 0 && g_.spel.hypotheek[v] == 0) a.veld = -s;
     }
+    bezitOpen_ = false;
     g_.spel = voor;
     g_.prog.helppagina = 0;
+    if (const std::unique_ptr<std::pair<Spel, FrmMain>> stand = std::move(wachtendeStand_))
+        toonStand(stand->first, stand->second);
     if (!a.bouw.empty() || !a.afbraak.empty()) {
         a.soort = Beurtactie::Soort::gebouwen;
     } else if (a.veld != 0) {

@@ -7,6 +7,7 @@
 #include "engine/netmeedoen.h"
 #include "engine/nieuwspel.h"
 #include "net/testklant.h"
+#include "property/huiskoop.h"
 #include "sim/simulatie.h"
 #include "state/bordregels.h"
 #include "support/bordspel.h"
@@ -818,4 +819,51 @@ TEST(Netbeurt, EenVensterInSchuldHeeftDeSchuldknoppenEnKanFaillietGaan) {
         return bob.engine.geschiedenis().alsTekst(true).contains(
             QStringLiteral("does not cover the debt"));
     }));
+}
+
+TEST(Netbeurt, WatHetHuizenvensterDoetGaatAlsEenActieNaarDeHost) {
+    // A window watching a table, Bob's turn after his throw; he holds the first group.
+    Raam bob(2);
+    bob.engine.beginMeekijken(QStringLiteral("Aan tafel"));
+    Stand st = beginstand();
+    st.spel.beurt = 2;
+    st.spel.computerspeler[2] = 1;  // as the host plays him
+    st.spel.eigenaar[2] = st.spel.eigenaar[4] = 2;
+    st.spel.spelergeld[2] = 1000;
+    bob.engine.toonStand(st.spel, st.frm);
+    std::vector<Beurtactie> gestuurd;
+    Engine::Netwerk n;
+    n.actie = [&](const Beurtactie& a) {
+        gestuurd.push_back(a);
+        return true;
+    };
+    bob.engine.zetNetwerk(n);
+    bob.engine.vraagBeurt(2, Beurtmoment::naDeWorp);
+    EXPECT_TRUE(bob.engine.bediening().knop(Knop::huiskoopknop).zichtbaar);
+
+    // In the house window he puts a house on each street; meanwhile the host's state arrives
+    // again (a chat line came with it), the same as before.
+    bob.scherm.vensterActies[Venster::Huiskoop] = [&](VensterModel& m) {
+        auto& h = dynamic_cast<Huiskoop&>(m);
+        h.koopClick(0);
+        bob.engine.toonStand(st.spel, st.frm);
+        h.koopClick(1);
+        h.command1Click();
+    };
+    bob.engine.huiskoopknopClick();
+    ASSERT_EQ(gestuurd.size(), 1u);
+    EXPECT_EQ(gestuurd[0].soort, Beurtactie::Soort::gebouwen);
+    EXPECT_EQ(gestuurd[0].bouw, (std::vector<int>{2, 4}));
+    EXPECT_TRUE(gestuurd[0].afbraak.empty());
+    // The window shows the host's game until the host says what came of it, and waits for it.
+    EXPECT_EQ(bob.g.spel.huizen[2], 0);
+    EXPECT_EQ(bob.g.spel.spelergeld[2], 1000);
+    EXPECT_FALSE(bob.engine.beurtGevraagd().has_value());
+    EXPECT_FALSE(bob.engine.bediening().knop(Knop::huiskoopknop).zichtbaar);
+
+    // Asked nothing, a click says why and sends nothing.
+    bob.scherm.wis();
+    bob.engine.volgendeknopClick();
+    EXPECT_EQ(gestuurd.size(), 1u);
+    EXPECT_EQ(bob.scherm.berichten.size(), 1u);
 }
