@@ -355,6 +355,11 @@ void Netwerkvenster::ontvang(const QString& tekst) {
         }
         engine_.toonStand(st->stand.spel, st->stand.frm);
         engine_.toonDobbels(st->dobbel[0], st->dobbel[1]);
+        if (beurtvraag_ && st->stand.spel.beurt != beurtvraag_->speler) {
+            // The host stopped waiting and played the turn on: the buttons go off.
+            beurtvraag_.reset();
+            engine_.vraagBeurt(speler_, std::nullopt);
+        }
     } else if (const auto* v = std::get_if<Vraag>(&b)) {
         engine_.toonStand(v->stand.spel, v->stand.frm);
         if (v->soort == Vraagsoort::beurtkeuze) {

@@ -867,3 +867,44 @@ TEST(Netbeurt, WatHetHuizenvensterDoetGaatAlsEenActieNaarDeHost) {
     EXPECT_EQ(gestuurd.size(), 1u);
     EXPECT_EQ(bob.scherm.berichten.size(), 1u);
 }
+
+TEST(Netbeurt, WieNietOpTijdKliktZietDeKnoppenWeerUitgaan) {
+    Raam host;
+    host.g.inst.pionlopen = 0;
+    host.g.inst.computerpionlopen = 0;
+    Netwerkvenster hostnet(host.engine);
+    hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
+    hostnet.zetAntwoordtijd(300);
+    hostSpel(host);
+    ASSERT_NE(hostnet.tafel(), nullptr);
+    Raam bob(2);
+    Netwerkvenster bobnet(bob.engine);
+    QUrl url;
+    url.setScheme(QStringLiteral("ws"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(hostnet.poort());
+    ASSERT_TRUE(bobnet.verbind(url, QStringLiteral("Bob"), {}, 5000).isEmpty());
+    bob.scherm.antwoorden = {Antwoord::Nee};  // the station is not bought
+
+    // Bob is asked for his throw but does not click: after the table's answer time the host's
+    // computer plays his turn, and his window's buttons go off again once the turn has passed.
+    bool gevraagd = false;
+    QTimer kijk;
+    kijk.setInterval(10);
+    QObject::connect(&kijk, &QTimer::timeout, [&] {
+        gevraagd = gevraagd || bob.engine.beurtGevraagd() == Beurtmoment::voorDeWorp;
+    });
+    kijk.start();
+    host.random.queueDice({1, 2, 2, 3});
+    host.engine.gooiknopClick();
+    host.engine.volgendeknopClick();
+    if (host.scherm.vuur(Timer::Computimer)) host.engine.computimerTimer();
+    kijk.stop();
+    EXPECT_TRUE(gevraagd);
+    ASSERT_EQ(host.g.spel.beurt, 1);
+    EXPECT_EQ(host.g.spel.spelerplek[2], 6);
+    ASSERT_TRUE(wacht(5000, [&] { return bob.g.spel.beurt == 1; }));
+    EXPECT_FALSE(bob.engine.beurtGevraagd().has_value());
+    EXPECT_FALSE(bob.engine.bediening().knop(Knop::gooiknop).zichtbaar);
+    EXPECT_FALSE(bob.engine.bediening().knop(Knop::volgendeknop).zichtbaar);
+}
