@@ -16,9 +16,10 @@ void Engine::gooiknopClick() {
 void Engine::koopjaClick() {
     if (meekijken_) {
         // Watching, this button is only ever "Failliet verklaren" in the player's debt: asked
-        // first, as here.
-        if (scherm_.bericht(boodschap(g_, 180), QString(), Knoppen::JaNee, Icoon::Waarschuwing) ==
-            Antwoord::Ja)
+        // first, as here. At any other time the click only says why nothing goes.
+        if (beurtvraag_ != Beurtmoment::inSchuld ||
+            scherm_.bericht(boodschap(g_, 180), QString(), Knoppen::JaNee, Icoon::Waarschuwing) ==
+                Antwoord::Ja)
             stuurBeurtactie(Beurtactie::van(Beurtactie::Soort::failliet));
         return;
     }

@@ -776,8 +776,14 @@ TEST(Netbeurt, EenVensterInSchuldHeeftDeSchuldknoppenEnKanFaillietGaan) {
     url.setPort(hostnet.poort());
     ASSERT_TRUE(bobnet.verbind(url, QStringLiteral("Bob"), {}, 5000).isEmpty());
     const Bediening& bb = bob.engine.bediening();
-    // Not asked: every button of the turn is off.
+    // Not asked: every button of the turn is off, and a bankruptcy nobody asked for is not even
+    // put to him: the click says why.
     EXPECT_FALSE(bb.knop(Knop::gooiknop).zichtbaar);
+    bob.scherm.wis();
+    bob.engine.koopjaClick();
+    ASSERT_EQ(bob.scherm.berichten.size(), 1u);
+    EXPECT_EQ(bob.scherm.berichten[0].tekst,
+              QStringLiteral("The host is not asking you for that now."));
 
     // Bob's person: throws when asked, then in debt first tries to go on (refused: 10 does not
     // pay 25), then declares bankruptcy and confirms it.
