@@ -167,7 +167,12 @@ QStringList instellingenRegels(const Instellingen& inst, const QString& versie) 
 }
 
 bool schrijfInstellingen(const Game& g, QString* fout) {
-    return writeLineFile(instellingenPad(g), instellingenRegels(g.inst, g.prog.versie), fout);
+    const QString pad = instellingenPad(g);
+    const QStringList regels = instellingenRegels(g.inst, g.prog.versie);
+    // Every start applies the language, which writes the settings; a file that already holds
+    // them is left as it is, so the window does not wait for the disk before it shows.
+    if (lineFileHolds(pad, regels)) return true;
+    return writeLineFile(pad, regels, fout);
 }
 
 void zetStandaardInstellingen(Instellingen& inst, int taal) {

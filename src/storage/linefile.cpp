@@ -1,6 +1,7 @@
 #include "storage/linefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <fcntl.h>
@@ -149,12 +150,29 @@ QString readFailureText(const ReadFailure& failure, bool nederlands) {
     return {};
 }
 
-bool writeLineFile(const QString& path, const QStringList& lines, QString* error) {
+namespace {
+
+QByteArray lineFileBytes(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes.append(encodeCp1252(line));
         bytes.append("\r\n");
     }
+    return bytes;
+}
+
+}  // namespace
+
+bool lineFileHolds(const QString& path, const QStringList& lines) {
+    const QByteArray bytes = lineFileBytes(lines);
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != bytes.size()) return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
+bool writeLineFile(const QString& path, const QStringList& lines, QString* error) {
+    const QByteArray bytes = lineFileBytes(lines);
     const auto fail = [error](const QString& reason) {
         if (error) *error = reason;
         return false;

@@ -51,6 +51,9 @@ QString readFailureText(const ReadFailure& failure, bool nederlands);
 // false with the system's reason in `error`, and the old file is untouched.
 bool writeLineFile(const QString& path, const QStringList& lines, QString* error = nullptr);
 
+// Whether the file at `path` holds exactly what writeLineFile would write for `lines`.
+bool lineFileHolds(const QString& path, const QStringList& lines);
+
 // A text value as one line: a line break inside it would shift every later line of the file.
 QString textLine(QString text);
 

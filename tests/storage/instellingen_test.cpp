@@ -2,6 +2,7 @@
 
 #include "storage/linefile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -404,6 +405,40 @@ TEST_F(InstellingenBestand, FailedWriteReportsAndKeepsTheOldFile) {
     EXPECT_FALSE(fout.isEmpty());
     EXPECT_TRUE(QFileInfo(pad() + QStringLiteral("/binnen")).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+}
+
+TEST_F(InstellingenBestand, AFileThatHoldsTheSettingsIsLeftAloneAnyOtherIsRewritten) {
+    zetStandaardInstellingen(g.inst, 1);
+    ASSERT_TRUE(schrijfInstellingen(g));
+    const QByteArray goed = bytes();
+    const QDateTime lang = QDateTime(QDate(2001, 1, 1), QTime(12, 0), Qt::UTC);
+    const struct {
+        const char* wat;
+        QByteArray voor;   // the file before the write
+        bool andereNaam;   // the settings differ from the file in seat 1's name
+        bool herschreven;  // the write replaces the file
+    } gevallen[] = {
+        {"the same bytes", goed, false, false},
+        {"another name", goed, true, true},
+        {"LF line ends", QByteArray(goed).replace("\r\n", "\n"), false, true},
+        {"one line more", goed + "x\r\n", false, true},
+        {"one line less", goed.left(goed.lastIndexOf("\r\n", goed.size() - 3) + 2), false, true},
+    };
+    for (const auto& geval : gevallen) {
+        zetBytes(geval.voor);
+        {
+            QFile f(pad());
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(lang, QFileDevice::FileModificationTime));
+        }
+        Game h = g;
+        if (geval.andereNaam) h.inst.nieuwspelnaam[1] = QStringLiteral("Bea");
+        ASSERT_TRUE(schrijfInstellingen(h)) << geval.wat;
+        EXPECT_EQ(QFileInfo(pad()).lastModified() != lang, geval.herschreven) << geval.wat;
+        EXPECT_EQ(bytes().contains("Bea"), geval.andereNaam) << geval.wat;
+        EXPECT_EQ(bytes().size(), goed.size() + (geval.andereNaam ? -1 : 0)) << geval.wat;
+        EXPECT_EQ(bytes().count("\r\n"), goed.count("\r\n")) << geval.wat;
+    }
 }
 
 TEST_F(InstellingenBestand, ReadOnlyFolderKeepsTheOldFile) {
