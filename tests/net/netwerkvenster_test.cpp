@@ -273,13 +273,37 @@ void hostSpel(Raam& host) {
     host.engine.menunethostenClick();
 }
 
+// A host window that opened a table on loopback for its new game (see hostSpel). With
+// `springen`, pawns jump so that a throw is a move at once; `antwoordMs` bounds the wait for an
+// answer from elsewhere (0: the table's own).
+struct Hosttafel {
+    explicit Hosttafel(bool springen = false, int antwoordMs = 0) {
+        if (springen) {
+            raam.g.inst.pionlopen = 0;
+            raam.g.inst.computerpionlopen = 0;
+        }
+        net.zetLuisteren(QHostAddress::LocalHost, 0);
+        if (antwoordMs > 0) net.zetAntwoordtijd(antwoordMs);
+        hostSpel(raam);
+    }
+    // Where a window elsewhere joins the table.
+    QUrl adres() const {
+        QUrl url;
+        url.setScheme(QStringLiteral("ws"));
+        url.setHost(QStringLiteral("127.0.0.1"));
+        url.setPort(net.poort());
+        return url;
+    }
+    Raam raam;
+    Netwerkvenster net{raam.engine};
+};
+
 }  // namespace
 
 TEST(Netwerkvenster, EenVensterDoetMeeAanDeTafelVanEenAnderVenster) {
-    Raam host;
-    Netwerkvenster hostnet(host.engine);
-    hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
-    hostSpel(host);
+    Hosttafel tafel;
+    Raam& host = tafel.raam;
+    Netwerkvenster& hostnet = tafel.net;
     ASSERT_NE(hostnet.tafel(), nullptr);
     // The host is told where the table listens and under which name the friend joins.
     const QString open = host.scherm.teksten().join(u'|');
@@ -289,10 +313,7 @@ TEST(Netwerkvenster, EenVensterDoetMeeAanDeTafelVanEenAnderVenster) {
     EXPECT_EQ(host.g.spel.computerspeler[2], 1);  // played here by questions to Bob's window
     EXPECT_TRUE(host.engine.bediening().chatZichtbaar);
 
-    QUrl url;
-    url.setScheme(QStringLiteral("ws"));
-    url.setHost(QStringLiteral("127.0.0.1"));
-    url.setPort(hostnet.poort());
+    const QUrl url = tafel.adres();
 
     // A name the table has no seat for is refused with the free names; nothing is shown.
     Raam vreemd;
@@ -371,15 +392,11 @@ TEST(Netwerkvenster, EenVensterDoetMeeAanDeTafelVanEenAnderVenster) {
 }
 
 TEST(Netwerkvenster, WieDeTafelVerlaatKanTerugOpZijnStoel) {
-    Raam host;
-    Netwerkvenster hostnet(host.engine);
-    hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
-    hostSpel(host);
+    Hosttafel tafel;
+    Raam& host = tafel.raam;
+    Netwerkvenster& hostnet = tafel.net;
     ASSERT_NE(hostnet.tafel(), nullptr);
-    QUrl url;
-    url.setScheme(QStringLiteral("ws"));
-    url.setHost(QStringLiteral("127.0.0.1"));
-    url.setPort(hostnet.poort());
+    const QUrl url = tafel.adres();
 
     Raam bob;
     Netwerkvenster bobnet(bob.engine);
@@ -433,13 +450,9 @@ Beslissing beurtantwoord(const Vraag& v, Beurtactie::Soort soort) {
 }  // namespace
 
 TEST(Netbeurt, DeHostVoertAlleenUitWatBijDeBeurtVanDeSpelerPast) {
-    Raam host;
-    // Pawns jump, so a throw is a move at once.
-    host.g.inst.pionlopen = 0;
-    host.g.inst.computerpionlopen = 0;
-    Netwerkvenster hostnet(host.engine);
-    hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
-    hostSpel(host);
+    Hosttafel tafel(true);
+    Raam& host = tafel.raam;
+    Netwerkvenster& hostnet = tafel.net;
     ASSERT_NE(hostnet.tafel(), nullptr);
     const Game& g = host.g;
     ASSERT_EQ(g.spel.computerspeler[2], 1);
@@ -540,10 +553,9 @@ TEST(Netbeurt, DeHostVoertAlleenUitWatBijDeBeurtVanDeSpelerPast) {
 }
 
 TEST(Netbeurt, GebouwenEnHypothekenVanEldersGaanLangsDeRegelsVanDeVensters) {
-    Raam host;
-    Netwerkvenster hostnet(host.engine);
-    hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
-    hostSpel(host);
+    Hosttafel tafel;
+    Raam& host = tafel.raam;
+    Netwerkvenster& hostnet = tafel.net;
     ASSERT_NE(hostnet.tafel(), nullptr);
     Spel& sp = host.g.spel;
     // Anna (on turn) holds the first group and the station on 6; Bob holds square 7.
@@ -658,12 +670,9 @@ TEST(Netbeurt, GebouwenEnHypothekenVanEldersGaanLangsDeRegelsVanDeVensters) {
 }
 
 TEST(Netbeurt, InSchuldBrengtDeSpelerZelfHetGeldOpOfGaatFailliet) {
-    Raam host;
-    host.g.inst.pionlopen = 0;
-    host.g.inst.computerpionlopen = 0;
-    Netwerkvenster hostnet(host.engine);
-    hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
-    hostSpel(host);
+    Hosttafel tafel(true);
+    Raam& host = tafel.raam;
+    Netwerkvenster& hostnet = tafel.net;
     ASSERT_NE(hostnet.tafel(), nullptr);
     Spel& sp = host.g.spel;
 
@@ -757,12 +766,9 @@ TEST(Netbeurt, InSchuldBrengtDeSpelerZelfHetGeldOpOfGaatFailliet) {
 }
 
 TEST(Netbeurt, EenVensterInSchuldHeeftDeSchuldknoppenEnKanFaillietGaan) {
-    Raam host;
-    host.g.inst.pionlopen = 0;
-    host.g.inst.computerpionlopen = 0;
-    Netwerkvenster hostnet(host.engine);
-    hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
-    hostSpel(host);
+    Hosttafel tafel(true);
+    Raam& host = tafel.raam;
+    Netwerkvenster& hostnet = tafel.net;
     ASSERT_NE(hostnet.tafel(), nullptr);
     Spel& sp = host.g.spel;
     sp.eigenaar[6] = 1;
@@ -770,10 +776,7 @@ TEST(Netbeurt, EenVensterInSchuldHeeftDeSchuldknoppenEnKanFaillietGaan) {
 
     Raam bob(2);
     Netwerkvenster bobnet(bob.engine);
-    QUrl url;
-    url.setScheme(QStringLiteral("ws"));
-    url.setHost(QStringLiteral("127.0.0.1"));
-    url.setPort(hostnet.poort());
+    const QUrl url = tafel.adres();
     ASSERT_TRUE(bobnet.verbind(url, QStringLiteral("Bob"), {}, 5000).isEmpty());
     const Bediening& bb = bob.engine.bediening();
     // Not asked: every button of the turn is off, and a bankruptcy nobody asked for is not even
@@ -875,20 +878,13 @@ TEST(Netbeurt, WatHetHuizenvensterDoetGaatAlsEenActieNaarDeHost) {
 }
 
 TEST(Netbeurt, WieNietOpTijdKliktZietDeKnoppenWeerUitgaan) {
-    Raam host;
-    host.g.inst.pionlopen = 0;
-    host.g.inst.computerpionlopen = 0;
-    Netwerkvenster hostnet(host.engine);
-    hostnet.zetLuisteren(QHostAddress::LocalHost, 0);
-    hostnet.zetAntwoordtijd(300);
-    hostSpel(host);
+    Hosttafel tafel(true, 300);
+    Raam& host = tafel.raam;
+    Netwerkvenster& hostnet = tafel.net;
     ASSERT_NE(hostnet.tafel(), nullptr);
     Raam bob(2);
     Netwerkvenster bobnet(bob.engine);
-    QUrl url;
-    url.setScheme(QStringLiteral("ws"));
-    url.setHost(QStringLiteral("127.0.0.1"));
-    url.setPort(hostnet.poort());
+    const QUrl url = tafel.adres();
     ASSERT_TRUE(bobnet.verbind(url, QStringLiteral("Bob"), {}, 5000).isEmpty());
     bob.scherm.antwoorden = {Antwoord::Nee};  // the station is not bought
 
