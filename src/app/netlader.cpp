@@ -52,10 +52,7 @@ Netlader::Netlader(Engine& engine, QStringList mappen)
 
 Netlader::~Netlader() {
     // The window side takes its handlers back from the engine as it goes; without it these go.
-    if (venster_)
-        venster_.reset();
-    else
-        engine_.zetNetwerk({});
+    if (!venster_) engine_.zetNetwerk({});
 }
 
 QString Netlader::laad() {

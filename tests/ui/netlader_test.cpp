@@ -42,27 +42,13 @@ struct Beantwoorder {
                     modal->close();
                     return;
                 }
-                modal->findChild<QLineEdit*>(QStringLiteral("host"))
-                    ->setText(QStringLiteral("127.0.0.1"));
-                modal->findChild<QLineEdit*>(QStringLiteral("poort"))
-                    ->setText(QString::number(poort));
-                modal->findChild<QLineEdit*>(QStringLiteral("naam"))
-                    ->setText(QStringLiteral("Bob"));
-                modal->findChild<QPushButton*>(QStringLiteral("meedoen"))->click();
+                vulMeedoenIn(*modal, poort, QStringLiteral("Bob"));
                 return;
             }
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (!box) return;
             gezien << box->text();
-            const bool vraag = box->buttons().size() > 1;
-            for (QAbstractButton* b : box->buttons()) {
-                const QString t = b->text().remove(u'&');
-                if ((vraag && (t == QStringLiteral("Ja") || t == QStringLiteral("Yes"))) ||
-                    (!vraag && t == QStringLiteral("OK"))) {
-                    b->click();
-                    return;
-                }
-            }
+            antwoordJa(*box);
         });
         timer.start();
     }

@@ -41,28 +41,14 @@ struct Antwoorder {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal) return;
             if (modal->objectName() == QStringLiteral("netmeedoen")) {
-                modal->findChild<QLineEdit*>(QStringLiteral("host"))
-                    ->setText(QStringLiteral("127.0.0.1"));
-                modal->findChild<QLineEdit*>(QStringLiteral("poort"))
-                    ->setText(QString::number(poort));
-                modal->findChild<QLineEdit*>(QStringLiteral("naam"))
-                    ->setText(QStringLiteral("Bob"));
-                modal->findChild<QPushButton*>(QStringLiteral("meedoen"))->click();
+                vulMeedoenIn(*modal, poort, QStringLiteral("Bob"));
                 return;
             }
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (!box) return;
             berichten << box->text();
-            const bool vraag = box->buttons().size() > 1;
-            if (vraag && bijVraag) bijVraag(*box);
-            for (QAbstractButton* b : box->buttons()) {
-                const QString t = b->text().remove(u'&');
-                if ((vraag && (t == QStringLiteral("Ja") || t == QStringLiteral("Yes"))) ||
-                    (!vraag && t == QStringLiteral("OK"))) {
-                    b->click();
-                    return;
-                }
-            }
+            if (box->buttons().size() > 1 && bijVraag) bijVraag(*box);
+            antwoordJa(*box);
         });
         timer.start();
     }

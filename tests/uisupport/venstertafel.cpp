@@ -6,12 +6,16 @@
 #include "support/bordspel.h"
 #include "text/boodschap.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
 
@@ -37,6 +41,26 @@ void druk(QWidget* doel, int key, Qt::KeyboardModifiers mod) {
     QApplication::sendEvent(doel, &neer);
     QKeyEvent los(QEvent::KeyRelease, key, mod);
     QApplication::sendEvent(doel, &los);
+}
+
+void vulMeedoenIn(QWidget& venster, quint16 poort, const QString& naam) {
+    venster.findChild<QLineEdit*>(QStringLiteral("host"))->setText(QStringLiteral("127.0.0.1"));
+    venster.findChild<QLineEdit*>(QStringLiteral("poort"))->setText(QString::number(poort));
+    venster.findChild<QLineEdit*>(QStringLiteral("naam"))->setText(naam);
+    venster.findChild<QPushButton*>(QStringLiteral("meedoen"))->click();
+}
+
+bool antwoordJa(QMessageBox& box) {
+    const bool vraag = box.buttons().size() > 1;
+    for (QAbstractButton* b : box.buttons()) {
+        const QString t = b->text().remove(u'&');
+        if ((vraag && (t == QStringLiteral("Ja") || t == QStringLiteral("Yes"))) ||
+            (!vraag && t == QStringLiteral("OK"))) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 void bewaarSchermafdruk(QWidget& w, const QString& naam) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class QMessageBox;
 class QPushButton;
 class QWidget;
 
@@ -26,6 +27,14 @@ bool wachtTot(const std::function<bool()>& klaar, int ms = 8000);
 
 // A key pressed and let go on `doel`, delivered straight to it.
 void druk(QWidget* doel, int key, Qt::KeyboardModifiers mod = Qt::NoModifier);
+
+// Fills the network join window `venster` with this machine's address, `poort` and `naam`, and
+// clicks its join button.
+void vulMeedoenIn(QWidget& venster, quint16 poort, const QString& naam);
+
+// Answers a message box as a player who agrees: Yes ("Ja") to a question, OK to any other box.
+// False when the box has no such button.
+bool antwoordJa(QMessageBox& box);
 
 // With KAVELRIJ_SCREENSHOTS naming a folder, saves a picture of `w` there as `naam` (".png" is
 // added when the name has no suffix); otherwise does nothing.
