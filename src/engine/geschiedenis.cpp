@@ -8,12 +8,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-void Geschiedenis::voegToe(Melding m) {
+void Geschiedenis::voegToe(Melding m, bool alleenHier) {
     meldingen_.push_back(std::move(m));
+    alleenHier_.push_back(alleenHier);
 }
 
 void Geschiedenis::wis() {
     meldingen_.clear();
+    alleenHier_.clear();
     ++generatie_;
 }
 
@@ -111,7 +113,7 @@ void Verslaggever::schrijf(Geschiedenis::Soort soort, const QString& tekst) {
     }
     m.soort = soort;
     m.tekst = tekst;
-    geschiedenis_.voegToe(std::move(m));
+    geschiedenis_.voegToe(std::move(m), alleenHier_);
 }
 
 void Verslaggever::kijkNaarRegel() {

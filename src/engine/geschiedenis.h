@@ -30,11 +30,14 @@ class Geschiedenis {
         QString tekst;
     };
 
-    void voegToe(Melding m);
+    // `alleenHier`: meant for this window's player alone (where the table it hosts can be
+    // reached); a table does not send it to the players elsewhere.
+    void voegToe(Melding m, bool alleenHier = false);
     void wis();
 
     int aantal() const { return int(meldingen_.size()); }
     const Melding& melding(int i) const { return meldingen_[size_t(i)]; }
+    bool alleenHier(int i) const { return alleenHier_[size_t(i)]; }
     int generatie() const { return generatie_; }
 
     // One entry as a line of text: "[Ronde 3] Anna: Anna gooit 7." (the labels in the game's
@@ -45,6 +48,7 @@ class Geschiedenis {
 
   private:
     std::vector<Melding> meldingen_;
+    std::vector<bool> alleenHier_;
     int generatie_ = 0;
 };
 
@@ -109,6 +113,8 @@ class Verslaggever : public Scherm {
     // While a window watches a table elsewhere its history is the host's: nothing of its own
     // is written.
     void zetStil(bool stil) { stil_ = stil; }
+    // What is written meanwhile is for this window's player alone (Geschiedenis::voegToe).
+    void zetAlleenHier(bool alleenHier) { alleenHier_ = alleenHier; }
 
   private:
     const Game& g_;
@@ -117,4 +123,5 @@ class Verslaggever : public Scherm {
     Geschiedenis geschiedenis_;
     QString laatsteRegel_;
     bool stil_ = false;
+    bool alleenHier_ = false;
 };

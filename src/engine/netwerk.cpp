@@ -220,7 +220,7 @@ void Engine::stopMeekijken(const QString& melding) {
     verslag_.zetStil(false);
     // What was shown stays on the board; the game is over for this window.
     g_.spel.spelbezig = 0;
-    bed_.tekstveld1 = melding;
+    bed_.tekstveld1 = melding.section(u'\n', 0, 0);
     zetMeekijkBediening();
     KnopStand& afsluit = bed_.knop(Knop::afsluitknop);
     afsluit.caption = g_.taal.regel(11);

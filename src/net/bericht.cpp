@@ -388,6 +388,7 @@ constexpr std::array<const char*, 3> kPlanNamen{"volgensRegels", "stappen", "fai
 constexpr std::array<const char*, 2> kStapNamen{"gebouw", "hypotheek"};
 constexpr std::array<const char*, 3> kRuilNamen{"niets", "swap", "verzoek"};
 constexpr std::array<const char*, 4> kVerzoekNamen{"leeg", "teveel", "akkoord", "geweigerd"};
+constexpr std::array<const char*, 2> kSpeelwijzen{"strategie", "knoppen"};
 constexpr std::array<const char*, 6> kActieNamen{"gooien",    "klaar",    "gebouwen",
                                                  "hypotheek", "aflossen", "failliet"};
 
@@ -768,6 +769,7 @@ QByteArray codeer(const NaarHost& b) {
         o.insert(QStringLiteral("type"), QStringLiteral("hallo"));
         o.insert(QStringLiteral("protocol"), h->protocol);
         o.insert(QStringLiteral("naam"), h->naam);
+        o.insert(QStringLiteral("speelt"), QLatin1String(kSpeelwijzen[size_t(h->speelwijze)]));
         if (!h->wachtwoord.isEmpty()) o.insert(QStringLiteral("wachtwoord"), h->wachtwoord);
         if (!h->sleutel.isEmpty()) o.insert(QStringLiteral("sleutel"), h->sleutel);
     } else if (const auto* a = std::get_if<Beslissing>(&b)) {
@@ -790,6 +792,8 @@ QByteArray codeer(const NaarKlant& b) {
         o.insert(QStringLiteral("variant"), w->variant);
         o.insert(QStringLiteral("taal"), w->taal);
         o.insert(QStringLiteral("sleutel"), w->sleutel);
+        o.insert(QStringLiteral("antwoordtijd"), w->antwoordtijd);
+        o.insert(QStringLiteral("terugkeertijd"), w->terugkeertijd);
     } else if (const auto* g = std::get_if<Geweigerd>(&b)) {
         o.insert(QStringLiteral("type"), QStringLiteral("geweigerd"));
         o.insert(QStringLiteral("reden"), g->reden);
@@ -839,6 +843,9 @@ Lezing<NaarHost> leesNaarHost(const QByteArray& data) {
         h.protocol = int(l.geheel("protocol", 0, kI32Max));
         h.naam = l.tekst("naam", kMaxNaam, true).trimmed();
         if (l.goed() && h.naam.isEmpty()) l.fout(QStringLiteral("the name is empty"));
+        // Needed from a program of this version; another one is refused for its version.
+        if (l.goed() && (h.protocol == kProtocolversie || l.heeft("speelt")))
+            h.speelwijze = leesKeuze<Speelwijze>(l, "speelt", kSpeelwijzen);
         if (l.heeft("wachtwoord")) {
             h.wachtwoord = l.tekst("wachtwoord", kMaxWachtwoord, true);
             if (l.goed() && h.wachtwoord.isEmpty()) l.fout(QStringLiteral("the password is empty"));
@@ -876,6 +883,10 @@ Lezing<NaarKlant> leesNaarKlant(const QByteArray& data) {
         w.variant = int(l.geheel("variant", 1, 6));
         w.taal = int(l.geheel("taal", 1, 2));
         w.sleutel = leesSleutel(l);
+        for (auto [veld, tijd] : {std::pair{"antwoordtijd", &w.antwoordtijd},
+                                  std::pair{"terugkeertijd", &w.terugkeertijd}})
+            if (l.goed() && (w.protocol == kProtocolversie || l.heeft(veld)))
+                *tijd = int(l.geheel(veld, 0, kMaxWachttijd));
         if (l.goed() && w.speler > w.spelers)
             l.fout(QStringLiteral("the seat is not at the table"));
         b = w;

@@ -22,8 +22,10 @@
 // The first message of a client names the protocol version; a host of another version refuses it
 // with a message both sides show. Version 2: the welcome carries a reconnect token, and coming
 // back to a seat takes it. Version 3: a person in a window plays the turn on its own buttons (the
-// question "beurtkeuze"), and the state shows the dice.
-inline constexpr int kProtocolversie = 3;
+// question "beurtkeuze"), and the state shows the dice. Version 4: the greeting says whether the
+// seat is played by a person's buttons or by a strategy (only a person is asked "beurtkeuze"),
+// and the welcome tells how long the host waits for an answer and for a dropped player.
+inline constexpr int kProtocolversie = 4;
 
 // The largest message each side accepts. A client's answers are small; the host's questions
 // carry the whole game state.
@@ -75,6 +77,11 @@ struct Zoekstand {
 
 // --- From a client to the host ------------------------------------------------------------------
 
+// How a client plays its seat: by a person's clicks in a window, or by a strategy with nobody
+// watching. A window is asked about its turn on its buttons (beurtkeuze); a strategy gets the
+// questions of a computer's turn, as at a table without a window.
+enum class Speelwijze : uint8_t { strategie, knoppen };
+
 struct Hallo {
     int protocol = kProtocolversie;
     QString naam;
@@ -82,6 +89,7 @@ struct Hallo {
     // Coming back to a seat after a drop: the reconnect token of the seat's last welcome. A first
     // join sends none.
     QString sleutel;
+    Speelwijze speelwijze = Speelwijze::strategie;
 };
 
 // The answer to question `id`, for the seat of player `speler` (as the question named it).
@@ -123,7 +131,13 @@ struct Welkom {
     // The seat's reconnect token: with it, and only with it, the player takes the seat back after
     // a drop. Every welcome brings a new one.
     QString sleutel;
+    // How long the host waits, in milliseconds: for one answer before its computer answers, and
+    // for a player whose connection dropped before its computer plays the seat.
+    int antwoordtijd = 0;
+    int terugkeertijd = 0;
 };
+// The longest wait a welcome may name: a day, the most a host can be told to wait.
+inline constexpr int kMaxWachttijd = 86400 * 1000;
 
 // The host will not have this client (another version, the table is full, the name is taken).
 struct Geweigerd {

@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QWebSocket>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kProgramma[] = "kavelrij-sim: ";
@@ -100,10 +102,9 @@ Beslissing Strategiespeler::beantwoord(const Vraag& v) {
             a.ja = s.kooptStraat(g, p, v.a, v.b, v.tekst);
             break;
         case Vraagsoort::beurtkeuze:
-            // A strategy plays its turn as the host's computer does: the roll, and the end of
-            // the turn, where the host then asks the decisions of a computer's end of turn.
-            // In debt the host refuses a payment the cash does not cover, and after a few
-            // refusals its own computer settles the debt by the standard rules.
+            // Asked only of a window (the greeting says this client plays by strategy). Should
+            // a host ask anyway, the turn goes on as the host's computer plays it: the roll, and
+            // the end of the turn.
             a.actie.soort = v.a == int(Beurtmoment::voorDeWorp) ? Beurtactie::Soort::gooien
                                                                 : Beurtactie::Soort::klaar;
             break;
@@ -149,6 +150,11 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
     // Coming back after a drop: the seat's reconnect token from the last welcome (never
     // printed), since when the client has been trying, and whether a try is on its way.
     QString sleutel;
+    // How long to try: as the options say, or else as long as the host said it waits.
+    int terugMs = o.terugMs.value_or(0);
+    // How long the host may say nothing: while it waits for another player's answer, or for a
+    // player who dropped, it is silent for as long as its welcome said, and this on top.
+    int stilteMs = o.stilteMs;
     bool terugkomen = false;
     QElapsedTimer terugklok;
     bool gepland = false;
@@ -159,9 +165,9 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
     // One more try to come back, after a pause, as long as the time to come back lasts.
     const auto probeerTerug = [&] {
         if (code >= 0 || gepland) return;
-        if (terugklok.elapsed() >= o.terugMs) {
+        if (terugklok.elapsed() >= terugMs) {
             fout << kProgramma << "could not come back to the seat at " << o.adres.toString()
-                 << " within " << o.terugMs / 1000 << " s\n";
+                 << " within " << terugMs / 1000.0 << " s\n";
             klaar(1);
             return;
         }
@@ -181,11 +187,10 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
             return;
         }
         fout << kProgramma
-             << (welkom
-                     ? QStringLiteral("the host has said nothing for %1 s").arg(o.stilteMs / 1000)
-                     : QStringLiteral("no answer from %1 within %2 s")
-                           .arg(o.adres.toString())
-                           .arg(o.verbindMs / 1000))
+             << (welkom ? QStringLiteral("the host has said nothing for %1 s").arg(stilteMs / 1000)
+                        : QStringLiteral("no answer from %1 within %2 s")
+                              .arg(o.adres.toString())
+                              .arg(o.verbindMs / 1000))
              << '\n';
         klaar(verbonden ? 1 : 2);
     });
@@ -224,12 +229,12 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
         }
         // Seated and the game not over: the connection dropped, and the client comes back to
         // its seat with the token, while the host waits for it (unless told not to).
-        if (!sleutel.isEmpty() && o.terugMs > 0) {
+        if (!sleutel.isEmpty() && terugMs > 0) {
             if (!terugkomen) {
                 terugkomen = true;
                 terugklok.start();
                 fout << kProgramma << "the connection to " << o.adres.toString()
-                     << " dropped; coming back to the seat (trying for up to " << o.terugMs / 1000
+                     << " dropped; coming back to the seat (trying for up to " << terugMs / 1000.0
                      << " s)\n";
                 fout.flush();
             }
@@ -254,7 +259,7 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
     });
     QObject::connect(&sok, &QWebSocket::textMessageReceived, &lus, [&](const QString& tekst) {
         if (code >= 0) return;
-        klok.start(o.stilteMs);
+        klok.start(stilteMs);
         const Lezing<NaarKlant> l = leesNaarKlant(tekst.toUtf8());
         if (!l.bericht) {
             fout << kProgramma << "a message of the host could not be read: " << l.fout << '\n';
@@ -270,6 +275,9 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
             }
             welkom = true;
             sleutel = w->sleutel;
+            terugMs = o.terugMs.value_or(w->terugkeertijd);
+            stilteMs = o.stilteMs + std::max(w->antwoordtijd, w->terugkeertijd);
+            klok.start(stilteMs);
             if (terugkomen) {
                 terugkomen = false;
                 fout << kProgramma << "back at seat " << w->speler << '\n';
@@ -304,7 +312,7 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
         fout.flush();
     });
     // `klok` bounds the loop: the connection must come within verbindMs, and after that the host
-    // may not stay silent for longer than stilteMs.
+    // may not stay silent for longer than stilteMs (and the longest wait its welcome names).
     klok.start(o.verbindMs);
     sok.open(o.adres);
     lus.exec();

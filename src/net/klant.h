@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // A client that plays one seat of a hosted game by a strategy, with nothing on screen: it mirrors
 // the state every question carries and answers as a computer seat of that strategy would, with a
@@ -39,10 +40,13 @@ struct Klantopties {
     QString tlsVertrouwd;
     Strategie strategie = Strategie::standaard;
     int verbindMs = 10000;  // the connection and the host's welcome
-    int stilteMs = 600000;  // the longest the host may say nothing while the game runs
-    // After a drop in the game, how long the client tries to come back to its seat (the host's
-    // own wait is 60 s unless it says otherwise; 0: it does not try), and the pause between tries.
-    int terugMs = 60000;
+    // The longest the host may say nothing while the game runs, besides its own longest wait
+    // (for an answer, or for a dropped player), which its welcome names.
+    int stilteMs = 600000;
+    // After a drop in the game, how long the client tries to come back to its seat (0: it does
+    // not try; nothing: as long as the host waits for it, which its welcome says), and the pause
+    // between tries.
+    std::optional<int> terugMs;
     int terugPauzeMs = 500;
 };
 

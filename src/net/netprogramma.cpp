@@ -346,7 +346,7 @@ MeedoenoptiesLezing leesMeedoenopties(const QStringList& argumenten) {
             o.tlsVertrouwd = w;
             if (w.isEmpty()) return fout(QStringLiteral("--tls-ca needs a certificate file"));
         } else if (naam == u"--return-time") {
-            // As long as the host's --reconnect-wait: after that the host's computer has the seat.
+            // Without it, as long as the host waits (its --reconnect-wait, told in the welcome).
             const auto s = seconden(w);
             if (!s)
                 return fout(
@@ -393,7 +393,7 @@ QString meedoenGebruik() {
         "  --tls-ca FILE   with wss://: trust the certificates in FILE (PEM) besides the\n"
         "                  system's authorities, such as a home server's self-signed one\n"
         "  --return-time S after a dropped connection, try S seconds to come back to the\n"
-        "                  seat (default 60, the host's usual --reconnect-wait; 0: never)\n"
+        "                  seat (default: as long as the host waits, which it tells; 0: never)\n"
         "Exit codes: 0 the game was played, 1 the host refused or went away, 2 bad options, no\n"
         "host there, or a host whose certificate is not trusted.\n");
 }

@@ -275,6 +275,7 @@ QString Netwerkvenster::verbind(const QUrl& adres, const QString& naam, const QS
         h.naam = naam;
         h.wachtwoord = wachtwoord;
         h.sleutel = sleutel;
+        h.speelwijze = Speelwijze::knoppen;
         sok->sendTextMessage(QString::fromUtf8(codeer(NaarHost{h})));
     });
     connect(sok, &QWebSocket::textMessageReceived, &lus, [&](const QString& tekst) {
@@ -292,6 +293,7 @@ QString Netwerkvenster::verbind(const QUrl& adres, const QString& naam, const QS
             } else {
                 speler_ = w->speler;
                 sleutel_ = w->sleutel;
+                terugkeertijd_ = w->terugkeertijd;
                 sleutelVoor_ = voor;
                 Game& g = engine_.game();
                 // The host's board, in this window's language.
@@ -399,9 +401,37 @@ void Netwerkvenster::verlaten() {
 void Netwerkvenster::weg() {
     if (klaar_) return;
     klaar_ = true;
-    engine_.stopMeekijken(tweetalig(engine_.game().inst,
-                                    QStringLiteral("De verbinding met de tafel is verbroken."),
-                                    QStringLiteral("The connection to the table was lost.")));
+    const Instellingen& i = engine_.game().inst;
+    if (sok_ && !sok_->closeReason().isEmpty()) {
+        // Closed on purpose (the host began another game, or quit): there is no seat to go back
+        // to.
+        engine_.stopMeekijken(tweetalig(i, QStringLiteral("De host heeft de tafel gesloten."),
+                                        QStringLiteral("The host closed the table.")));
+        return;
+    }
+    // Dropped: the seat is still this player's. The host said at sitting down how long it waits
+    // before its computer plays the seat; the player can come back after that as well.
+    const int s = (terugkeertijd_ + 999) / 1000;
+    const QString wacht =
+        s > 0 ? tweetalig(i,
+                          QStringLiteral("De tafel wacht %1 seconden op je; daarna speelt de "
+                                         "computer van de host voor je tot je terug bent."),
+                          QStringLiteral("The table waits %1 seconds for you; after that the "
+                                         "host's computer plays for you until you are back."))
+                    .arg(s)
+              : tweetalig(i,
+                          QStringLiteral("De computer van de host speelt voor je tot je terug "
+                                         "bent."),
+                          QStringLiteral("The host's computer plays for you until you are "
+                                         "back."));
+    engine_.stopMeekijken(
+        tweetalig(i, QStringLiteral("De verbinding met de tafel is verbroken."),
+                  QStringLiteral("The connection to the table was lost.")) +
+        u'\n' + wacht + u'\n' +
+        tweetalig(i,
+                  QStringLiteral("Terugkomen: Spel > Netwerkspel meedoen..., onder dezelfde naam."),
+                  QStringLiteral("To come back: Game > Join a network game..., under the same "
+                                 "name.")));
 }
 
 bool Netwerkvenster::stuurActie(const Beurtactie& actie) {

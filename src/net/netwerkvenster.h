@@ -74,6 +74,8 @@ class Netwerkvenster : public QObject {
     QString koptekst_;
     // The token that takes this window's seat back, for the table and name it was given at.
     QString sleutel_, sleutelVoor_;
+    // How long the host waits for this player after a drop (its welcome said), in ms.
+    int terugkeertijd_ = 0;
     bool klaar_ = false;  // the game ended or the table went: what comes after is not shown
     // The host's question about this player's turn, answered by a click on the window's buttons.
     std::optional<Vraag> beurtvraag_;

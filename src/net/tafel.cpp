@@ -145,8 +145,10 @@ struct Tafel::Verbinding {
     QElapsedTimer klok;
     int gelogd = 0;  // refusals written to the log (the rest are only counted)
     int teveel = 0;  // messages over the budget
-    // What a window's client has had: the history entries and the state last sent.
+    // What a window's client has had: the history entries looked at (those meant for the host
+    // alone are skipped), how many of them it was sent, and the state last sent.
     int regels = 0;
+    int gezonden = 0;
     QByteArray stand;
 };
 
@@ -154,7 +156,8 @@ Tafel::Tafel(Tafelopties opties, Log log)
     : o_(std::move(opties)),
       log_(std::move(log)),
       namen_(o_.spelers + 1),
-      sleutels_(o_.spelers + 1) {}
+      sleutels_(o_.spelers + 1),
+      speelwijzen_(size_t(o_.spelers + 1)) {}
 
 Tafel::~Tafel() {
     for (auto& v : verbindingen_)
@@ -208,6 +211,12 @@ Tafel::Verbinding* Tafel::zoek(const QString& naam) const {
 
 bool Tafel::isNetwerkspeler(const QString& naam) const {
     return !naam.isEmpty() && namen_.contains(naam);
+}
+
+bool Tafel::speeltMetKnoppen(const QString& naam) const {
+    const qsizetype p = naam.isEmpty() ? -1 : namen_.indexOf(naam);
+    return venster_ && p >= 1 && size_t(p) < speelwijzen_.size() &&
+           speelwijzen_[size_t(p)] == Speelwijze::knoppen;
 }
 
 void Tafel::nieuweVerbinding() {
@@ -463,6 +472,8 @@ void Tafel::hallo(Verbinding* v, const Hallo& h) {
     v->naam = h.naam;
     v->stoel = stoel;
     sleutels_[stoel] = nieuweSleutel();
+    if (size_t(stoel) >= speelwijzen_.size()) speelwijzen_.resize(size_t(stoel) + 1);
+    speelwijzen_[size_t(stoel)] = h.speelwijze;
     Welkom w;
     w.speler = stoel;
     w.spelers = o_.spelers;
@@ -472,6 +483,9 @@ void Tafel::hallo(Verbinding* v, const Hallo& h) {
     w.variant = o_.variant;
     w.taal = o_.taal;
     w.sleutel = sleutels_[stoel];
+    // What the client's own waits go by: it keeps trying to come back as long as the table waits.
+    w.antwoordtijd = std::clamp(o_.grenzen.antwoordMs, 0, kMaxWachttijd);
+    w.terugkeertijd = std::clamp(o_.grenzen.terugkeerMs, 0, kMaxWachttijd);
     stuur(v, w);
     stuurAllen(
         Melding{{},
@@ -558,7 +572,7 @@ std::optional<Beslissing> Tafel::vraag(const QString& naam, Vraag v) {
 }
 
 std::optional<Beurtactie::Soort> Tafel::beurtkeuzes(const QString& naam, int p, Beurtmoment m) {
-    if (!venster_ || !isNetwerkspeler(naam)) return std::nullopt;
+    if (!speeltMetKnoppen(naam)) return std::nullopt;
     // However a client answers, a moment ends: after this many actions, or this many refused
     // in a row, the turn goes on as the host's computer would play it.
     constexpr int kMaxActies = 200;
@@ -619,6 +633,7 @@ std::optional<Spelverslag> Tafel::speelSpel(int nummer) {
         sluitAlles();
         namen_ = QStringList(o_.spelers + 1);
         sleutels_ = QStringList(o_.spelers + 1);
+        speelwijzen_.assign(size_t(o_.spelers + 1), Speelwijze::strategie);
         return std::nullopt;
     }
     bezig_ = true;
@@ -664,6 +679,7 @@ std::optional<Spelverslag> Tafel::speelSpel(int nummer) {
     // The next table starts empty.
     namen_ = QStringList(o_.spelers + 1);
     sleutels_ = QStringList(o_.spelers + 1);
+    speelwijzen_.assign(size_t(o_.spelers + 1), Speelwijze::strategie);
     return v;
 }
 
@@ -684,6 +700,7 @@ void Tafel::bedienVenster(Engine& engine, const QStringList& namen) {
     venster_ = &engine;
     o_.spelers = int(namen.size()) - 1;
     namen_ = namen;
+    speelwijzen_.assign(size_t(o_.spelers + 1), Speelwijze::strategie);
     bezig_ = true;
     generatie_ = -1;
     Game& g = engine.game();
@@ -724,7 +741,7 @@ void Tafel::stuurStanden() {
         // A new game: its history starts again for everyone.
         generatie_ = h.generatie();
         for (auto& v : verbindingen_)
-            v->regels = 0;
+            v->regels = v->gezonden = 0;
     }
     const Stand st = openbareStand(venster_->game());
     const Bediening& bed = venster_->bediening();
@@ -744,8 +761,11 @@ void Tafel::stuurStanden() {
         Standbericht b;
         b.stand = st;
         b.dobbel = dobbel;
-        b.vanaf = std::min(v->regels, h.aantal());
-        for (int i = b.vanaf; i < h.aantal() && int(b.regels.size()) < kMaxStandregels; ++i) {
+        // The client counts only what it was sent: the host's own lines are not among them.
+        b.vanaf = v->gezonden;
+        int i = std::min(v->regels, h.aantal());
+        for (; i < h.aantal() && int(b.regels.size()) < kMaxStandregels; ++i) {
+            if (h.alleenHier(i)) continue;
             Geschiedenis::Melding m = h.melding(i);
             m.tekst = m.tekst.left(kMaxVerslagtekst);
             m.naam = m.naam.left(kMaxNaam);
@@ -754,7 +774,8 @@ void Tafel::stuurStanden() {
             b.regels.push_back(m);
         }
         stuur(v.get(), b);
-        v->regels = b.vanaf + int(b.regels.size());
+        v->regels = i;
+        v->gezonden += int(b.regels.size());
         v->stand = bytes;
     }
 }
@@ -836,7 +857,7 @@ int Netwerkstoel::bouwt(const Bord& b, Spel& sp, int p) {
 
 Schuldplan Netwerkstoel::inSchuld(const Game& g, int d) {
     const QString naam = d >= 1 && d <= kMaxSpelers ? g.spel.spelernaam[size_t(d)] : QString();
-    if (tafel_.bedientVenster() && tafel_.isNetwerkspeler(naam)) {
+    if (tafel_.speeltMetKnoppen(naam)) {
         // A person in a window raises the money on their own buttons, then pays or goes
         // bankrupt; the cash is checked again by the flow.
         const std::optional<Beurtactie::Soort> einde =

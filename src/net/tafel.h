@@ -101,6 +101,10 @@ class Tafel : public QObject {
     // Nothing when the client is gone or did not answer in time, or answered wrongly throughout.
     std::optional<Beslissing> vraag(const QString& naam, Vraag v);
     bool isNetwerkspeler(const QString& naam) const;
+    // The player elsewhere plays the seat by a person's buttons in a window at this window's
+    // table (as the greeting said): only then is the turn asked as `beurtkeuzes`. A strategy
+    // client gets the questions of a computer's turn, as at a table without a window.
+    bool speeltMetKnoppen(const QString& naam) const;
     // At a window's table: the turn of `naam` (player p) at moment m, played on that player's
     // own buttons. Asks what they do, carries each action out as the host's click would be, and
     // asks again until the moment is over (the roll, the end of the turn); a refused action is
@@ -142,6 +146,8 @@ class Tafel : public QObject {
     QStringList namen_;
     // The reconnect token of each joined seat, by player number; never written to the log.
     QStringList sleutels_;
+    // How each joined seat is played, by player number, as its last greeting said.
+    std::vector<Speelwijze> speelwijzen_;
     bool bezig_ = false;
     int weigeringen_ = 0;
     int64_t volgendeId_ = 1;

@@ -155,29 +155,56 @@ TEST(Bericht, ElkAntwoordKomtOngeschondenAan) {
 }
 
 TEST(Bericht, DeGroetNoemtDeVersieDeNaamHetWachtwoordEnDeSleutel) {
-    const Lezing<NaarHost> l =
-        leesNaarHost(codeer(NaarHost{Hallo{3, QStringLiteral(" Anna "), {}, {}}}));
-    ASSERT_TRUE(l.bericht) << l.fout.toStdString();
-    EXPECT_EQ(std::get<Hallo>(*l.bericht).protocol, 3);
-    EXPECT_EQ(std::get<Hallo>(*l.bericht).naam, QStringLiteral("Anna"));
-    EXPECT_TRUE(std::get<Hallo>(*l.bericht).wachtwoord.isEmpty());
-    const Lezing<NaarHost> m =
-        leesNaarHost(codeer(NaarHost{Hallo{1, QStringLiteral("Max"), QStringLiteral("p w"), {}}}));
-    ASSERT_TRUE(m.bericht) << m.fout.toStdString();
-    EXPECT_EQ(std::get<Hallo>(*m.bericht).wachtwoord, QStringLiteral("p w"));
-    EXPECT_TRUE(std::get<Hallo>(*m.bericht).sleutel.isEmpty());
     const QString sleutel = QStringLiteral("0123456789abcdef0123456789abcdef");
-    const Lezing<NaarHost> t =
-        leesNaarHost(codeer(NaarHost{Hallo{kProtocolversie, QStringLiteral("Max"), {}, sleutel}}));
-    ASSERT_TRUE(t.bericht) << t.fout.toStdString();
-    EXPECT_EQ(std::get<Hallo>(*t.bericht).sleutel, sleutel);
+    const struct {
+        const char* wat;
+        Hallo hallo;
+        QString naam;  // as read: without the spaces around it
+    } gevallen[] = {
+        {"a strategy, another version",
+         {3, QStringLiteral(" Anna "), {}, {}, Speelwijze::strategie},
+         QStringLiteral("Anna")},
+        {"a window with a password",
+         {kProtocolversie, QStringLiteral("Max"), QStringLiteral("p w"), {}, Speelwijze::knoppen},
+         QStringLiteral("Max")},
+        {"a strategy coming back",
+         {kProtocolversie, QStringLiteral("Max"), {}, sleutel, Speelwijze::strategie},
+         QStringLiteral("Max")},
+        {"a window coming back",
+         {kProtocolversie, QStringLiteral("Bob"), {}, sleutel, Speelwijze::knoppen},
+         QStringLiteral("Bob")},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const Lezing<NaarHost> l = leesNaarHost(codeer(NaarHost{g.hallo}));
+        ASSERT_TRUE(l.bericht) << l.fout.toStdString();
+        const Hallo& h = std::get<Hallo>(*l.bericht);
+        EXPECT_EQ(h.protocol, g.hallo.protocol);
+        EXPECT_EQ(h.naam, g.naam);
+        EXPECT_EQ(h.wachtwoord, g.hallo.wachtwoord);
+        EXPECT_EQ(h.sleutel, g.hallo.sleutel);
+        EXPECT_EQ(h.speelwijze, g.hallo.speelwijze);
+    }
+    // An older program does not say how it plays; its greeting is read, so that it can be told
+    // which version the table speaks.
+    const Lezing<NaarHost> oud = leesNaarHost(
+        R"({"type":"hallo","protocol":3,"naam":"Anna","sleutel":"0123456789abcdef0123456789abcdef"})");
+    ASSERT_TRUE(oud.bericht) << oud.fout.toStdString();
+    EXPECT_EQ(std::get<Hallo>(*oud.bericht).protocol, 3);
+
+    // The welcome: the seat, its token and how long the host waits.
     Welkom w;
     w.speler = 2;
     w.spelers = 3;
     w.sleutel = sleutel;
+    w.antwoordtijd = 300000;
+    w.terugkeertijd = kMaxWachttijd;
     const Lezing<NaarKlant> k = leesNaarKlant(codeer(NaarKlant{w}));
     ASSERT_TRUE(k.bericht) << k.fout.toStdString();
-    EXPECT_EQ(std::get<Welkom>(*k.bericht).sleutel, sleutel);
+    const Welkom& gelezen = std::get<Welkom>(*k.bericht);
+    EXPECT_EQ(gelezen.sleutel, sleutel);
+    EXPECT_EQ(gelezen.antwoordtijd, 300000);
+    EXPECT_EQ(gelezen.terugkeertijd, kMaxWachttijd);
 }
 
 // Every fault of a message to the host: the message is refused with a reason naming it.
@@ -189,7 +216,8 @@ TEST(Bericht, EenFoutBerichtAanDeHostWordtGeweigerd) {
     koop.aankoop = {true, {12}};
     const QByteArray goed = codeer(NaarHost{koop});
     ASSERT_TRUE(leesNaarHost(goed).bericht);
-    const QByteArray hallo = codeer(NaarHost{Hallo{1, QStringLiteral("Anna"), {}, {}}});
+    const QByteArray hallo =
+        codeer(NaarHost{Hallo{kProtocolversie, QStringLiteral("Anna"), {}, {}, {}}});
     Beslissing bouw;
     bouw.id = 6;
     bouw.speler = 2;
@@ -252,6 +280,10 @@ TEST(Bericht, EenFoutBerichtAanDeHostWordtGeweigerd) {
         {"sleutel te lang", metVeld(hallo, "sleutel", QString(kSleutellengte + 1, u'a')),
          "longer than"},
         {"sleutel geen tekst", metVeld(hallo, "sleutel", 5), "must be a text"},
+        {"groet zonder speelwijze", metVeld(hallo, "speelt", QJsonValue::Undefined),
+         "\"speelt\" is missing"},
+        {"onbekende speelwijze", metVeld(hallo, "speelt", "muis"), "not one of the choices"},
+        {"speelwijze geen tekst", metVeld(hallo, "speelt", true), "must be a text"},
         {"te groot", QByteArray(kMaxNaarHost + 1, ' '), "larger than"},
     };
     for (const Geval& g : gevallen) {
@@ -310,6 +342,15 @@ TEST(Bericht, EenFouteStandWordtGeweigerd) {
          "\"sleutel\" is missing"},
         {"welkom met een kapotte sleutel", metVeld(welkom, "sleutel", "xyz"),
          "32 hexadecimal digits"},
+        {"welkom zonder antwoordtijd", metVeld(welkom, "antwoordtijd", QJsonValue::Undefined),
+         "\"antwoordtijd\" is missing"},
+        {"welkom zonder terugkeertijd", metVeld(welkom, "terugkeertijd", QJsonValue::Undefined),
+         "\"terugkeertijd\" is missing"},
+        {"terugkeertijd negatief", metVeld(welkom, "terugkeertijd", -1),
+         "\"terugkeertijd\" must lie in"},
+        {"antwoordtijd langer dan een dag", metVeld(welkom, "antwoordtijd", kMaxWachttijd + 1),
+         "\"antwoordtijd\" must lie in"},
+        {"terugkeertijd gebroken", metVeld(welkom, "terugkeertijd", 1.5), "must be a whole number"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

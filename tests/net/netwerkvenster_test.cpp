@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QTimer>
 #include <QUrl>
+#include <QWebSocket>
 
 #include <gtest/gtest.h>
 
@@ -330,15 +331,31 @@ TEST(Netwerkvenster, EenVensterDoetMeeAanDeTafelVanEenAnderVenster) {
     EXPECT_EQ(bobnet.speler(), 2);
     EXPECT_TRUE(bob.engine.kijktMee());
     // The history is the host's, entry for entry, the join among it in the host's language;
-    // nothing of Bob's own window is written in between.
+    // nothing of Bob's own window is written in between. What the host alone was told (where
+    // its table is open) stays at the host.
+    const auto voorIedereen = [](const Geschiedenis& h) {
+        QString t;
+        for (int i = 0; i < h.aantal(); ++i)
+            if (!h.alleenHier(i)) t += Geschiedenis::alsRegel(h.melding(i), true) + u'\n';
+        return t;
+    };
     ASSERT_TRUE(wacht(5000,
                       [&] {
                           return bob.g.spel.spelernaam[1] == QStringLiteral("Anna") &&
                                  bob.engine.geschiedenis().alsTekst(true) ==
-                                     host.engine.geschiedenis().alsTekst(true);
+                                     voorIedereen(host.engine.geschiedenis());
                       }))
         << bob.engine.geschiedenis().alsTekst(true).toStdString() << "\n---\n"
         << host.engine.geschiedenis().alsTekst(true).toStdString();
+    const QString tafelOpen =
+        QStringLiteral("Je tafel staat open op 127.0.0.1, poort %1.").arg(hostnet.poort());
+    EXPECT_TRUE(host.engine.geschiedenis().alsTekst(true).contains(tafelOpen))
+        << host.engine.geschiedenis().alsTekst(true).toStdString();
+    EXPECT_FALSE(bob.engine.geschiedenis().alsTekst(true).contains(tafelOpen))
+        << bob.engine.geschiedenis().alsTekst(true).toStdString();
+    EXPECT_FALSE(
+        bob.engine.geschiedenis().alsTekst(true).contains(QStringLiteral("Je tafel staat open")));
+    EXPECT_GT(bob.engine.geschiedenis().aantal(), 0);
     EXPECT_TRUE(
         bob.engine.geschiedenis().alsTekst(true).contains(QStringLiteral("Bob zit op stoel 2")));
     EXPECT_EQ(bob.g.spel.spelbezig, 1);
@@ -383,8 +400,10 @@ TEST(Netwerkvenster, EenVensterDoetMeeAanDeTafelVanEenAnderVenster) {
     EXPECT_EQ(bob.scherm.berichten.size(), 2u);
 
     // The host's window starts a game of its own: the table closes and Bob's window is told.
+    bob.scherm.wis();
     hostnet.tafel()->verlaatVenster();
     ASSERT_TRUE(wacht(5000, [&] { return !bob.engine.kijktMee(); }));
+    EXPECT_EQ(bob.scherm.teksten(), QStringList{QStringLiteral("The host closed the table.")});
     for (Menu m : {Menu::menuNieuw, Menu::menuLaden, Menu::menunetmeedoen})
         EXPECT_TRUE(bob.engine.bediening().menu(m).enabled);
     EXPECT_EQ(bob.engine.bediening().menu(Menu::menunetmeedoen).caption,
@@ -428,6 +447,26 @@ TEST(Netwerkvenster, WieDeTafelVerlaatKanTerugOpZijnStoel) {
     EXPECT_EQ(bobnet.speler(), 2);
     EXPECT_TRUE(bob.engine.kijktMee());
     EXPECT_EQ(hostnet.tafel()->aanwezig(), QStringList{QStringLiteral("Bob")});
+
+    // His connection drops: the window tells him how long the table waits for him (as the
+    // host's welcome said) and how to come back, and he does.
+    QWebSocket* lijn = nullptr;
+    for (QWebSocket* w : bobnet.findChildren<QWebSocket*>())
+        if (w->state() == QAbstractSocket::ConnectedState) lijn = w;
+    ASSERT_NE(lijn, nullptr);
+    bob.scherm.wis();
+    lijn->abort();
+    ASSERT_TRUE(wacht(5000, [&] { return !bob.engine.kijktMee(); }));
+    ASSERT_EQ(bob.scherm.berichten.size(), 1u);
+    const QString melding = bob.scherm.berichten[0].tekst;
+    EXPECT_TRUE(melding.contains(QStringLiteral("De verbinding met de tafel is verbroken.")))
+        << melding.toStdString();
+    EXPECT_TRUE(melding.contains(QStringLiteral("De tafel wacht 60 seconden op je")))
+        << melding.toStdString();
+    EXPECT_TRUE(melding.contains(QStringLiteral("Spel > Netwerkspel meedoen...")))
+        << melding.toStdString();
+    ASSERT_TRUE(bobnet.verbind(url, QStringLiteral("Bob"), {}, 5000).isEmpty());
+    EXPECT_EQ(bobnet.speler(), 2);
 }
 
 namespace {
@@ -490,6 +529,7 @@ TEST(Netbeurt, DeHostVoertAlleenUitWatBijDeBeurtVanDeSpelerPast) {
 
     // Bob joins and plays his turn from elsewhere, trying what does not fit first.
     Testklant bob(QStringLiteral("Bob"), hostnet.poort());
+    bob.speelwijze = Speelwijze::knoppen;  // answers about his turn as his window would
     ASSERT_TRUE(wacht(5000, [&] { return bob.welkom.has_value(); }));
     // An action nobody asked for.
     Vraag geen;
@@ -725,6 +765,7 @@ TEST(Netbeurt, InSchuldBrengtDeSpelerZelfHetGeldOpOfGaatFailliet) {
     sp.spelergeld[2] = 10;
     const float anna = sp.spelergeld[1];
     Testklant bob(QStringLiteral("Bob"), hostnet.poort());
+    bob.speelwijze = Speelwijze::knoppen;  // answers about his turn as his window would
     ASSERT_TRUE(wacht(5000, [&] { return bob.welkom.has_value(); }));
     std::vector<int> momenten;
     bob.bijVraag = [&](Testklant& k, const Vraag& v) {
@@ -763,6 +804,97 @@ TEST(Netbeurt, InSchuldBrengtDeSpelerZelfHetGeldOpOfGaatFailliet) {
     EXPECT_EQ(sp.beurt, 1);
     ASSERT_TRUE(wacht(5000, [&] { return bob.fouten.size() == 1; }));
     EXPECT_TRUE(bob.fouten[0].contains(QStringLiteral("does not cover the debt")));
+}
+
+// A client that plays by a strategy (kavelrij-sim --join) at a window's table is asked what a
+// computer's turn asks, as at a table without a window: in debt, its plan. A window's client is
+// asked about its turn on its buttons.
+TEST(Netbeurt, EenStrategieAanDeTafelVanEenVensterLostZijnSchuldOpZijnManierAf) {
+    const struct {
+        const char* wat;
+        Speelwijze speelwijze;
+        bool plan;        // asked for a plan of the debt (not about its buttons)
+        bool beurtkeuze;  // asked about its turn on its buttons
+    } gevallen[] = {
+        {"a strategy", Speelwijze::strategie, true, false},
+        {"a window", Speelwijze::knoppen, false, true},
+    };
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.wat);
+        Hosttafel tafel(true);
+        Raam& host = tafel.raam;
+        Netwerkvenster& hostnet = tafel.net;
+        ASSERT_NE(hostnet.tafel(), nullptr);
+        Spel& sp = host.g.spel;
+        // Bob lands on Anna's station (rent 25) with 10 in cash; he has two squares to mortgage.
+        sp.eigenaar[6] = 1;
+        sp.eigenaar[7] = 2;
+        sp.eigenaar[12] = 2;
+        sp.spelergeld[2] = 10;
+        const float anna = sp.spelergeld[1];
+        Testklant bob(QStringLiteral("Bob"), hostnet.poort(), kProtocolversie,
+                      Strategie::willekeurig);
+        bob.speelwijze = c.speelwijze;
+        ASSERT_TRUE(wacht(5000, [&] { return bob.welkom.has_value(); }));
+        std::vector<Vraagsoort> soorten;
+        bob.bijVraag = [&](Testklant& k, const Vraag& v) {
+            soorten.push_back(v.soort);
+            // A strategy answers everything itself, as kavelrij-sim --join does.
+            k.antwoordt = v.soort != Vraagsoort::beurtkeuze || c.speelwijze != Speelwijze::knoppen;
+            if (k.antwoordt) return;
+            // A window's person: throw, pay once a mortgage brought the money, end the turn.
+            Beurtactie a = Beurtactie::van(Beurtactie::Soort::klaar);
+            if (v.a == int(Beurtmoment::voorDeWorp)) a.soort = Beurtactie::Soort::gooien;
+            if (v.a == int(Beurtmoment::inSchuld) && v.stand.spel.hypotheek[7] == 0) {
+                a.soort = Beurtactie::Soort::hypotheek;
+                a.veld = 7;
+            }
+            Beslissing b = beurtantwoord(v, a.soort);
+            b.actie = a;
+            k.stuur(codeer(NaarHost{b}));
+        };
+        host.random.queueDice({1, 2, 2, 3});
+        host.engine.gooiknopClick();
+        host.engine.volgendeknopClick();
+        for (int i = 0; i < 20 && sp.beurt == 2 && host.scherm.vuur(Timer::Computimer); ++i)
+            host.engine.computimerTimer();
+        ASSERT_EQ(sp.beurt, 1);
+        const auto gevraagd = [&](Vraagsoort s) {
+            return std::count(soorten.begin(), soorten.end(), s);
+        };
+        EXPECT_EQ(gevraagd(Vraagsoort::inSchuld), c.plan ? 1 : 0);
+        EXPECT_EQ(gevraagd(Vraagsoort::beurtkeuze) > 0, c.beurtkeuze);
+        // Settled without a refusal: Anna has her rent and Bob plays on.
+        EXPECT_EQ(sp.aantal(), 2);
+        EXPECT_EQ(sp.schuld, 0);
+        EXPECT_FLOAT_EQ(sp.spelergeld[1], anna + 25);
+        // A chat line arrives after every refusal sent before it.
+        hostnet.tafel()->chatVanHost(QStringLiteral("Anna"), QStringLiteral("klaar"));
+        ASSERT_TRUE(
+            wacht(5000, [&] { return bob.meldingen.contains(QStringLiteral("Anna: klaar")); }));
+        EXPECT_TRUE(bob.fouten.isEmpty()) << bob.fouten.join(u'|').toStdString();
+        if (c.plan) {
+            // The host carried out the strategy's own plan: exactly its mortgages.
+            const auto plan =
+                std::find_if(bob.antwoorden.begin(), bob.antwoorden.end(),
+                             [](const Beslissing& b) { return b.soort == Vraagsoort::inSchuld; });
+            ASSERT_NE(plan, bob.antwoorden.end());
+            ASSERT_EQ(plan->plan.soort, Schuldplan::Soort::stappen);
+            ASSERT_FALSE(plan->plan.stappen.empty());
+            std::vector<int> gepland;
+            for (const Geldstap& s : plan->plan.stappen) {
+                EXPECT_EQ(s.soort, Geldstap::Soort::hypotheek);
+                gepland.push_back(s.veld);
+            }
+            for (int s : {7, 12})
+                EXPECT_EQ(sp.hypotheek[size_t(s)] != 0,
+                          std::find(gepland.begin(), gepland.end(), s) != gepland.end())
+                    << "square " << s;
+        } else {
+            EXPECT_NE(sp.hypotheek[7], 0);
+            EXPECT_EQ(sp.hypotheek[12], 0);
+        }
+    }
 }
 
 TEST(Netbeurt, EenVensterInSchuldHeeftDeSchuldknoppenEnKanFaillietGaan) {

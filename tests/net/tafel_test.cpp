@@ -242,7 +242,8 @@ TEST_F(TafelTest, VijandigeBerichtenWordenGeweigerdEnHetSpelGaatDoor) {
         stuur(buiten);
         stuur("{\"type\":\"antwoord\",\"id\":");    // not JSON
         stuur(QByteArray(kMaxNaarHost + 10, 'x'));  // too large, still read and refused
-        stuur(codeer(NaarHost{Hallo{1, QStringLiteral("Willem"), {}, {}}}));  // a second greeting
+        stuur(
+            codeer(NaarHost{Hallo{1, QStringLiteral("Willem"), {}, {}, {}}}));  // a second greeting
         k.sok.sendBinaryMessage("\x01\x02");
         ++gestuurd;
     };

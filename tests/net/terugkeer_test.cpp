@@ -115,7 +115,6 @@ Klantopties klant(const QString& naam, quint16 poort) {
     k.naam = naam;
     k.verbindMs = 3000;
     k.stilteMs = 20000;
-    k.terugMs = 3000;
     k.terugPauzeMs = 200;
     return k;
 }
@@ -126,10 +125,10 @@ TEST(Terugkeer, EenKlantDieDeVerbindingVerliestKomtTerugOfGeeftBinnenZijnTijdOp)
     struct Geval {
         const char* naam;
         bool laatTerug;
-        int terugMs;          // the client's time to come back
-        int code;             // of the client that dropped
-        const char* melding;  // in what it printed on its error output
-        const char* log;      // in the host's log
+        std::optional<int> terugMs;  // the client's time to come back (nothing: the host's)
+        int code;                    // of the client that dropped
+        const char* melding;         // in what it printed on its error output
+        const char* log;             // in the host's log
     };
     const Geval gevallen[] = {
         {"de host blijft bereikbaar", true, 3000, 0, "back at seat 3", "Sofie came back (seat 3)"},
@@ -137,6 +136,11 @@ TEST(Terugkeer, EenKlantDieDeVerbindingVerliestKomtTerugOfGeeftBinnenZijnTijdOp)
          "Sofie did not come back"},
         {"de klant komt niet terug", true, 0, 1, "the host closed the connection before the end",
          "Sofie did not come back"},
+        // Told nothing, the client tries for as long as the host said it waits (4 s here).
+        {"de klant wacht zo lang als de host", false, std::nullopt, 1,
+         "dropped; coming back to the seat (trying for up to 4 s)", "Sofie did not come back"},
+        {"de host komt terug binnen zijn eigen tijd", true, std::nullopt, 0,
+         "(trying for up to 4 s)", "Sofie came back (seat 3)"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -156,7 +160,7 @@ TEST(Terugkeer, EenKlantDieDeVerbindingVerliestKomtTerugOfGeeftBinnenZijnTijdOp)
         EXPECT_TRUE(knipper.geknipt) << alles.toStdString();
         EXPECT_EQ(sofie.code, g.code) << sofie.fout.toStdString();
         EXPECT_EQ(sofie.fout.contains(QStringLiteral("dropped; coming back to the seat")),
-                  g.terugMs > 0)
+                  g.terugMs != 0)
             << sofie.fout.toStdString();
         if (g.terugMs == 0) {
             EXPECT_EQ(knipper.verbindingen, 1);
@@ -173,6 +177,41 @@ TEST(Terugkeer, EenKlantDieDeVerbindingVerliestKomtTerugOfGeeftBinnenZijnTijdOp)
             EXPECT_EQ(max.uitslag, sofie.uit.trimmed());
         }
     }
+}
+
+// While the host waits for a player who dropped, it says nothing to the others; a client allows
+// for that wait, which the host's welcome names, besides its own patience.
+TEST(Terugkeer, EenKlantWachtMeeZolangDeHostOpEenAnderWacht) {
+    QStringList log;
+    Tafelopties o = tafel(10000);
+    o.grenzen.terugkeerMs = 2500;
+    Tafel t(o, [&log](const QString& r) { log << r; });
+    ASSERT_TRUE(t.luister(QHostAddress::LocalHost, 0));
+    // Max goes after a few questions and does not come back.
+    Testklant max(QStringLiteral("Max"), t.poort());
+    max.bijVraag = [](Testklant& k, const Vraag&) {
+        if (k.vragen == 5) {
+            k.antwoordt = false;
+            k.sok.abort();
+        }
+    };
+    ASSERT_TRUE(wachtOp(3000, [&] { return max.welkom.has_value(); }));
+    // Sofie's own patience is shorter than the host's wait for Max.
+    Klantopties k = klant(QStringLiteral("Sofie"), t.poort());
+    k.stilteMs = 1000;
+    Klantdraad sofie(k);
+    const auto v = t.speelSpel(1);
+    ASSERT_TRUE(sofie.draad->wait(30000));
+    ASSERT_TRUE(v);
+    const QString alles = log.join(u'\n');
+    EXPECT_TRUE(alles.contains(QStringLiteral("waiting up to 2.5 s for Max to come back")))
+        << alles.toStdString();
+    EXPECT_EQ(sofie.code, 0) << sofie.fout.toStdString();
+    EXPECT_FALSE(sofie.fout.contains(QStringLiteral("has said nothing")))
+        << sofie.fout.toStdString();
+    const QStringList regel = log.filter(QStringLiteral("game 1 seed 21: "));
+    ASSERT_FALSE(regel.isEmpty());
+    EXPECT_TRUE(regel.last().endsWith(sofie.uit.trimmed())) << sofie.uit.toStdString();
 }
 
 // A table the host closes on purpose (not every seat taken in time) ends the client at once,
@@ -196,15 +235,16 @@ TEST(Terugkeer, EenTafelDieDeHostSluitEindigtDeKlantMeteen) {
     EXPECT_LT(klok.elapsed(), 10000);
 }
 
-// The time to come back is an option of the client (as long as the host's --reconnect-wait, whose
-// default it has); a time that is not a number of seconds is refused with the option's name.
+// The time to come back is an option of the client (without it, as long as the host waits, which
+// its welcome says); a time that is not a number of seconds is refused with the option's name.
 TEST(Terugkeer, DeTijdOmTerugTeKomenIsEenOptie) {
+    constexpr int kZolangDeHostWacht = -2;
     struct Geval {
         QStringList argumenten;  // after --join 127.0.0.1:4000 --name Sofie
         int terugMs;             // -1: refused
     };
     const Geval gevallen[] = {
-        {{}, 60000},
+        {{}, kZolangDeHostWacht},
         {{QStringLiteral("--return-time"), QStringLiteral("5")}, 5000},
         {{QStringLiteral("--return-time=300")}, 300000},
         {{QStringLiteral("--return-time"), QStringLiteral("0")}, 0},
@@ -222,12 +262,14 @@ TEST(Terugkeer, DeTijdOmTerugTeKomenIsEenOptie) {
                         QStringLiteral("--name"), QStringLiteral("Sofie")} +
             g.argumenten;
         const MeedoenoptiesLezing l = leesMeedoenopties(argumenten);
-        if (g.terugMs < 0) {
+        if (g.terugMs == -1) {
             EXPECT_FALSE(l.opties);
             EXPECT_TRUE(l.fout.contains(QStringLiteral("--return-time"))) << l.fout.toStdString();
         } else {
             ASSERT_TRUE(l.opties) << l.fout.toStdString();
-            EXPECT_EQ(l.opties->terugMs, g.terugMs);
+            EXPECT_EQ(l.opties->terugMs, g.terugMs == kZolangDeHostWacht
+                                             ? std::nullopt
+                                             : std::optional<int>(g.terugMs));
         }
     }
 }

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // A client driven by the host's own waits: it answers each question by the standard strategy,
 // after doing whatever `bijVraag` does first.
@@ -32,6 +33,7 @@ class Testklant : public QObject {
             h.naam = naam_;
             h.wachtwoord = wachtwoord;
             h.sleutel = sleutel;
+            h.speelwijze = speelwijze;
             stuur(codeer(NaarHost{h}));
         });
         connect(&sok, &QWebSocket::textMessageReceived, this,
@@ -45,6 +47,9 @@ class Testklant : public QObject {
     bool antwoordt = true;
     QString wachtwoord;  // given in the greeting, set before the connection is made
     QString sleutel;     // the reconnect token to come back with, likewise
+    // How it says it plays: a strategy, or a person's buttons as a window does (then a window's
+    // table asks it about its turn), likewise.
+    Speelwijze speelwijze = Speelwijze::strategie;
     QWebSocket sok;
     std::optional<Welkom> welkom;
     QStringList fouten;  // the reasons of refused messages
@@ -53,6 +58,7 @@ class Testklant : public QObject {
     QStringList meldingen;  // "name: text" for a chat line
     bool gesloten = false;
     int vragen = 0;
+    std::vector<Beslissing> antwoorden;  // what its strategy answered, in order
 
   private:
     void ontvang(const QString& tekst) {
@@ -65,7 +71,10 @@ class Testklant : public QObject {
         } else if (const auto* v = std::get_if<Vraag>(&b)) {
             ++vragen;
             if (bijVraag) bijVraag(*this, *v);
-            if (antwoordt && speler_) stuur(codeer(NaarHost{speler_->beantwoord(*v)}));
+            if (antwoordt && speler_) {
+                antwoorden.push_back(speler_->beantwoord(*v));
+                stuur(codeer(NaarHost{antwoorden.back()}));
+            }
         } else if (const auto* f = std::get_if<Fout>(&b)) {
             fouten << f->reden;
         } else if (const auto* g = std::get_if<Geweigerd>(&b)) {
