@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cmath>
 #include <memory>
@@ -40,12 +41,28 @@ int eigenPixels(int weight) {
     return weight == QFont::DemiBold ? 136 : 120;
 }
 
+// One line of text shaped in the face of its weight, kept: it is measured by the fitting and
+// drawn from the same shaping. The painter's drawText would look up the face, shape the text and
+// lay it out anew at every call, in every paint; the board draws the same hundred-odd lines.
+struct Zetsel {
+    QTextLayout layout;
+    double voortgang = 0;  // the pen's advance over the line, in font pixels
+    double breedte = 0;    // the line's own width, in font pixels
+    double hoogte = 0;     // ascent and descent, in font pixels
+};
+
 struct Letter {
     QFont font;
     QFontMetricsF fm;
     QHash<QString, double> breedtes;  // in board pixels, at the face's own size
+    QHash<QString, std::shared_ptr<Zetsel>> zetsels;
     explicit Letter(const QFont& f) : font(f), fm(f) {}
 };
+
+bool& regelsBewaren() {
+    static bool aan = true;
+    return aan;
+}
 
 QHash<int, std::shared_ptr<Letter>>& letters() {
     static QHash<int, std::shared_ptr<Letter>> m;
@@ -87,6 +104,45 @@ Maat maat(double pixels, int weight) {
     return {weight, double(fontPixels(pixels)) / eigenPixels(weight)};
 }
 
+// Whether the text is one line that the painter sets left to right, with nothing in it that
+// drawText treats specially. Only such texts are kept shaped.
+bool eenvoudigeRegel(const QString& t) {
+    if (t.isEmpty() || t.isRightToLeft()) return false;
+    for (QChar c : t)
+        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar(0x9c) || c == QChar::LineSeparator)
+            return false;
+    return true;
+}
+
+// The line `t` set in the face of `weight`, laid out as the painter lays out one line of text
+// in a box: left to right from the left edge, on a line wide enough never to wrap.
+const Zetsel& zetsel(Letter& l, const QString& t) {
+    auto it = l.zetsels.constFind(t);
+    if (it == l.zetsels.constEnd()) {
+        // As with the widths: a variant editor's typing must not make the kept lines grow
+        // without end.
+        if (l.zetsels.size() > 4000) l.zetsels.clear();
+        auto z = std::make_shared<Zetsel>();
+        z->layout.setText(t);
+        z->layout.setFont(l.font);
+        QTextOption optie;
+        optie.setTextDirection(Qt::LeftToRight);
+        optie.setAlignment(Qt::AlignLeft);
+        z->layout.setTextOption(optie);
+        z->layout.setCacheEnabled(true);
+        z->layout.beginLayout();
+        QTextLine regel = z->layout.createLine();
+        regel.setLineWidth(0x01000000);
+        regel.setPosition(QPointF(0, 0));
+        z->layout.endLayout();
+        z->voortgang = regel.horizontalAdvance();
+        z->breedte = regel.naturalTextWidth();
+        z->hoogte = regel.ascent() + regel.descent();
+        it = l.zetsels.insert(t, z);
+    }
+    return **it;
+}
+
 // Width of a text in board pixels, at the size `m` stands for.
 double breedteVan(const Maat& m, const QString& t) {
     Letter& l = letter(m.weight);
@@ -95,9 +151,35 @@ double breedteVan(const Maat& m, const QString& t) {
         // Street names are few, but a variant editor's typing or a long game's trade labels
         // must not let the kept widths grow without end.
         if (l.breedtes.size() > 20000) l.breedtes.clear();
-        it = l.breedtes.insert(t, l.fm.horizontalAdvance(t) / kFijn);
+        const double breedte = regelsBewaren() && eenvoudigeRegel(t) ? zetsel(l, t).voortgang
+                                                                     : l.fm.horizontalAdvance(t);
+        it = l.breedtes.insert(t, breedte / kFijn);
     }
     return *it * m.schaal;
+}
+
+// Draws a kept line in the box `vak` (in font pixels) exactly where the painter's
+// drawText(vak, flags, t) puts it. False when the text or the flags ask for more than this does.
+bool tekenZetsel(QPainter& p, const QRectF& vak, const QString& t, int flags, int weight) {
+    constexpr int kBekend = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignVCenter |
+                            Qt::AlignBottom | Qt::TextDontClip;
+    if (!regelsBewaren() || (flags & ~kBekend) != 0 || p.layoutDirection() == Qt::RightToLeft ||
+        !eenvoudigeRegel(t))
+        return false;
+    const Zetsel& z = zetsel(letter(weight), t);
+    double boven = 0;
+    if (flags & Qt::AlignBottom)
+        boven = vak.height() - z.hoogte;
+    else if (flags & Qt::AlignVCenter)
+        boven = (vak.height() - z.hoogte) / 2;
+    const bool midden = (flags & Qt::AlignHCenter) != 0;
+    // A text that does not fit its box is cut off at the box, as drawText does.
+    const QRectF omvang(vak.x() + (midden ? (vak.width() - z.breedte) / 2 : 0), vak.y() + boven,
+                        z.breedte, z.hoogte);
+    if (!(flags & Qt::TextDontClip) && !vak.contains(omvang)) p.setClipRect(vak, Qt::IntersectClip);
+    z.layout.lineAt(0).draw(
+        &p, QPointF(vak.x() + (midden ? (vak.width() - z.voortgang) / 2 : 0), vak.y() + boven));
+    return true;
 }
 
 // A line's own height and the distance from one line to the next, in board pixels.
@@ -172,6 +254,18 @@ int bordlettersGebruikt() {
     return int(letters().size());
 }
 
+void bewaarBordregels(bool aan) {
+    regelsBewaren() = aan;
+    vergeetBordmaten();
+}
+
+int bordregelsBewaard() {
+    int n = 0;
+    for (const auto& l : std::as_const(letters()))
+        n += int(l->zetsels.size());
+    return n;
+}
+
 QFont bordletter(int weight) {
     return letter(weight).font;
 }
@@ -234,8 +328,11 @@ PassendeTekst eenRegel(const QString& tekst, double breedte, double maxPixels, d
     for (double px = maxPixels; px > minPixels; px -= 0.25)
         if (breedteVan(maat(px, weight), tekst) <= breedte) return {tekst, px};
     const Maat m = maat(minPixels, weight);
-    return {letter(weight).fm.elidedText(tekst, Qt::ElideRight, breedte * kFijn / m.schaal),
-            minPixels};
+    const double ruimte = breedte * kFijn / m.schaal;  // in the face's own pixels
+    // A text that fits comes back whole; the kept width answers that without shaping it again.
+    // Qt compares in 64ths of a pixel, so a width within one of them of the room is left to it.
+    if ((breedteVan(m, tekst) / m.schaal * kFijn + 1.0 / 32) < ruimte) return {tekst, minPixels};
+    return {letter(weight).fm.elidedText(tekst, Qt::ElideRight, ruimte), minPixels};
 }
 
 void tekenTekst(QPainter& p, const QRectF& vak, const QString& tekst, double pixels, int flags,
@@ -243,10 +340,12 @@ void tekenTekst(QPainter& p, const QRectF& vak, const QString& tekst, double pix
     const double schaal = maat(pixels, weight).schaal / kFijn;
     p.save();
     p.scale(schaal, schaal);
-    p.setFont(letter(weight).font);
     const QRectF groot(vak.x() / schaal, vak.y() / schaal, vak.width() / schaal,
                        vak.height() / schaal);
-    p.drawText(groot, flags, tekst);
+    if (!tekenZetsel(p, groot, tekst, flags, weight)) {
+        p.setFont(letter(weight).font);
+        p.drawText(groot, flags, tekst);
+    }
     p.restore();
 }
 

@@ -30,6 +30,14 @@ void vergeetBordmaten();
 // How many faces the board has made since then: one per weight it used.
 int bordlettersGebruikt();
 
+// The board keeps every line of text it has shaped, measures it and draws it from there. Off,
+// each text is measured and drawn by the painter and shaped anew every time; both give the same
+// picture. Either way the board starts afresh, as after vergeetBordmaten.
+void bewaarBordregels(bool aan);
+
+// How many shaped lines the board keeps since vergeetBordmaten.
+int bordregelsBewaard();
+
 // No text on the board is set smaller than this, in board pixels: on the smallest window a
 // screen of 1280 x 720 allows that is still about 8 screen pixels.
 inline constexpr double kMinBordTekst = 7.5;

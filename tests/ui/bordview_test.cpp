@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -177,6 +178,103 @@ TEST_F(BoardView, KeptFontsDrawTheSamePictureAsAFreshStart) {
     }
     // And the picture did change with the board in between.
     EXPECT_NE(engels, vers[1]);
+}
+
+// The board keeps each line of text shaped, and measures and draws it from there. That must put
+// every pixel where the painter's own drawText puts it: centred or not, at the top, middle or
+// bottom of its box, cut off at a box too small for it unless asked not to, turned, and for
+// texts it does not keep (several lines) by handing them to the painter.
+TEST(Bordregels, AKeptLineIsDrawnPixelForPixelAsThePainterDrawsIt) {
+    struct Geval {
+        const char* tekst;
+        double pixels;
+        int flags;
+        QRectF vak;
+        int weight;
+        double draai;
+        bool bewaard;  // a line the board keeps
+    };
+    const QRectF straat(2, 2.5, 39, 11);
+    const Geval gevallen[] = {
+        {"Kalverstraat", 8.5, Qt::AlignHCenter | Qt::AlignTop, straat, QFont::DemiBold, 0, true},
+        {"f 2.000", kMinBordTekst, Qt::AlignCenter, {1, 41, 41, 12}, QFont::Normal, 0, true},
+        {"Electriciteitsbedrijf", 9.5, Qt::AlignCenter, {3, 3, 20, 6}, QFont::Bold, 0, true},
+        {"Electriciteitsbedrijf",
+         9.5,
+         Qt::AlignCenter | Qt::TextDontClip,
+         {3, 3, 20, 6},
+         QFont::Bold,
+         0,
+         true},
+        {"Ëëïöü straße & Co.",
+         8,
+         Qt::AlignLeft | Qt::AlignBottom,
+         {0.3, 0.7, 50, 19},
+         QFont::DemiBold,
+         0,
+         true},
+        {"Gent-Sint-Pieters", 8.5, Qt::AlignHCenter | Qt::AlignTop, straat, QFont::DemiBold, 90,
+         true},
+        {"Start", 17, Qt::AlignCenter, {-31, -15, 62, 22}, QFont::Black, -45, true},
+        {"Vrij\nparkeren",
+         9.5,
+         Qt::AlignHCenter | Qt::AlignTop,
+         {3, 3, 40, 23},
+         QFont::Bold,
+         0,
+         false},
+    };
+    for (const Geval& c : gevallen) {
+        SCOPED_TRACE(c.tekst);
+        const QString tekst = QString::fromUtf8(c.tekst);
+        QImage beeld[2];
+        int bewaard[2] = {};
+        for (int aan : {0, 1}) {
+            bewaarBordregels(aan != 0);
+            beeld[aan] = QImage(180, 180, QImage::Format_ARGB32_Premultiplied);
+            beeld[aan].fill(Qt::white);
+            QPainter p(&beeld[aan]);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(90, 90);
+            p.rotate(c.draai);
+            p.scale(2.37, 2.37);
+            p.translate(-20, -20);
+            tekenTekst(p, c.vak, tekst, c.pixels, c.flags, c.weight);
+            p.end();
+            bewaard[aan] = bordregelsBewaard();
+        }
+        EXPECT_EQ(bewaard[0], 0);
+        EXPECT_EQ(bewaard[1], c.bewaard ? 1 : 0);
+        EXPECT_EQ(beeld[1], beeld[0]);
+        // And the text is there.
+        QImage leeg(beeld[1].size(), beeld[1].format());
+        leeg.fill(Qt::white);
+        EXPECT_NE(beeld[1], leeg);
+    }
+    bewaarBordregels(true);
+}
+
+// The whole board in both languages: the same picture with and without the kept lines, and a
+// board drawn again (here at another size) shapes no line anew.
+TEST_F(BoardView, TheBoardLooksTheSameFromItsKeptLines) {
+    for (int taal : {1, 2}) {
+        SCOPED_TRACE(taal);
+        zetTaal(g, taal);
+        zetBord(g, taal == 1 ? 1 : 4);
+        std::vector<QImage> zonder;
+        bewaarBordregels(false);
+        for (QSize maat : {QSize(523, 523), QSize(1111, 1200)}) {
+            BordView view(&g, &bed);
+            zonder.push_back(teken(view, maat));
+        }
+        bewaarBordregels(true);
+        BordView view(&g, &bed);
+        EXPECT_EQ(teken(view, {523, 523}), zonder[0]);
+        const int bewaard = bordregelsBewaard();
+        EXPECT_GT(bewaard, 40);
+        EXPECT_EQ(teken(view, {1111, 1200}), zonder[1]);
+        EXPECT_EQ(bordregelsBewaard(), bewaard);
+    }
 }
 
 TEST_F(BoardView, PlayersBeyondTheGameHaveNoPawn) {
