@@ -281,6 +281,22 @@ class Engine {
     // latest state, shown when the window closes.
     bool bezitOpen_ = false;
     std::unique_ptr<std::pair<Spel, FrmMain>> wachtendeStand_;
+    // Watching, while the player picks squares for a proposal on this window's copy: the copy
+    // as it was before, which comes back when the selection ends (the host's state waits too).
+    std::unique_ptr<Spel> selectieVoor_;
+    // Watching: the proposal or sale the window made, sent once its selection or window closed.
+    std::optional<Beurtactie> teSturen_;
+    // Watching: "Straten kopen of ruilen" and "Straten verkopen" on this window's copy.
+    void voorstelAanTafel();
+    void verkoopAanTafel();
+    // Watching: a selection step ended the selection; the copy goes back to the host's state,
+    // and a finished proposal goes to the host.
+    void naSelectieAanTafel();
+    void naVensterAanTafel();
+    // Watching: the host asks at a moment where a person here may trade or sell.
+    bool handelGevraagd() const;
+    // Hosting: a player elsewhere sells a street through the buyer window's model.
+    bool voerVerkoopUit(const Beurtactie& a, QString* waarom);
     void zetMeekijkBediening();
     // Watching: sends a click's action when the host asks for it, or says why it cannot.
     void stuurBeurtactie(const Beurtactie& a);

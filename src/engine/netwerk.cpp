@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/werkend.h"
 #include "property/bouwregels.h"
+#include "property/eigendomzie.h"
 #include "property/huiskoop.h"
 #include "property/kaartjes.h"
 #include "property/ruilselectie.h"
@@ -15,6 +16,7 @@
 #include "text/tweetalig.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -118,6 +120,8 @@ void Engine::zetMeekijkBediening() {
                                QStringLiteral("&Join a network game..."));
     bed_.chatlabel = tweetalig(g_.inst, QStringLiteral("Chat:"), QStringLiteral("Chat:"));
     if (!meekijken_) return;
+    // The player picks squares for a proposal: the selection's own controls stay as it set them.
+    if (selectieVoor_) return;
     // The host's game is played at the host: no button of this window acts on it, but for the
     // ones a person here would have at the moment of the player's turn the host asks about.
     for (KnopStand& k : bed_.knoppen)
@@ -147,6 +151,11 @@ void Engine::zetMeekijkBediening() {
         // the ones that would do nothing (werkBezitknoppenBij).
         for (Knop k : {Knop::huiskoopknop, Knop::huisverkoopknop, Knop::hypoknop, Knop::aflosknop})
             bed_.knop(k).zichtbaar = true;
+    }
+    if (handelGevraagd()) {
+        // Proposing a trade and selling a street, as a person here may before and after the roll.
+        bed_.knop(Knop::koopknop).zichtbaar = true;
+        bed_.knop(Knop::verkoopknop).zichtbaar = true;
     }
     bed_.ruilvakjeZichtbaar = false;
     bed_.ruiltekstZichtbaar = false;
@@ -178,7 +187,7 @@ void Engine::beginMeekijken(const QString& koptekst) {
 
 void Engine::toonStand(const Spel& sp, const FrmMain& frm) {
     if (!meekijken_) return;
-    if (bezitOpen_) {
+    if (bezitOpen_ || selectieVoor_) {
         // A house or title-deed window works on this copy now: the host's state waits until it
         // closes, so what the person did there is not lost.
         wachtendeStand_ = std::make_unique<std::pair<Spel, FrmMain>>(sp, frm);
@@ -198,8 +207,9 @@ void Engine::toonStand(const Spel& sp, const FrmMain& frm) {
 void Engine::voegVerslagToe(const Geschiedenis::Melding& m) {
     if (!meekijken_) return;
     verslag_.geschiedenis().voegToe(m);
-    // The host's message line is the last line it wrote there.
-    if (m.soort == Geschiedenis::Soort::regel) bed_.tekstveld1 = m.tekst;
+    // The host's message line is the last line it wrote there; an open selection keeps its own
+    // words there meanwhile.
+    if (m.soort == Geschiedenis::Soort::regel && !selectieVoor_) bed_.tekstveld1 = m.tekst;
 }
 
 void Engine::tafelmelding(const QString& van, const QString& tekst) {
@@ -301,12 +311,66 @@ void Engine::bezitAanTafel(int modus, bool huizen) {
     stuurBeurtactie(a);
 }
 
+void Engine::voorstelAanTafel() {
+    if (!handelGevraagd()) return stuurBeurtactie(Beurtactie::van(Beurtactie::Soort::voorstel));
+    auto voor = std::make_unique<Spel>(g_.spel);
+    ruilen_.beginVoorstel();
+    if (g_.spel.ruilstand[4] == ruilmodus::geen) return;
+    // The selection runs on this window's copy until "Volgende >" finishes it or it is cancelled.
+    selectieVoor_ = std::move(voor);
+    scherm_.vernieuw();
+}
+
+void Engine::naSelectieAanTafel() {
+    if (!selectieVoor_ || g_.spel.ruilstand[4] != ruilmodus::geen) return;
+    g_.spel = *selectieVoor_;
+    selectieVoor_.reset();
+    naVensterAanTafel();
+}
+
+void Engine::verkoopAanTafel() {
+    if (!handelGevraagd()) return stuurBeurtactie(Beurtactie::van(Beurtactie::Soort::verkoop));
+    const Spel voor = g_.spel;
+    bezitOpen_ = true;
+    g_.spel.venstermodus = venstermodus::verkopen;
+    {
+        Kaartjes venster(g_, scherm_);
+        if (!venster.gesloten) {
+            venster.eigendommenZien = [this] { openEigendomzie(g_, scherm_); };
+            ruilen_.richtVerkoopIn(venster);
+            scherm_.toon(venster);
+        }
+    }
+    bezitOpen_ = false;
+    g_.spel = voor;
+    g_.prog.helppagina = 0;
+    naVensterAanTafel();
+}
+
+void Engine::naVensterAanTafel() {
+    // The copy is the host's again: the host's latest state if one came meanwhile, and what
+    // the player made goes to the host, which says what came of it.
+    const std::optional<Beurtactie> a = std::exchange(teSturen_, std::nullopt);
+    if (const std::unique_ptr<std::pair<Spel, FrmMain>> stand = std::move(wachtendeStand_))
+        toonStand(stand->first, stand->second);
+    else
+        zetMeekijkBediening();
+    if (a) return stuurBeurtactie(*a);
+    scherm_.vernieuw();
+}
+
+bool Engine::handelGevraagd() const {
+    return beurtvraag_ == Beurtmoment::voorDeWorp || beurtvraag_ == Beurtmoment::naDeWorp;
+}
+
 void Engine::stuurBeurtactie(const Beurtactie& a) {
     const bool bezit = a.soort == Beurtactie::Soort::gebouwen ||
                        a.soort == Beurtactie::Soort::hypotheek ||
                        a.soort == Beurtactie::Soort::aflossen;
+    const bool handel =
+        a.soort == Beurtactie::Soort::voorstel || a.soort == Beurtactie::Soort::verkoop;
     const bool past =
-        (bezit && beurtvraag_) ||
+        (bezit && beurtvraag_) || (handel && handelGevraagd()) ||
         (a.soort == Beurtactie::Soort::gooien && beurtvraag_ == Beurtmoment::voorDeWorp) ||
         (a.soort == Beurtactie::Soort::klaar &&
          (beurtvraag_ == Beurtmoment::naDeWorp || beurtvraag_ == Beurtmoment::inSchuld)) ||
@@ -357,6 +421,11 @@ Engine::Actiegevolg Engine::beurtactie(int p, Beurtmoment m, const Beurtactie& a
             if (m != Beurtmoment::inSchuld)
                 return weiger(QStringLiteral("going bankrupt is for a debt that cannot be paid"));
             return Actiegevolg::klaar;
+        case Beurtactie::Soort::voorstel:
+        case Beurtactie::Soort::verkoop:
+            if (m == Beurtmoment::inSchuld)
+                return weiger(QStringLiteral("in debt: trades wait until it is settled"));
+            break;
         case Beurtactie::Soort::gebouwen:
         case Beurtactie::Soort::hypotheek:
         case Beurtactie::Soort::aflossen:
@@ -368,8 +437,22 @@ Engine::Actiegevolg Engine::beurtactie(int p, Beurtmoment m, const Beurtactie& a
     // All of it or nothing: a house window's result refused halfway leaves the game as it was.
     const Spel voor = g_.spel;
     QString waarom;
-    const bool gedaan = a.soort == Beurtactie::Soort::gebouwen ? voerGebouwenUit(a, &waarom)
-                                                               : voerHypotheekUit(a, &waarom);
+    bool gedaan = false;
+    switch (a.soort) {
+        case Beurtactie::Soort::gebouwen:
+            gedaan = voerGebouwenUit(a, &waarom);
+            break;
+        case Beurtactie::Soort::voorstel:
+            // Judged as a proposal made here; the partners are asked by their seats.
+            gedaan = ruilen_.voorstelVanElders(a.merk, a.geld, &waarom);
+            break;
+        case Beurtactie::Soort::verkoop:
+            gedaan = voerVerkoopUit(a, &waarom);
+            break;
+        default:
+            gedaan = voerHypotheekUit(a, &waarom);
+            break;
+    }
     if (!gedaan) g_.spel = voor;
     g_.spel.venstermodus = venstermodus::tonen;
     g_.prog.helppagina = 0;
@@ -453,4 +536,47 @@ bool Engine::voerHypotheekUit(const Beurtactie& a, QString* waarom) {
               : hypotheek                 ? QStringLiteral("square %1 cannot be mortgaged").arg(s)
                                           : QStringLiteral("square %1 cannot be redeemed").arg(s);
     return false;
+}
+
+bool Engine::voerVerkoopUit(const Beurtactie& a, QString* waarom) {
+    Spel& sp = g_.spel;
+    const int p = sp.beurt;
+    const int s = a.veld;
+    // The title-deed window in its sale mode lists the streets the player may sell.
+    bool teKoop = false;
+    {
+        Opvang opvang;
+        sp.venstermodus = venstermodus::verkopen;
+        Kaartjes venster(g_, opvang);
+        teKoop = !venster.gesloten &&
+                 std::find(venster.velden.begin(), venster.velden.end(), s) != venster.velden.end();
+        sp.venstermodus = venstermodus::tonen;
+    }
+    if (!teKoop) {
+        *waarom = QStringLiteral("square %1 is not one you can sell now").arg(s);
+        return false;
+    }
+    if (a.koper < 1 || a.koper > sp.aantal() || a.koper == p) {
+        *waarom = QStringLiteral("player %1 cannot buy it").arg(a.koper);
+        return false;
+    }
+    if (a.prijs < 1 || a.prijs > 32767) {
+        *waarom = boodschap(g_, 326);
+        return false;
+    }
+    if (sp.spelergeld[size_t(a.koper)] < float(a.prijs)) {
+        *waarom = boodschap(g_, 327, sp.spelernaam[size_t(a.koper)]);
+        return false;
+    }
+    // The buyer's seat is asked; what the buyer window says is the seller's to read.
+    Opvang naarVerkoper;
+    const bool verkocht = ruilen_.verkoopVanElders(s, a.koper, a.prijs, naarVerkoper);
+    QStringList berichten = naarVerkoper.berichten;
+    if (!verkocht && berichten.isEmpty())
+        berichten << tweetalig(g_.inst, QStringLiteral("%1 koopt %2 niet."),
+                               QStringLiteral("%1 does not buy %2."))
+                         .arg(sp.spelernaam[size_t(a.koper)], g_.bord.straatnaam[size_t(s)]);
+    for (const QString& t : berichten)
+        stoelen_(p).meld(p, t, titel(), Icoon::Informatie);
+    return true;
 }

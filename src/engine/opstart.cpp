@@ -20,6 +20,25 @@ Engine::Engine(Game& g, Scherm& scherm, Random& random)
     bed_.knop(Knop::afsluitknop).zichtbaar = true;
     verloop_.activeer = [this] { formActivate(); };
     verloop_.spelGestopt = [this](bool vanuitWorp) { spelBeeindigen(vanuitWorp); };
+    // Watching a table elsewhere, a proposal or a sale made on this window's copy goes to the
+    // host once its selection or window closes.
+    ruilen_.voorstelElders = [this] {
+        if (!meekijken_) return false;
+        Beurtactie a = Beurtactie::van(Beurtactie::Soort::voorstel);
+        a.merk = g_.spel.ruilmerk;
+        a.geld = g_.spel.ruilgeld;
+        teSturen_ = a;
+        return true;
+    };
+    ruilen_.verkoopElders = [this](int veld, int koper, int prijs) {
+        if (!meekijken_) return false;
+        Beurtactie a = Beurtactie::van(Beurtactie::Soort::verkoop);
+        a.veld = veld;
+        a.koper = koper;
+        a.prijs = prijs;
+        teSturen_ = a;
+        return true;
+    };
     for (size_t m = 0; m < size_t(Menu::aantal); ++m)
         bed_.menus[m].enabled = werkt(Menu(m));
     for (size_t k = 0; k < size_t(Knop::aantal); ++k)

@@ -19,6 +19,7 @@ void Engine::veldKlik(int s) {
 void Engine::koopknopClick() {
     if (!koopknopDoetIets(*this)) return;
     if (g_.spel.ruilstand[4] != ruilmodus::geen) return annuleerruilknopClick();
+    if (meekijken_) return voorstelAanTafel();
     ruilen_.beginVoorstel();
 }
 
@@ -28,8 +29,10 @@ void Engine::ruilvoorstelknopClick() {
 
 void Engine::volgenderuilknopClick() {
     verloop_.naSelectie(ruilen_.volgende());
+    naSelectieAanTafel();
 }
 
 void Engine::annuleerruilknopClick() {
     verloop_.naSelectie(ruilen_.annuleer());
+    naSelectieAanTafel();
 }

@@ -6,6 +6,7 @@
 
 void Engine::verkoopknopClick() {
     if (!verkoopknopDoetIets(*this)) return;
+    if (meekijken_) return verkoopAanTafel();
     g_.spel.venstermodus = venstermodus::verkopen;
     // Through the same opener as the other modes, so "Alle eigendommen zien..." and F4 work
     // while the player picks a street to sell.

@@ -389,8 +389,8 @@ constexpr std::array<const char*, 2> kStapNamen{"gebouw", "hypotheek"};
 constexpr std::array<const char*, 3> kRuilNamen{"niets", "swap", "verzoek"};
 constexpr std::array<const char*, 4> kVerzoekNamen{"leeg", "teveel", "akkoord", "geweigerd"};
 constexpr std::array<const char*, 2> kSpeelwijzen{"strategie", "knoppen"};
-constexpr std::array<const char*, 6> kActieNamen{"gooien",    "klaar",    "gebouwen",
-                                                 "hypotheek", "aflossen", "failliet"};
+constexpr std::array<const char*, 8> kActieNamen{"gooien",   "klaar",    "gebouwen", "hypotheek",
+                                                 "aflossen", "failliet", "voorstel", "verkoop"};
 
 // A reconnect token, exactly as the host makes them. The reason never repeats the text given.
 QString leesSleutel(Lezer& l) {
@@ -456,6 +456,29 @@ QJsonObject standObject(const Stand& st) {
 
 // --- The messages to the host -------------------------------------------------------------------
 
+// A proposal's marks ([square, player] pairs, each square once) and the money per player.
+void leesVoorstel(Lezer& l, Beurtactie& a) {
+    const QJsonArray merk = l.rij("merk", 0, kVelden);
+    for (const QJsonValue& v : merk) {
+        const QJsonArray paar = v.toArray();
+        if (!v.isArray() || paar.size() != 2) {
+            l.fout(QStringLiteral("\"merk\" must hold [square, player] pairs"));
+            return;
+        }
+        const int s = int(l.geheel(paar.at(0), "merk", 1, kVelden));
+        const int p = int(l.geheel(paar.at(1), "merk", 1, kMaxSpelers));
+        if (!l.goed()) return;
+        if (a.merk[size_t(s)] != 0) {
+            l.fout(QStringLiteral("\"merk\" names square %1 twice").arg(s));
+            return;
+        }
+        a.merk[size_t(s)] = int16_t(p);
+    }
+    const QJsonArray geld = l.rij("geld", kMaxSpelers, kMaxSpelers);
+    for (int p = 1; l.goed() && p <= kMaxSpelers; ++p)
+        a.geld[size_t(p)] = int16_t(l.geheel(geld.at(p - 1), "geld", kI16Min, kI16Max));
+}
+
 QJsonObject antwoordObject(const Beslissing& a) {
     QJsonObject o;
     o.insert(QStringLiteral("type"), QStringLiteral("antwoord"));
@@ -520,6 +543,24 @@ QJsonObject antwoordObject(const Beslissing& a) {
                 case Beurtactie::Soort::hypotheek:
                 case Beurtactie::Soort::aflossen:
                     o.insert(QStringLiteral("veld"), a.actie.veld);
+                    break;
+                case Beurtactie::Soort::voorstel: {
+                    // The marked squares only, as [square, player] pairs.
+                    QJsonArray merk;
+                    for (int s = 1; s <= kVelden; ++s)
+                        if (a.actie.merk[size_t(s)] != 0)
+                            merk.append(QJsonArray{s, a.actie.merk[size_t(s)]});
+                    o.insert(QStringLiteral("merk"), merk);
+                    QJsonArray geld;
+                    for (int p = 1; p <= kMaxSpelers; ++p)
+                        geld.append(a.actie.geld[size_t(p)]);
+                    o.insert(QStringLiteral("geld"), geld);
+                    break;
+                }
+                case Beurtactie::Soort::verkoop:
+                    o.insert(QStringLiteral("veld"), a.actie.veld);
+                    o.insert(QStringLiteral("koper"), a.actie.koper);
+                    o.insert(QStringLiteral("prijs"), a.actie.prijs);
                     break;
                 case Beurtactie::Soort::gooien:
                 case Beurtactie::Soort::klaar:
@@ -614,6 +655,15 @@ Beslissing leesAntwoord(Lezer& l, const QJsonObject& o, QString& fout) {
                 case Beurtactie::Soort::hypotheek:
                 case Beurtactie::Soort::aflossen:
                     a.actie.veld = int(l.geheel("veld", 1, kVelden));
+                    break;
+                case Beurtactie::Soort::voorstel:
+                    leesVoorstel(l, a.actie);
+                    break;
+                case Beurtactie::Soort::verkoop:
+                    a.actie.veld = int(l.geheel("veld", 1, kVelden));
+                    a.actie.koper = int(l.geheel("koper", 1, kMaxSpelers));
+                    // A price is kept in 16 bits and is at least one unit.
+                    a.actie.prijs = int(l.geheel("prijs", 1, kI16Max));
                     break;
                 case Beurtactie::Soort::gooien:
                 case Beurtactie::Soort::klaar:
@@ -809,6 +859,9 @@ QByteArray codeer(const NaarKlant& b) {
         o.insert(QStringLiteral("type"), QStringLiteral("melding"));
         o.insert(QStringLiteral("van"), m->van);
         o.insert(QStringLiteral("tekst"), m->tekst);
+    } else if (const auto* md = std::get_if<Mededeling>(&b)) {
+        o.insert(QStringLiteral("type"), QStringLiteral("mededeling"));
+        o.insert(QStringLiteral("tekst"), md->tekst);
     } else if (const auto* st = std::get_if<Standbericht>(&b)) {
         o.insert(QStringLiteral("type"), QStringLiteral("stand"));
         o.insert(QStringLiteral("stand"), standObject(st->stand));
@@ -905,6 +958,8 @@ Lezing<NaarKlant> leesNaarKlant(const QByteArray& data) {
         b = m;
     } else if (type == u"stand") {
         b = leesStandbericht(l, uit.fout);
+    } else if (type == u"mededeling") {
+        b = Mededeling{l.tekst("tekst", kMaxTekst)};
     } else {
         l.fout(QStringLiteral("unknown message type \"%1\"").arg(type));
     }

@@ -24,7 +24,9 @@
 // back to a seat takes it. Version 3: a person in a window plays the turn on its own buttons (the
 // question "beurtkeuze"), and the state shows the dice. Version 4: the greeting says whether the
 // seat is played by a person's buttons or by a strategy (only a person is asked "beurtkeuze"),
-// and the welcome tells how long the host waits for an answer and for a dropped player.
+// and the welcome tells how long the host waits for an answer and for a dropped player; that
+// person also proposes a trade and sells a street (the actions "voorstel" and "verkoop"), and
+// hears how it went ("mededeling").
 inline constexpr int kProtocolversie = 4;
 
 // The largest message each side accepts. A client's answers are small; the host's questions
@@ -177,6 +179,12 @@ struct Melding {
     QString tekst;
 };
 
+// A message meant for this client's player alone, as a person here would see it in a box (how a
+// trade or a sale the player made came out).
+struct Mededeling {
+    QString tekst;
+};
+
 // The table as it stands, for a client that shows it in a window: the state, and the entries of
 // the host's history from number `vanaf` on that the client has not had yet (at most
 // kMaxStandregels in one message; the rest follow in the next).
@@ -190,7 +198,8 @@ struct Standbericht {
 inline constexpr int kMaxStandregels = 40;
 inline constexpr int kMaxVerslagtekst = 4000;
 
-using NaarKlant = std::variant<Welkom, Geweigerd, Vraag, Fout, Uitslag, Melding, Standbericht>;
+using NaarKlant =
+    std::variant<Welkom, Geweigerd, Vraag, Fout, Uitslag, Melding, Standbericht, Mededeling>;
 
 // Encoding: a compact JSON object.
 QByteArray codeer(const NaarHost& b);

@@ -303,6 +303,8 @@ int speelMee(const Klantopties& o, QTextStream& uit, QTextStream& fout) {
         } else if (const auto* u = std::get_if<Uitslag>(&b)) {
             uit << u->regel << '\n';
             klaar(0);
+        } else if (const auto* md = std::get_if<Mededeling>(&b)) {
+            fout << kProgramma << md->tekst << '\n';
         } else if (const auto* m = std::get_if<Melding>(&b)) {
             if (m->van.isEmpty())
                 fout << kProgramma << m->tekst << '\n';

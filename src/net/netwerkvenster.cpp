@@ -376,6 +376,9 @@ void Netwerkvenster::ontvang(const QString& tekst) {
         engine_.tafelmelding({}, tweetalig(i, QStringLiteral("De host weigerde: %1"),
                                            QStringLiteral("The host refused: %1"))
                                      .arg(f->reden));
+    } else if (const auto* md = std::get_if<Mededeling>(&b)) {
+        // How this player's trade or sale came out: in the history, as the host's lines are.
+        engine_.tafelmelding({}, md->tekst);
     } else if (std::holds_alternative<Melding>(b)) {
         // Joins, leaves and chat are in the host's history, which comes with the state.
     } else if (const auto* u = std::get_if<Uitslag>(&b)) {

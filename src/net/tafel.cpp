@@ -611,6 +611,11 @@ void Tafel::weigerAntwoord(const QString& naam, const QString& reden) {
     if (Verbinding* v = zoek(naam)) stuur(v, Fout{reden});
 }
 
+void Tafel::meldAan(const QString& naam, const QString& tekst) {
+    if (!venster_ || tekst.isEmpty()) return;
+    if (Verbinding* v = zoek(naam)) stuur(v, Mededeling{tekst.left(kMaxTekst)});
+}
+
 std::optional<Spelverslag> Tafel::speelSpel(int nummer) {
     // A host told no seed draws a new one for every table, so the seed the last result told does
     // not give the next game.
@@ -993,4 +998,10 @@ bool Netwerkstoel::kooptStraat(const Game& g, int b, int s, int prijs, const QSt
 void Netwerkstoel::kiestInBeurt(Game& g, int p, Beurtmoment m) {
     if (p < 1 || p > kMaxSpelers) return;
     tafel_.beurtkeuzes(g.spel.spelernaam[size_t(p)], p, m);
+}
+
+void Netwerkstoel::meld(int p, const QString& tekst, const QString& titel, Icoon icoon) {
+    (void)titel;
+    (void)icoon;
+    if (p >= 1 && p <= kMaxSpelers) tafel_.meldAan(g_.spel.spelernaam[size_t(p)], tekst);
 }

@@ -116,6 +116,9 @@ class Tafel : public QObject {
     bool bedientVenster() const { return venster_ != nullptr; }
     // An answer the seat could not carry out: logged, counted and told to the client.
     void weigerAntwoord(const QString& naam, const QString& reden);
+    // A message for the player `naam` alone (how their trade or sale came out), told to a
+    // window's client; a headless table's clients play by strategy and are told nothing.
+    void meldAan(const QString& naam, const QString& tekst);
 
   private:
     struct Verbinding;
@@ -193,6 +196,7 @@ class Netwerkstoel : public Stoel {
     bool neemtBezitAan(const Game& g, int c, int d, double winst, const QString& vraag) override;
     bool kooptStraat(const Game& g, int b, int s, int prijs, const QString& vraag) override;
     void kiestInBeurt(Game& g, int p, Beurtmoment m) override;
+    void meld(int p, const QString& tekst, const QString& titel, Icoon icoon) override;
 
   private:
     // The question of soort `s` for player p, with the state; the answer when the client gave one.

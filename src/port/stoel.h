@@ -119,11 +119,21 @@ struct Beurtactie {
         hypotheek,  // the title-deed window mortgages square `veld`
         aflossen,   // ... redeems the mortgage on `veld`
         failliet,   // "Failliet verklaren", in debt
+        voorstel,   // "Straten kopen of ruilen": the finished proposal, `merk` and `geld`
+        verkoop,    // "Straten verkopen": square `veld` offered to `koper` for `prijs`
     } soort = Soort::gooien;
     // One entry per building, so a square may be named more than once.
     std::vector<int> bouw;
     std::vector<int> afbraak;
     int veld = 0;
+    // A proposal as the selection on the board leaves it: for each square the player it is to
+    // pass to (0: unmarked), and for each player the money the proposer pays them (negative:
+    // they pay the proposer).
+    std::array<int16_t, kVelden + 1> merk{};
+    std::array<int16_t, kMaxSpelers + 1> geld{};
+    // A sale: the buyer and the price in whole units of the board.
+    int koper = 0;
+    int prijs = 0;
     static Beurtactie van(Soort s) {
         Beurtactie a;
         a.soort = s;
@@ -193,6 +203,12 @@ class Stoel {
         (void)tekst;
         (void)titel;
         (void)icoon;
+    }
+    // The same for player p of this seat, where the player needs telling even when a computer
+    // plays the seat here: the outcome of a trade or sale the player made elsewhere.
+    virtual void meld(int p, const QString& tekst, const QString& titel, Icoon icoon) {
+        (void)p;
+        toon(tekst, titel, icoon);
     }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "port/kontext.h"
+#include "trade/ruilregels.h"
+#include "trade/verkoop.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +43,16 @@ class Ruilen {
     void beginVoorstel();
     // "Ruilvoorstel": the computer partner of a proposal suggests a street it would like.
     void ruilvoorstel();
+    // A window watching a table elsewhere: the finished proposal (in `ruilmerk` and `ruilgeld`)
+    // goes to the host to be judged instead of being judged here, when this says it went.
+    std::function<bool()> voorstelElders;
+    // The host: the player on turn, playing elsewhere, proposes `merk` and `geld`. Each mark is
+    // checked as a click of the selection would be (another's street for the proposer, one's
+    // own for an owner of a street asked for; no buildings in the group), the money as
+    // "Volgende >" checks it, and every owner asked must be offered something; then it is
+    // judged as a proposal here is, and its outcome is told to the proposer's seat. False, with
+    // the reason, when it was not a proposal the board would have let the player make.
+    bool voorstelVanElders(const Ruilmerken& merk, const Ruilgelden& geld, QString* waarom);
 
     // --- The open selection (selectie.cpp) --------------------------------------------------
     // A click on square s while a selection is open: marks or unmarks it when it may be chosen.
@@ -56,6 +68,13 @@ class Ruilen {
     // Sets up the title-deed window, opened in its sale mode (`venstermodus` 5), to open the
     // price and buyer windows.
     void richtVerkoopIn(Kaartjes& kaartjes);
+    // A window watching a table elsewhere: the buyer chosen in the buyer window, the square and
+    // the price go to the host instead of the buyer's seat here, when this says they went.
+    std::function<bool(int veld, int koper, int prijs)> verkoopElders;
+    // The host: the player on turn, playing elsewhere, offers square s to `koper` for `prijs`,
+    // through the buyer window as a click here would (the buyer's seat is asked); its messages
+    // go to `naarVerkoper`. Whether it was sold.
+    bool verkoopVanElders(int s, int koper, int prijs, Scherm& naarVerkoper);
 
     // Told when a trade or a sale starts to move property and money (true) and when it is done
     // (false). Lets a test or a headless run audit the money; empty in play.
@@ -65,6 +84,7 @@ class Ruilen {
 
   private:
     void meld(bool begin);
+    Verkoop::Gevolgen verkoopgevolgen();
     // The computer's request to a person.
     void toonVerzoek(int w);
     void vraagPersoon(int w);
@@ -78,4 +98,6 @@ class Ruilen {
     Vervolg beoordeelRuil();
 
     Kontext& k_;
+    // The proposal being judged came from a player elsewhere (voorstelVanElders).
+    bool vanElders_ = false;
 };

@@ -93,6 +93,10 @@ void Verkoop::knopClick(int b) {
         sp.venstermodus = 0;
         return;
     }
+    if (gevolgen_.elders && gevolgen_.elders(s, b, prijs)) {
+        gesloten = true;
+        return;
+    }
     const QString titel = g_.bord.titel;
     // The buyer's seat decides: a person is asked, a computer weighs the price.
     Stoel& koper = stoelen_(b);

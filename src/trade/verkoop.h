@@ -52,6 +52,9 @@ class Verkoop : public VensterModel {
         std::function<void(const QString&)> speelaf;  // a sound from the program folder
         std::function<void(bool)> geldWaarnemer;      // around the exchange, for an audit
         std::function<void()> verkocht;               // after a sale (the message line empties)
+        // A window watching a table elsewhere: the chosen buyer goes to the host with the
+        // square and the price, when this says it went; nothing is sold here.
+        std::function<bool(int veld, int koper, int prijs)> elders;
     };
     // Each buyer's seat answers the offer (`stoelen`).
     Verkoop(Game& g, Scherm& scherm, Stoelen& stoelen, Gevolgen gevolgen);

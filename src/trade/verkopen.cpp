@@ -16,19 +16,36 @@ bool Ruilen::kanVerkopen() const {
     return false;
 }
 
+Verkoop::Gevolgen Ruilen::verkoopgevolgen() {
+    Verkoop::Gevolgen gevolgen;
+    gevolgen.speelaf = [this](const QString& geluid) { k_.speelaf(geluid); };
+    gevolgen.geldWaarnemer = [this](bool begin) { meld(begin); };
+    gevolgen.verkocht = [this] {
+        k_.bed.tekstveld1.clear();
+        k_.scherm.vernieuw();
+    };
+    return gevolgen;
+}
+
 void Ruilen::richtVerkoopIn(Kaartjes& kaartjes) {
     kaartjes.straatVerkopen = [this] {
         Straatkoopgeld prijs(k_.g, k_.scherm, [this] {
-            Verkoop::Gevolgen gevolgen;
-            gevolgen.speelaf = [this](const QString& geluid) { k_.speelaf(geluid); };
-            gevolgen.geldWaarnemer = [this](bool begin) { meld(begin); };
-            gevolgen.verkocht = [this] {
-                k_.bed.tekstveld1.clear();
-                k_.scherm.vernieuw();
-            };
+            Verkoop::Gevolgen gevolgen = verkoopgevolgen();
+            gevolgen.elders = verkoopElders;
             Verkoop koper(k_.g, k_.scherm, k_.stoelen, gevolgen);
             k_.scherm.toon(koper);
         });
         k_.scherm.toon(prijs);
     };
+}
+
+bool Ruilen::verkoopVanElders(int s, int koper, int prijs, Scherm& naarVerkoper) {
+    Spel& sp = k_.g.spel;
+    sp.verkoopdata.fill(0);
+    sp.verkoopdata[2] = int16_t(s);
+    sp.verkoopdata[4] = int16_t(prijs);
+    Verkoop venster(k_.g, naarVerkoper, k_.stoelen, verkoopgevolgen());
+    venster.knopClick(koper);
+    sp.verkoopdata.fill(0);
+    return venster.isVerkocht;
 }

@@ -13,10 +13,14 @@
 #include "property/ruilselectie.h"
 #include "state/bordregels.h"
 #include "text/boodschap.h"
+#include "text/geldlezen.h"
+#include "text/tweetalig.h"
 #include "trade/ruilregels.h"
 #include "trade/voorstelstart.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +34,34 @@ QString namenlijst(const Game& g, const std::vector<int>& spelers) {
     for (int p : spelers)
         namen << naam(g, p);
     return namen.join(u' ' + g.taal.regel(220) + u' ');
+}
+
+// A proposal in words, for the persons here who did not see it made: per partner what they
+// give and what they get.
+QString omschrijving(const Game& g, int v, const std::vector<int>& deelnemers,
+                     const Ruilmerken& merk, const Ruilgelden& geld) {
+    const Instellingen& i = g.inst;
+    QStringList regels{tweetalig(i, QStringLiteral("%1 stelt een ruil voor."),
+                                 QStringLiteral("%1 proposes a trade."))
+                           .arg(naam(g, v))};
+    for (int p : deelnemers) {
+        if (p == v) continue;
+        QStringList geeft, krijgt;
+        for (int s = 1; s <= kVelden; ++s) {
+            if (merk[size_t(s)] == v && g.spel.eigenaar[size_t(s)] == p)
+                geeft << g.bord.straatnaam[size_t(s)];
+            if (merk[size_t(s)] == p) krijgt << g.bord.straatnaam[size_t(s)];
+        }
+        const int m = geld[size_t(p)];
+        if (m > 0) krijgt << geldtekst(g, m);
+        if (m < 0) geeft << geldtekst(g, -m);
+        const QString niets = tweetalig(i, QStringLiteral("niets"), QStringLiteral("nothing"));
+        regels << tweetalig(i, QStringLiteral("%1 geeft: %2; krijgt: %3"),
+                            QStringLiteral("%1 gives: %2; gets: %3"))
+                      .arg(naam(g, p), geeft.isEmpty() ? niets : geeft.join(QStringLiteral(", ")),
+                           krijgt.isEmpty() ? niets : krijgt.join(QStringLiteral(", ")));
+    }
+    return regels.join(u'\n');
 }
 
 }  // namespace
@@ -89,15 +121,93 @@ Ruilen::Vervolg Ruilen::voorstelVerder() {
         return Vervolg::niets;
     }
     if (p.deelnemers.size() <= 1) return Vervolg::annuleren;
+    // Watching a table elsewhere, the host judges it.
+    if (voorstelElders && voorstelElders()) return Vervolg::annuleren;
     return beoordeelRuil();
+}
+
+bool Ruilen::voorstelVanElders(const Ruilmerken& merk, const Ruilgelden& geld, QString* waarom) {
+    Spel& sp = k_.g.spel;
+    const int v = sp.beurt;
+    const auto weiger = [&](const QString& reden) {
+        *waarom = reden;
+        return false;
+    };
+    if (sp.ruilstand[4] != ruilmodus::geen)
+        return weiger(QStringLiteral("a selection is open on the board"));
+    // Each mark as a click of the selection makes it: another's street passes to the proposer
+    // (the streets asked for), one of the proposer's own to the partner it is offered to.
+    const int16_t modus = sp.ruilstand[4];
+    const int16_t partner = sp.ruilpartner;
+    std::array<bool, kMaxSpelers + 1> gevraagd{};
+    for (int s = 1; s <= kVelden; ++s) {
+        const int p = merk[size_t(s)];
+        if (p == 0) continue;
+        const bool eigen = sp.eigenaar[size_t(s)] == v;
+        if (p < 1 || p > kMaxSpelers || (eigen && p == v))
+            return weiger(QStringLiteral("square %1 is marked for no partner").arg(s));
+        sp.ruilstand[4] = int16_t(eigen ? ruilmodus::geven : ruilmodus::gewenst);
+        sp.ruilpartner = int16_t(p);
+        const int doel = selectieDoel(k_.g, s);
+        sp.ruilstand[4] = modus;
+        sp.ruilpartner = partner;
+        if (doel == 0 || doel != p)
+            return weiger(
+                QStringLiteral("square %1 cannot pass to player %2 in a proposal").arg(s).arg(p));
+        // A street of a group with buildings stays where the buildings are.
+        if (groepshuizen(k_.g.bord, sp, s) != 0)
+            return weiger(QStringLiteral("square %1 is in a group with buildings").arg(s));
+        if (!eigen) gevraagd[size_t(sp.eigenaar[size_t(s)])] = true;
+    }
+    for (int s = 1; s <= kVelden; ++s) {
+        const int p = merk[size_t(s)];
+        if (p != 0 && p != v && !gevraagd[size_t(p)])
+            return weiger(QStringLiteral("square %1 is offered to %2, who is asked for nothing")
+                              .arg(s)
+                              .arg(naam(k_.g, p)));
+    }
+    for (int i = 1; i <= kMaxSpelers; ++i) {
+        if (geld[size_t(i)] != 0 && !gevraagd[size_t(i)])
+            return weiger(
+                QStringLiteral("money goes only between the proposer and a player "
+                               "asked for a street"));
+        if (geld[size_t(i)] > kGrootsteGeefbedrag)
+            return weiger(teGrootBedragMelding(k_.g, kGrootsteGeefbedrag));
+    }
+    // The money as "Volgende >" checks it.
+    int totaal = 0;
+    for (int i = 1; i <= kMaxSpelers; ++i) {
+        if (-geld[size_t(i)] > sp.spelergeld[size_t(i)])
+            return weiger(boodschap(k_.g, 242, naam(k_.g, i)));
+        totaal += geld[size_t(i)];
+    }
+    if (totaal > sp.spelergeld[size_t(v)]) return weiger(boodschap(k_.g, 243));
+    const Partners p = ruilpartners(sp, v, merk, geld);
+    if (p.nogTeBedienen != 0)
+        return weiger(QStringLiteral("%1 is offered nothing").arg(naam(k_.g, p.nogTeBedienen)));
+    if (p.deelnemers.size() <= 1) return weiger(QStringLiteral("the proposal asks for no street"));
+
+    // Judged as a proposal made here; the host's board shows the marks meanwhile.
+    vanElders_ = true;
+    for (int s = 1; s <= kVelden; ++s)
+        markeer(k_.g, k_.bed, s, merk[size_t(s)]);
+    sp.ruilgeld = geld;
+    beoordeelRuil();
+    wisMarkeringen(k_.g, k_.bed);
+    vanElders_ = false;
+    return true;
 }
 
 Ruilen::Vervolg Ruilen::beoordeelRuil() {
     Spel& sp = k_.g.spel;
     const int v = sp.beurt;
     const Partners p = ruilpartners(sp, v, sp.ruilmerk, sp.ruilgeld);
-    Voorsteluitslag u = beoordeelVoorstel(k_.g.bord, sp, v, p.deelnemers, sp.ruilmerk, sp.ruilgeld,
-                                          &k_.stoelen, &k_.g);
+    // The partners judge it; the proposer's own seat does not (a player elsewhere is played by
+    // a computer seat here, which would otherwise weigh its own proposal).
+    std::vector<int> partners = p.deelnemers;
+    partners.erase(std::remove(partners.begin(), partners.end(), v), partners.end());
+    Voorsteluitslag u =
+        beoordeelVoorstel(k_.g.bord, sp, v, partners, sp.ruilmerk, sp.ruilgeld, &k_.stoelen, &k_.g);
     const QString namen = namenlijst(k_.g, u.computers);
     // Every person who gives or gets something besides the proposer agrees first, also when
     // computer players take part: a computer's Yes cannot give away a person's street or cash.
@@ -107,8 +217,12 @@ Ruilen::Vervolg Ruilen::beoordeelRuil() {
         personen = personen || (d != v && !k_.isComputer(d));
     bool personenZeggenNee = false;
     if (u.akkoord && personen) {
-        const Antwoord a =
-            k_.scherm.bericht(boodschap(k_.g, 245), k_.titel(), Knoppen::JaNee, Icoon::Vraag);
+        // A proposal from elsewhere was not made on this board: the persons here read it first.
+        const QString vraag = vanElders_
+                                  ? omschrijving(k_.g, v, p.deelnemers, sp.ruilmerk, sp.ruilgeld) +
+                                        u'\n' + boodschap(k_.g, 245)
+                                  : boodschap(k_.g, 245);
+        const Antwoord a = k_.scherm.bericht(vraag, k_.titel(), Knoppen::JaNee, Icoon::Vraag);
         personenZeggenNee = a != Antwoord::Ja;
         u.akkoord = !personenZeggenNee;
     }
@@ -117,11 +231,14 @@ Ruilen::Vervolg Ruilen::beoordeelRuil() {
     const int regel = u.computers.empty() || personenZeggenNee ? 0
                       : u.computers.size() == 1                ? 1
                                                                : 2;
+    // The outcome is the proposer's to read, wherever the proposer plays.
+    Stoel& voorsteller = k_.stoel(v);
     if (!u.akkoord) {
-        k_.scherm.bericht(regel == 0   ? boodschap(k_.g, 248)
-                          : regel == 1 ? boodschap(k_.g, 246, namen)
-                                       : boodschap(k_.g, 247, namen),
-                          k_.titel(), Knoppen::Ok, Icoon::Waarschuwing);
+        voorsteller.meld(v,
+                         regel == 0   ? boodschap(k_.g, 248)
+                         : regel == 1 ? boodschap(k_.g, 246, namen)
+                                      : boodschap(k_.g, 247, namen),
+                         k_.titel(), Icoon::Waarschuwing);
     } else {
         meld(true);
         for (int s = 1; s <= kVelden; ++s)
@@ -133,10 +250,11 @@ Ruilen::Vervolg Ruilen::beoordeelRuil() {
         meld(false);
         k_.speelaf(QStringLiteral("ruilen.wav"));
         k_.scherm.vernieuw();
-        k_.scherm.bericht(regel == 0   ? boodschap(k_.g, 251)
-                          : regel == 1 ? boodschap(k_.g, 249, namen)
-                                       : boodschap(k_.g, 250, namen),
-                          k_.titel(), Knoppen::Ok, Icoon::Informatie);
+        voorsteller.meld(v,
+                         regel == 0   ? boodschap(k_.g, 251)
+                         : regel == 1 ? boodschap(k_.g, 249, namen)
+                                      : boodschap(k_.g, 250, namen),
+                         k_.titel(), Icoon::Informatie);
     }
     sp.ruilgeld.fill(0);
     sp.ruilpartner = 0;

@@ -118,6 +118,22 @@ TEST(Bericht, ElkAntwoordKomtOngeschondenAan) {
         b.actie.soort = Beurtactie::Soort::aflossen;
         b.actie.veld = 6;
     });
+    // A proposal: two streets asked of two players, one given, money both ways.
+    met(Vraagsoort::beurtkeuze, [](Beslissing& b) {
+        b.actie.soort = Beurtactie::Soort::voorstel;
+        b.actie.merk[1] = 2;
+        b.actie.merk[37] = 2;
+        b.actie.merk[39] = 2;
+        b.actie.merk[12] = 5;
+        b.actie.geld[3] = -32768;
+        b.actie.geld[5] = 10000;
+    });
+    met(Vraagsoort::beurtkeuze, [](Beslissing& b) {
+        b.actie.soort = Beurtactie::Soort::verkoop;
+        b.actie.veld = 40;
+        b.actie.koper = 6;
+        b.actie.prijs = 32767;
+    });
     for (const Beslissing& b : antwoorden) {
         SCOPED_TRACE(vraagsoortNaam(b.soort).toStdString());
         const Lezing<NaarHost> l = leesNaarHost(codeer(NaarHost{b}));
@@ -226,6 +242,20 @@ TEST(Bericht, EenFoutBerichtAanDeHostWordtGeweigerd) {
     bouw.actie.bouw = {37, 39};
     const QByteArray gebouwen = codeer(NaarHost{bouw});
     ASSERT_TRUE(leesNaarHost(gebouwen).bericht);
+    Beslissing voorstel = bouw;
+    voorstel.actie = Beurtactie::van(Beurtactie::Soort::voorstel);
+    voorstel.actie.merk[37] = 2;
+    voorstel.actie.merk[12] = 1;
+    voorstel.actie.geld[1] = 50;
+    const QByteArray ruil = codeer(NaarHost{voorstel});
+    ASSERT_TRUE(leesNaarHost(ruil).bericht);
+    Beslissing verkoop = bouw;
+    verkoop.actie = Beurtactie::van(Beurtactie::Soort::verkoop);
+    verkoop.actie.veld = 37;
+    verkoop.actie.koper = 3;
+    verkoop.actie.prijs = 200;
+    const QByteArray straat = codeer(NaarHost{verkoop});
+    ASSERT_TRUE(leesNaarHost(straat).bericht);
     struct Geval {
         const char* naam;
         QByteArray data;
@@ -265,6 +295,37 @@ TEST(Bericht, EenFoutBerichtAanDeHostWordtGeweigerd) {
                  "veld", 0),
          "\"veld\" must lie in 1..40"},
         {"beurtactie zonder actie", metVeld(goed, "soort", "beurtkeuze"), "\"actie\" is missing"},
+        {"voorstel met een veld buiten het bord",
+         metVeld(ruil, "merk", QJsonArray{QJsonArray{41, 2}}), "\"merk\" must lie in 1..40"},
+        {"voorstel aan speler 7", metVeld(ruil, "merk", QJsonArray{QJsonArray{37, 7}}),
+         "\"merk\" must lie in 1..6"},
+        {"voorstel met een veld twee keer",
+         metVeld(ruil, "merk", QJsonArray{QJsonArray{37, 2}, QJsonArray{37, 1}}),
+         "names square 37 twice"},
+        {"voorstel met een los getal als merk", metVeld(ruil, "merk", QJsonArray{37}),
+         "[square, player] pairs"},
+        {"voorstel met een merk van drie", metVeld(ruil, "merk", QJsonArray{QJsonArray{37, 2, 1}}),
+         "[square, player] pairs"},
+        {"voorstel met meer merken dan velden",
+         metVeld(ruil, "merk",
+                 QJsonArray::fromVariantList(QVariantList(kVelden + 1, QVariantList{1, 2}))),
+         "0..40 entries"},
+        {"voorstel zonder geld", metVeld(ruil, "geld", QJsonValue::Undefined),
+         "\"geld\" is missing"},
+        {"voorstel met geld voor vijf spelers", metVeld(ruil, "geld", QJsonArray{0, 0, 0, 0, 0}),
+         "6..6 entries"},
+        {"voorstel met te veel geld", metVeld(ruil, "geld", QJsonArray{0, 32768, 0, 0, 0, 0}),
+         "\"geld\" must lie in"},
+        {"voorstel met gebroken geld", metVeld(ruil, "geld", QJsonArray{0, 1.5, 0, 0, 0, 0}),
+         "must be a whole number"},
+        {"voorstel met een veld erbij", metVeld(ruil, "veld", 3), "unknown field"},
+        {"verkoop voor niets", metVeld(straat, "prijs", 0), "\"prijs\" must lie in 1..32767"},
+        {"verkoop boven wat een prijs kan zijn", metVeld(straat, "prijs", 32768),
+         "\"prijs\" must lie in 1..32767"},
+        {"verkoop aan speler 0", metVeld(straat, "koper", 0), "\"koper\" must lie in 1..6"},
+        {"verkoop zonder veld", metVeld(straat, "veld", QJsonValue::Undefined),
+         "\"veld\" is missing"},
+        {"verkoop met merken erbij", metVeld(straat, "merk", QJsonArray{}), "unknown field"},
         {"naam te lang", metVeld(hallo, "naam", QString(kMaxNaam + 1, u'x')), "longer than"},
         {"naam met regelovergang", metVeld(hallo, "naam", "An\nna"), "control character"},
         {"lege naam", metVeld(hallo, "naam", "  "), "name is empty"},
@@ -318,6 +379,13 @@ TEST(Bericht, EenFouteStandWordtGeweigerd) {
     w.sleutel = QString(kSleutellengte, u'f');
     const QByteArray welkom = codeer(NaarKlant{w});
     ASSERT_TRUE(leesNaarKlant(welkom).bericht);
+    // A message for one player alone comes through as it was written.
+    const QString woorden = QStringLiteral("Bob gaat akkoord, de ruil is een feit!\n<b>&</b>");
+    const QByteArray mededeling = codeer(NaarKlant{Mededeling{woorden}});
+    const Lezing<NaarKlant> md = leesNaarKlant(mededeling);
+    ASSERT_TRUE(md.bericht) << md.fout.toStdString();
+    ASSERT_TRUE(std::holds_alternative<Mededeling>(*md.bericht));
+    EXPECT_EQ(std::get<Mededeling>(*md.bericht).tekst, woorden);
     struct Geval {
         const char* naam;
         QByteArray data;
@@ -351,6 +419,11 @@ TEST(Bericht, EenFouteStandWordtGeweigerd) {
         {"antwoordtijd langer dan een dag", metVeld(welkom, "antwoordtijd", kMaxWachttijd + 1),
          "\"antwoordtijd\" must lie in"},
         {"terugkeertijd gebroken", metVeld(welkom, "terugkeertijd", 1.5), "must be a whole number"},
+        {"mededeling te lang", metVeld(mededeling, "tekst", QString(kMaxTekst + 1, u'x')),
+         "longer than"},
+        {"mededeling zonder tekst", metVeld(mededeling, "tekst", QJsonValue::Undefined),
+         "\"tekst\" is missing"},
+        {"mededeling met een afzender", metVeld(mededeling, "van", "Anna"), "unknown field"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

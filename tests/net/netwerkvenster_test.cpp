@@ -8,11 +8,13 @@
 #include "engine/nieuwspel.h"
 #include "net/testklant.h"
 #include "property/huiskoop.h"
+#include "property/kaartjes.h"
 #include "sim/simulatie.h"
 #include "state/bordregels.h"
 #include "support/bordspel.h"
 #include "support/fake_scherm.h"
 #include "text/boodschap.h"
+#include "trade/verkoop.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 
 namespace {
@@ -258,17 +261,29 @@ struct Raam {
     Engine engine;
 };
 
-// The host's new game from the new-game window: seat 1 a person here, seat 2 Bob elsewhere.
-void hostSpel(Raam& host) {
-    host.scherm.vensterActies[Venster::Nieuwspel] = [](VensterModel& m) {
+// Who sits at seat 3 of a hosted game: nobody, a computer here, or Carla elsewhere.
+enum class Derde { geen, computer, elders };
+
+// The host's new game from the new-game window: seat 1 a person here, seat 2 Bob elsewhere,
+// seat 3 as `derde` says.
+void hostSpel(Raam& host, Derde derde = Derde::geen) {
+    host.scherm.vensterActies[Venster::Nieuwspel] = [derde](VensterModel& m) {
         auto& n = dynamic_cast<Nieuwspel&>(m);
         EXPECT_TRUE(n.hosten);
+        const int spelers = derde == Derde::geen ? 2 : 3;
         for (int i = 1; i <= Nieuwspel::kStoelen; ++i)
-            n.check1Click(i, i <= 2);
+            n.check1Click(i, i <= spelers);
         n.naampjeChange(1, QStringLiteral("Anna"));
         n.mensClick(1);
         n.naampjeChange(2, QStringLiteral("Bob"));
         n.afstandClick(2);
+        if (derde != Derde::geen) {
+            n.naampjeChange(3, QStringLiteral("Carla"));
+            if (derde == Derde::computer)
+                n.compuClick(3);
+            else
+                n.afstandClick(3);
+        }
         n.command1Click();
     };
     host.engine.menunethostenClick();
@@ -278,14 +293,14 @@ void hostSpel(Raam& host) {
 // `springen`, pawns jump so that a throw is a move at once; `antwoordMs` bounds the wait for an
 // answer from elsewhere (0: the table's own).
 struct Hosttafel {
-    explicit Hosttafel(bool springen = false, int antwoordMs = 0) {
+    explicit Hosttafel(bool springen = false, int antwoordMs = 0, Derde derde = Derde::geen) {
         if (springen) {
             raam.g.inst.pionlopen = 0;
             raam.g.inst.computerpionlopen = 0;
         }
         net.zetLuisteren(QHostAddress::LocalHost, 0);
         if (antwoordMs > 0) net.zetAntwoordtijd(antwoordMs);
-        hostSpel(raam);
+        hostSpel(raam, derde);
     }
     // Where a window elsewhere joins the table.
     QUrl adres() const {
@@ -1041,4 +1056,488 @@ TEST(Netbeurt, WieNietOpTijdKliktZietDeKnoppenWeerUitgaan) {
     EXPECT_FALSE(bob.engine.beurtGevraagd().has_value());
     EXPECT_FALSE(bob.engine.bediening().knop(Knop::gooiknop).zichtbaar);
     EXPECT_FALSE(bob.engine.bediening().knop(Knop::volgendeknop).zichtbaar);
+}
+
+namespace {
+
+// A proposal as a window sends it: square -> the player it passes to, and the money the
+// proposer pays each player (negative: the player pays).
+Beurtactie ruilvoorstel(std::initializer_list<std::pair<int, int>> merk,
+                        std::initializer_list<std::pair<int, int>> geld = {}) {
+    Beurtactie a = Beurtactie::van(Beurtactie::Soort::voorstel);
+    for (const auto& [s, p] : merk)
+        a.merk[size_t(s)] = int16_t(p);
+    for (const auto& [p, m] : geld)
+        a.geld[size_t(p)] = int16_t(m);
+    return a;
+}
+
+Beurtactie straatverkoop(int veld, int koper, int prijs) {
+    Beurtactie a = Beurtactie::van(Beurtactie::Soort::verkoop);
+    a.veld = veld;
+    a.koper = koper;
+    a.prijs = prijs;
+    return a;
+}
+
+// Anna (1, here) holds the first group (2, 4) and 12; Bob (2, elsewhere, on turn) the station
+// on 6 and 7; Carla (3) holds 9 and 15.
+void verdeel(Spel& sp) {
+    sp.eigenaar[2] = sp.eigenaar[4] = sp.eigenaar[12] = 1;
+    sp.eigenaar[6] = sp.eigenaar[7] = 2;
+    sp.eigenaar[9] = sp.eigenaar[15] = 3;
+    sp.spelergeld[1] = 1500;
+    sp.spelergeld[2] = 500;
+    sp.spelergeld[3] = 1500;
+    sp.beurt = 2;
+}
+
+}  // namespace
+
+TEST(Netruil, DeHostNeemtAlleenAanWatHetBordEenSpelerHierLiet) {
+    Hosttafel tafel(false, 0, Derde::computer);
+    Raam& host = tafel.raam;
+    ASSERT_NE(tafel.net.tafel(), nullptr);
+    Spel& sp = host.g.spel;
+    ASSERT_EQ(sp.aantal(), 3);
+    ASSERT_EQ(sp.computerspeler[3], 1);
+    verdeel(sp);
+    const Spel basis = sp;
+    const size_t berichten = host.scherm.berichten.size();
+
+    const struct {
+        const char* wat;
+        std::function<void(Spel&)> vooraf;
+        int speler;
+        Beurtmoment m;
+        Beurtactie actie;
+        QString reden;  // a piece of the reason
+    } gevallen[] = {
+        {"Anna's street given away by Bob",
+         {},
+         2,
+         Beurtmoment::naDeWorp,
+         ruilvoorstel({{12, 2}, {4, 1}}),
+         QStringLiteral("square 4 cannot pass to player 1")},
+        {"a square nobody owns asked for",
+         {},
+         2,
+         Beurtmoment::naDeWorp,
+         ruilvoorstel({{14, 2}, {6, 1}}),
+         QStringLiteral("square 14 cannot pass")},
+        {"his own square offered to Carla, who is asked for nothing",
+         {},
+         2,
+         Beurtmoment::naDeWorp,
+         ruilvoorstel({{12, 2}, {6, 3}}),
+         QStringLiteral("offered to Carla, who is asked for nothing")},
+        {"money for Carla, who is asked for nothing",
+         {},
+         2,
+         Beurtmoment::naDeWorp,
+         ruilvoorstel({{12, 2}, {6, 1}}, {{3, 50}}),
+         QStringLiteral("money goes only")},
+        {"his own square marked for himself",
+         {},
+         2,
+         Beurtmoment::naDeWorp,
+         ruilvoorstel({{12, 2}, {6, 2}}),
+         QStringLiteral("marked for no partner")},
+        {"Anna offered nothing for her street",
+         {},
+         2,
+         Beurtmoment::naDeWorp,
+         ruilvoorstel({{12, 2}}),
+         QStringLiteral("Anna is offered nothing")},
+        {"nothing asked for",
+         {},
+         2,
+         Beurtmoment::naDeWorp,
+         ruilvoorstel({}),
+         QStringLiteral("asks for no street")},
+        {"Anna asked for more than she has",
+         {},
+         2,
+         Beurtmoment::naDeWorp,
+         ruilvoorstel({{12, 2}}, {{1, -1501}}),
+         boodschap(host.g, 242, QStringLiteral("Anna"))},
+        {"more offered than his cash",
+         {},
+         2,
+         Beurtmoment::naDeWorp,
+         ruilvoorstel({{12, 2}}, {{1, 501}}),
+         boodschap(host.g, 243)},
+        {"a street of a group with a house", [](Spel& s) { s.huizen[2] = 1; }, 2,
+         Beurtmoment::naDeWorp, ruilvoorstel({{4, 2}, {6, 1}}),
+         QStringLiteral("group with buildings")},
+        {"a street with a house", [](Spel& s) { s.huizen[4] = 1; }, 2, Beurtmoment::naDeWorp,
+         ruilvoorstel({{4, 2}, {6, 1}}), QStringLiteral("square 4 cannot pass")},
+        {"Carla is not on turn",
+         {},
+         3,
+         Beurtmoment::naDeWorp,
+         ruilvoorstel({{12, 3}, {9, 1}}),
+         QStringLiteral("not your turn")},
+        {"a proposal in debt",
+         {},
+         2,
+         Beurtmoment::inSchuld,
+         ruilvoorstel({{12, 2}, {6, 1}}),
+         QStringLiteral("in debt")},
+        {"a selection open at the host", [](Spel& s) { s.ruilstand[4] = 1; }, 2,
+         Beurtmoment::naDeWorp, ruilvoorstel({{12, 2}, {6, 1}}), QStringLiteral("do nothing now")},
+        {"a street not his sold",
+         {},
+         2,
+         Beurtmoment::naDeWorp,
+         straatverkoop(2, 3, 100),
+         QStringLiteral("square 2 is not one you can sell")},
+        {"a street sold to himself",
+         {},
+         2,
+         Beurtmoment::naDeWorp,
+         straatverkoop(7, 2, 100),
+         QStringLiteral("player 2 cannot buy it")},
+        {"a street sold to a seat nobody has",
+         {},
+         2,
+         Beurtmoment::naDeWorp,
+         straatverkoop(7, 4, 100),
+         QStringLiteral("player 4 cannot buy it")},
+        {"a street sold to a buyer short of cash", [](Spel& s) { s.spelergeld[3] = 99; }, 2,
+         Beurtmoment::naDeWorp, straatverkoop(7, 3, 100),
+         boodschap(host.g, 327, QStringLiteral("Carla"))},
+        {"a sale by Carla, not on turn",
+         {},
+         3,
+         Beurtmoment::naDeWorp,
+         straatverkoop(9, 1, 100),
+         QStringLiteral("not your turn")},
+        {"a sale in debt",
+         {},
+         2,
+         Beurtmoment::inSchuld,
+         straatverkoop(7, 3, 100),
+         QStringLiteral("in debt")},
+    };
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.wat);
+        sp = basis;
+        if (c.vooraf) c.vooraf(sp);
+        const Spel voor = sp;
+        QString reden;
+        EXPECT_EQ(host.engine.beurtactie(c.speler, c.m, c.actie, &reden),
+                  Engine::Actiegevolg::geweigerd);
+        EXPECT_TRUE(reden.contains(c.reden)) << reden.toStdString();
+        // Nothing changed hands, and the board shows no marks.
+        EXPECT_EQ(sp.eigenaar, voor.eigenaar);
+        EXPECT_EQ(sp.spelergeld, voor.spelergeld);
+        EXPECT_EQ(sp.ruilmerk, voor.ruilmerk);
+        EXPECT_EQ(sp.ruilgeld, voor.ruilgeld);
+        for (int16_t b : host.engine.bediening().ruilblok)
+            EXPECT_EQ(b, 0);
+    }
+    // None of it was put to anyone at the host.
+    EXPECT_EQ(host.scherm.berichten.size(), berichten);
+
+    // A proposal the board allows is judged: Carla, a computer, takes the station and 1500 for
+    // her street 9.
+    sp = basis;
+    sp.spelergeld[2] = 2000;
+    QString reden;
+    EXPECT_EQ(host.engine.beurtactie(2, Beurtmoment::naDeWorp,
+                                     ruilvoorstel({{9, 2}, {6, 3}}, {{3, 1500}}), &reden),
+              Engine::Actiegevolg::verder)
+        << reden.toStdString();
+    EXPECT_EQ(sp.eigenaar[9], 2);
+    EXPECT_EQ(sp.eigenaar[6], 3);
+    EXPECT_FLOAT_EQ(sp.spelergeld[2], 500);
+    EXPECT_FLOAT_EQ(sp.spelergeld[3], 3000);
+    EXPECT_EQ(sp.ruilmerk, basis.ruilmerk);
+    for (int16_t b : host.engine.bediening().ruilblok)
+        EXPECT_EQ(b, 0);
+}
+
+TEST(Netruil, EenVoorstelVanEldersGaatNaarDeStoelenVanDePartners) {
+    Hosttafel tafel(false, 0, Derde::computer);
+    Raam& host = tafel.raam;
+    Netwerkvenster& hostnet = tafel.net;
+    ASSERT_NE(hostnet.tafel(), nullptr);
+    Spel& sp = host.g.spel;
+    verdeel(sp);
+    sp.spelergeld[2] = 2000;
+    const Bord& bord = host.g.bord;
+
+    Testklant bob(QStringLiteral("Bob"), hostnet.poort());
+    ASSERT_TRUE(wacht(5000, [&] { return bob.welkom.has_value(); }));
+    // What Bob does on his buttons, one action per question, then the end of his turn.
+    std::deque<Beurtactie> acties = {
+        // For Carla's street 9 ten in cash: no square for her, so she says no.
+        ruilvoorstel({{9, 2}}, {{3, 10}}),
+        // The station and 1500: she says yes.
+        ruilvoorstel({{9, 2}, {6, 3}}, {{3, 1500}}),
+        // Anna's 12 for his 7: Anna, the person at the host, agrees.
+        ruilvoorstel({{12, 2}, {7, 1}}),
+        // Her 2 for 100: she does not.
+        ruilvoorstel({{2, 2}}, {{1, 100}}),
+        // A street of Anna's given away: refused before anyone is asked.
+        ruilvoorstel({{4, 1}, {2, 2}}),
+    };
+    bool voorAnna = false;
+    bob.bijVraag = [&](Testklant& k, const Vraag& v) {
+        k.antwoordt = v.soort != Vraagsoort::beurtkeuze;
+        if (v.soort != Vraagsoort::beurtkeuze) return;
+        Beslissing a = beurtantwoord(v, Beurtactie::Soort::klaar);
+        if (!voorAnna) {
+            // First, a proposal for Anna's seat: the table refuses it, whoever sends it.
+            voorAnna = true;
+            Beslissing ander = a;
+            ander.speler = 1;
+            ander.actie = acties.front();
+            k.stuur(codeer(NaarHost{ander}));
+        }
+        if (!acties.empty()) {
+            a.actie = acties.front();
+            acties.pop_front();
+        }
+        k.stuur(codeer(NaarHost{a}));
+    };
+    host.scherm.antwoorden = {Antwoord::Ja, Antwoord::Nee};
+    const size_t berichten = host.scherm.berichten.size();
+    EXPECT_EQ(hostnet.tafel()->beurtkeuzes(QStringLiteral("Bob"), 2, Beurtmoment::naDeWorp),
+              Beurtactie::Soort::klaar);
+    EXPECT_TRUE(acties.empty());
+
+    // Carla's trade was made, then Anna's first one; her second was not.
+    EXPECT_EQ(sp.eigenaar[9], 2);
+    EXPECT_EQ(sp.eigenaar[6], 3);
+    EXPECT_EQ(sp.eigenaar[12], 2);
+    EXPECT_EQ(sp.eigenaar[7], 1);
+    EXPECT_EQ(sp.eigenaar[2], 1);
+    EXPECT_EQ(sp.eigenaar[4], 1);
+    EXPECT_FLOAT_EQ(sp.spelergeld[2], 500);
+    EXPECT_FLOAT_EQ(sp.spelergeld[3], 3000);
+    EXPECT_FLOAT_EQ(sp.spelergeld[1], 1500);
+    // Anna, here, was asked twice, each time with what Bob proposes; the outcomes were not shown
+    // here.
+    ASSERT_EQ(host.scherm.berichten.size(), berichten + 2);
+    const QString vraag = host.scherm.berichten[berichten].tekst;
+    EXPECT_TRUE(vraag.contains(QStringLiteral("Bob stelt een ruil voor."))) << vraag.toStdString();
+    EXPECT_TRUE(vraag.contains(
+        QStringLiteral("Anna geeft: %1; krijgt: %2").arg(bord.straatnaam[12], bord.straatnaam[7])))
+        << vraag.toStdString();
+    EXPECT_TRUE(vraag.endsWith(boodschap(host.g, 245)));
+    EXPECT_EQ(host.scherm.berichten[berichten].knoppen, Knoppen::JaNee);
+    EXPECT_TRUE(host.scherm.berichten[berichten + 1].tekst.contains(
+        QStringLiteral("krijgt: %1").arg(geldtekst(host.g, 100))));
+
+    // Bob heard how each came out, in order, and why the two were refused.
+    const QStringList verwacht = {
+        boodschap(host.g, 246, QStringLiteral("Carla")),
+        boodschap(host.g, 249, QStringLiteral("Carla")),
+        boodschap(host.g, 251),
+        boodschap(host.g, 248),
+    };
+    ASSERT_TRUE(wacht(5000, [&] { return bob.mededelingen.size() == 4 && bob.fouten.size() == 2; }))
+        << bob.mededelingen.join(u'|').toStdString() << " / "
+        << bob.fouten.join(u'|').toStdString();
+    EXPECT_EQ(bob.mededelingen, verwacht);
+    EXPECT_TRUE(bob.fouten[0].contains(QStringLiteral("player 1"))) << bob.fouten[0].toStdString();
+    EXPECT_TRUE(bob.fouten[1].contains(QStringLiteral("square 4 cannot pass")))
+        << bob.fouten[1].toStdString();
+}
+
+TEST(Netruil, EenAnderePersoonEldersBeslistOverVoorstelEnVerkoop) {
+    Hosttafel tafel(false, 0, Derde::elders);
+    Raam& host = tafel.raam;
+    Netwerkvenster& hostnet = tafel.net;
+    ASSERT_NE(hostnet.tafel(), nullptr);
+    Spel& sp = host.g.spel;
+    verdeel(sp);
+    const Bord& bord = host.g.bord;
+
+    Testklant bob(QStringLiteral("Bob"), hostnet.poort());
+    Testklant carla(QStringLiteral("Carla"), hostnet.poort());
+    ASSERT_TRUE(wacht(5000, [&] { return bob.welkom.has_value() && carla.welkom.has_value(); }));
+    // Carla's person says yes to what Bob puts to her, and keeps what she was asked.
+    std::vector<Vraag> carlaGevraagd;
+    carla.bijVraag = [&](Testklant& k, const Vraag& v) {
+        const bool haar =
+            v.soort == Vraagsoort::beoordeelVoorstel || v.soort == Vraagsoort::kooptStraat;
+        k.antwoordt = !haar;
+        if (!haar) return;
+        carlaGevraagd.push_back(v);
+        Beslissing a;
+        a.id = v.id;
+        a.speler = v.speler;
+        a.soort = v.soort;
+        a.ja = true;
+        a.oordeel = {true, 0};
+        k.stuur(codeer(NaarHost{a}));
+    };
+    std::deque<Beurtactie> acties = {
+        // His station for her street 9, nothing more: her person agrees.
+        ruilvoorstel({{9, 2}, {6, 3}}),
+        // Square 7 to Carla for 120: she buys.
+        straatverkoop(7, 3, 120),
+        // Square 9 to Anna for 200: Anna, here, does not buy; then does.
+        straatverkoop(9, 1, 200),
+        straatverkoop(9, 1, 200),
+    };
+    bob.bijVraag = [&](Testklant& k, const Vraag& v) {
+        k.antwoordt = v.soort != Vraagsoort::beurtkeuze;
+        if (v.soort != Vraagsoort::beurtkeuze) return;
+        Beslissing a = beurtantwoord(v, Beurtactie::Soort::klaar);
+        if (!acties.empty()) {
+            a.actie = acties.front();
+            acties.pop_front();
+        }
+        k.stuur(codeer(NaarHost{a}));
+    };
+    host.scherm.antwoorden = {Antwoord::Nee, Antwoord::Ja};
+    const size_t berichten = host.scherm.berichten.size();
+    EXPECT_EQ(hostnet.tafel()->beurtkeuzes(QStringLiteral("Bob"), 2, Beurtmoment::naDeWorp),
+              Beurtactie::Soort::klaar);
+    EXPECT_TRUE(acties.empty());
+
+    // Carla was asked for her judgement of the trade, then whether she buys 7 for 120.
+    ASSERT_EQ(carlaGevraagd.size(), 2u);
+    EXPECT_EQ(carlaGevraagd[0].soort, Vraagsoort::beoordeelVoorstel);
+    EXPECT_TRUE(carlaGevraagd[0].gegevens.krijgtBezit);
+    EXPECT_EQ(carlaGevraagd[1].soort, Vraagsoort::kooptStraat);
+    EXPECT_EQ(carlaGevraagd[1].a, 7);
+    EXPECT_EQ(carlaGevraagd[1].b, 120);
+    EXPECT_EQ(sp.eigenaar[6], 3);
+    EXPECT_EQ(sp.eigenaar[7], 3);
+    EXPECT_EQ(sp.eigenaar[9], 1);
+    EXPECT_FLOAT_EQ(sp.spelergeld[2], 500 + 120 + 200);
+    EXPECT_FLOAT_EQ(sp.spelergeld[3], 1500 - 120);
+    EXPECT_FLOAT_EQ(sp.spelergeld[1], 1500 - 200);
+    // Anna was asked at the host both times, in the buyer's words.
+    ASSERT_EQ(host.scherm.berichten.size(), berichten + 2);
+    EXPECT_EQ(host.scherm.berichten[berichten].tekst,
+              boodschap(host.g, 355, QStringLiteral("Anna"), bord.straatnaam[9],
+                        geldtekst(host.g, 200), QStringLiteral("Bob")));
+    // Bob read what came of each.
+    const QStringList verwacht = {
+        boodschap(host.g, 249, QStringLiteral("Carla")),
+        boodschap(host.g, 354, QStringLiteral("Carla")),
+        QStringLiteral("Anna koopt %1 niet.").arg(bord.straatnaam[9]),
+        boodschap(host.g, 356),
+    };
+    ASSERT_TRUE(wacht(5000, [&] { return bob.mededelingen.size() == 4; }))
+        << bob.mededelingen.join(u'|').toStdString();
+    EXPECT_EQ(bob.mededelingen, verwacht);
+    EXPECT_TRUE(bob.fouten.isEmpty()) << bob.fouten.join(u'|').toStdString();
+}
+
+TEST(Netruil, WatHetVensterVoorsteltOfVerkooptGaatAlsEenActieNaarDeHost) {
+    // A window watching a table, Bob's turn after his throw: he holds the station on 6, Anna
+    // street 12.
+    Raam bob(2);
+    bob.engine.beginMeekijken(QStringLiteral("Aan tafel"));
+    Stand st = beginstand();
+    st.spel.beurt = 2;
+    st.spel.computerspeler[2] = 1;  // as the host plays him
+    st.spel.eigenaar[6] = 2;
+    st.spel.eigenaar[12] = 1;
+    bob.engine.toonStand(st.spel, st.frm);
+    std::vector<Beurtactie> gestuurd;
+    Engine::Netwerk n;
+    n.actie = [&](const Beurtactie& a) {
+        gestuurd.push_back(a);
+        return true;
+    };
+    bob.engine.zetNetwerk(n);
+    bob.engine.vraagBeurt(2, std::nullopt);
+    const Bediening& bb = bob.engine.bediening();
+    // Not asked, the trade buttons are not there, and a click says why.
+    EXPECT_FALSE(bb.knop(Knop::koopknop).zichtbaar);
+    bob.scherm.wis();
+    bob.engine.verkoopknopClick();
+    bob.engine.koopknopClick();
+    EXPECT_EQ(bob.scherm.berichten.size(), 2u);
+    EXPECT_TRUE(gestuurd.empty());
+    for (Beurtmoment m : {Beurtmoment::voorDeWorp, Beurtmoment::naDeWorp}) {
+        bob.engine.vraagBeurt(2, m);
+        EXPECT_TRUE(bb.knop(Knop::koopknop).zichtbaar);
+        EXPECT_TRUE(bb.knop(Knop::verkoopknop).zichtbaar);
+    }
+    bob.engine.vraagBeurt(2, Beurtmoment::inSchuld);
+    EXPECT_FALSE(bb.knop(Knop::koopknop).zichtbaar);
+    bob.engine.vraagBeurt(2, Beurtmoment::naDeWorp);
+
+    // He asks for Anna's 12; the host's state arrives meanwhile (a chat line came with it) and
+    // the selection stays. He offers his station and 50 to Anna.
+    bob.engine.koopknopClick();
+    ASSERT_EQ(bob.g.spel.ruilstand[4], 1);
+    bob.engine.veldKlik(12);
+    bob.engine.toonStand(st.spel, st.frm);
+    EXPECT_EQ(bob.g.spel.ruilstand[4], 1);
+    EXPECT_EQ(bob.g.spel.ruilmerk[12], 2);
+    EXPECT_TRUE(bb.knop(Knop::volgenderuilknop).zichtbaar);
+    bob.engine.volgenderuilknopClick();
+    ASSERT_EQ(bob.g.spel.ruilstand[4], 2);
+    EXPECT_TRUE(bb.ruiltekstZichtbaar);
+    bob.engine.veldKlik(6);
+    // Amounts are typed as the window shows them.
+    const double factor = bob.g.inst.geldfactor == 0 ? 1 : bob.g.inst.geldfactor;
+    bob.engine.bediening().ruiltekst = QString::number(50 * factor);
+    bob.engine.volgenderuilknopClick();
+    ASSERT_EQ(gestuurd.size(), 1u);
+    Beurtactie verwacht = Beurtactie::van(Beurtactie::Soort::voorstel);
+    verwacht.merk[12] = 2;
+    verwacht.merk[6] = 1;
+    verwacht.geld[1] = 50;
+    EXPECT_TRUE(gestuurd[0] == verwacht) << gestuurd[0].geld[1];
+    // Judging it is the host's: here nothing changed hands, the selection is gone, and the
+    // buttons rest until the host asks again.
+    EXPECT_EQ(bob.g.spel.ruilstand[4], 0);
+    EXPECT_EQ(bob.g.spel.eigenaar[12], 1);
+    EXPECT_EQ(bob.g.spel.ruilmerk, st.spel.ruilmerk);
+    for (int16_t b : bb.ruilblok)
+        EXPECT_EQ(b, 0);
+    EXPECT_FALSE(bob.engine.beurtGevraagd().has_value());
+    EXPECT_FALSE(bb.knop(Knop::volgenderuilknop).zichtbaar);
+    EXPECT_FALSE(bb.knop(Knop::koopknop).zichtbaar);
+
+    // A proposal given up sends nothing, and the buttons are back.
+    bob.engine.vraagBeurt(2, Beurtmoment::naDeWorp);
+    bob.engine.koopknopClick();
+    bob.engine.veldKlik(12);
+    bob.engine.annuleerruilknopClick();
+    EXPECT_EQ(gestuurd.size(), 1u);
+    EXPECT_EQ(bob.g.spel.ruilstand[4], 0);
+    EXPECT_TRUE(bb.knop(Knop::koopknop).zichtbaar);
+    EXPECT_TRUE(bb.knop(Knop::volgendeknop).zichtbaar);
+    EXPECT_FALSE(bb.knop(Knop::annuleerruilknop).zichtbaar);
+
+    // He sells the station to Anna for 120 through the title-deed, price and buyer windows.
+    bob.scherm.vensterActies[Venster::Kaartjes] = [](VensterModel& m) {
+        auto& k = dynamic_cast<Kaartjes&>(m);
+        const auto i = std::find(k.velden.begin(), k.velden.end(), 6);
+        ASSERT_NE(i, k.velden.end());
+        k.list1Click(int(i - k.velden.begin()));
+        k.command1Click();
+    };
+    bob.scherm.vensterActies[Venster::Straatkoopgeld] = [&](VensterModel& m) {
+        auto& p = dynamic_cast<Straatkoopgeld&>(m);
+        p.text1 = QString::number(120 * factor);
+        p.command1Click();
+    };
+    bob.scherm.vensterActies[Venster::Verkoop] = [&](VensterModel& m) {
+        bob.engine.toonStand(st.spel, st.frm);
+        dynamic_cast<Verkoop&>(m).knopClick(1);
+    };
+    bob.engine.verkoopknopClick();
+    ASSERT_EQ(gestuurd.size(), 2u);
+    Beurtactie verkoop = Beurtactie::van(Beurtactie::Soort::verkoop);
+    verkoop.veld = 6;
+    verkoop.koper = 1;
+    verkoop.prijs = 120;
+    EXPECT_TRUE(gestuurd[1] == verkoop) << gestuurd[1].veld << ' ' << gestuurd[1].prijs;
+    EXPECT_EQ(bob.g.spel.eigenaar[6], 2);
+    EXPECT_EQ(bob.g.spel.spelergeld, st.spel.spelergeld);
+    EXPECT_EQ(bob.g.spel.venstermodus, st.spel.venstermodus);
+    EXPECT_FALSE(bob.engine.beurtGevraagd().has_value());
 }

@@ -55,7 +55,8 @@ class Testklant : public QObject {
     QStringList fouten;  // the reasons of refused messages
     QString geweigerd;
     QString uitslag;
-    QStringList meldingen;  // "name: text" for a chat line
+    QStringList meldingen;     // "name: text" for a chat line
+    QStringList mededelingen;  // messages for this player alone
     bool gesloten = false;
     int vragen = 0;
     std::vector<Beslissing> antwoorden;  // what its strategy answered, in order
@@ -81,6 +82,8 @@ class Testklant : public QObject {
             geweigerd = g->reden;
         } else if (const auto* u = std::get_if<Uitslag>(&b)) {
             uitslag = u->regel;
+        } else if (const auto* md = std::get_if<Mededeling>(&b)) {
+            mededelingen << md->tekst;
         } else if (const auto* m = std::get_if<Melding>(&b)) {
             meldingen << (m->van.isEmpty() ? m->tekst : m->van + QStringLiteral(": ") + m->tekst);
         }
