@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -148,6 +149,7 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
     // host's wait runs inside its click, so Bob's clicks come from a timer, as a person's would.)
     int worpen = 0, beeindigd = 0, bezitstap = 0;
     bool hypotheekGezien = false, afgelostGezien = false, gebouwdGezien = false;
+    bool ruilknopLeefde = false, selectieBleef = false, ruilGezien = false;
     bool hostKnoppenStil = true, dobbelsBijVolgende = true;
     QTimer bobKlikt;
     bobKlikt.setInterval(30);
@@ -193,13 +195,43 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
                     });
                     bob.knop(Knop::huiskoopknop)->click();
                     return;
+                case 4: {
+                    gebouwdGezien = host.g.spel.huizen[2] == 1 && host.g.spel.huizen[4] == 1 &&
+                                    bob.g.spel.huizen[2] == 1 && bob.g.spel.huizen[4] == 1;
+                    bob.w->sync();
+                    bewaarSchermafdruk(*bob.w, QStringLiteral("netbeurt-join-3-gebouwd.png"));
+                    bewaarSchermafdruk(*host.w, QStringLiteral("netbeurt-host-3-gebouwd.png"));
+                    // Then he proposes a trade from his window: Anna's station back for 100 in
+                    // cash, picked on his board and typed in his money box as a person here
+                    // would. The host asks Anna, who agrees with a click.
+                    QPushButton* ruil = bob.knop(Knop::koopknop);
+                    ruilknopLeefde = ruil->isVisible() && ruil->isEnabled();
+                    ruil->click();
+                    kies(bob, 6);
+                    bob.knop(Knop::volgenderuilknop)->click();
+                    const double factor = bob.g.inst.geldfactor == 0 ? 1 : bob.g.inst.geldfactor;
+                    QLineEdit* vak = bob.w->ruiltekst();
+                    vak->setFocus();
+                    for (QChar c : QString::number(100 * factor)) {
+                        QKeyEvent toets(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - u'0'),
+                                        Qt::NoModifier, QString(c));
+                        QApplication::sendEvent(vak, &toets);
+                    }
+                    // A state of the host's arriving now keeps the selection as it is.
+                    QApplication::processEvents();
+                    selectieBleef = bob.g.spel.ruilstand[4] == 2 && bob.g.spel.ruilmerk[6] == 2;
+                    bob.w->sync();
+                    bewaarSchermafdruk(*bob.w, QStringLiteral("netruil-join-1-voorstel.png"));
+                    bob.knop(Knop::volgenderuilknop)->click();
+                    return;
+                }
                 default:
-                    if (bezitstap == 5) {
-                        gebouwdGezien = host.g.spel.huizen[2] == 1 && host.g.spel.huizen[4] == 1 &&
-                                        bob.g.spel.huizen[2] == 1 && bob.g.spel.huizen[4] == 1;
+                    if (bezitstap == 6) {
+                        ruilGezien = host.g.spel.eigenaar[6] == 2 && bob.g.spel.eigenaar[6] == 2;
                         bob.w->sync();
-                        bewaarSchermafdruk(*bob.w, QStringLiteral("netbeurt-join-3-gebouwd.png"));
-                        bewaarSchermafdruk(*host.w, QStringLiteral("netbeurt-host-3-gebouwd.png"));
+                        host.w->sync();
+                        bewaarSchermafdruk(*bob.w, QStringLiteral("netruil-join-2-na-ruil.png"));
+                        bewaarSchermafdruk(*host.w, QStringLiteral("netruil-host-2-na-ruil.png"));
                     }
                     break;
             }
@@ -280,20 +312,46 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
         QStringLiteral("[Chat] Anna: dank je, Bob")));
 
     // Another turn each: Anna 3 + 4, Bob 1 + 3. Bob has the first group by now (square 2 given
-    // him here), and builds on it from his window.
+    // him here), builds on it from his window and proposes Anna a trade from there, which she
+    // accepts in the host's window.
     host.g.spel.eigenaar[2] = 2;
+    antwoord.bijVraag = [&](QMessageBox& box) {
+        if (box.text().startsWith(QStringLiteral("Bob stelt een ruil voor."))) {
+            host.w->sync();
+            bewaarSchermafdruk(*host.w, QStringLiteral("netruil-host-1-vraag.png"));
+            bewaarSchermafdruk(box, QStringLiteral("netruil-host-1-vraagvenster.png"));
+        }
+    };
+    const float bobsGeld = host.g.spel.spelergeld[2];
     host.random.queueDice({3, 4, 1, 3});
     host.knop(Knop::gooiknop)->click();
     ASSERT_TRUE(wachtTot([&] { return host.knop(Knop::volgendeknop)->isVisible(); }));
     host.knop(Knop::volgendeknop)->click();
     ASSERT_TRUE(wachtTot(
         [&] { return host.g.spel.ronde >= 3 && host.knop(Knop::gooiknop)->isVisible(); }, 20000));
-    ASSERT_TRUE(wachtTot([&] { return bob.g.spel.ronde == host.g.spel.ronde; }));
+    ASSERT_TRUE(wachtTot([&] { return bob.g.spel.ronde == host.g.spel.ronde; }))
+        << antwoord.berichten.join(u'|').toStdString() << " ruilstand " << bob.g.spel.ruilstand[4]
+        << " stap " << bezitstap << " "
+        << bob.engine->geschiedenis().alsTekst(true).right(600).toStdString();
     EXPECT_EQ(bob.g.spel.spelerplek, host.g.spel.spelerplek);
     EXPECT_EQ(worpen, 2);
     EXPECT_EQ(beeindigd, 2);
     EXPECT_TRUE(gebouwdGezien);
     EXPECT_EQ(bob.g.spel.huizen, host.g.spel.huizen);
+    EXPECT_TRUE(ruilknopLeefde);
+    EXPECT_TRUE(selectieBleef);
+    EXPECT_TRUE(ruilGezien);
+    // Anna was asked at the host with what Bob proposed; Bob read the outcome in his history.
+    EXPECT_TRUE(
+        antwoord.gezien(QStringLiteral("Anna geeft: %1; krijgt: ").arg(host.g.bord.straatnaam[6])));
+    EXPECT_EQ(bob.g.spel.eigenaar, host.g.spel.eigenaar);
+    EXPECT_EQ(bob.g.spel.spelergeld, host.g.spel.spelergeld);
+    EXPECT_LT(host.g.spel.spelergeld[2], bobsGeld);
+    ASSERT_TRUE(wachtTot([&] {
+        bob.w->sync();
+        return bob.w->geschiedenis()->lijst()->toPlainText().contains(
+            QStringLiteral("Iedereen is akkoord, de ruil is een feit!"));
+    }));
     bewaarSchermafdruk(*host.w, QStringLiteral("net-host-3-na-ruil.png"));
     bewaarSchermafdruk(*bob.w, QStringLiteral("net-join-3-na-ruil.png"));
 }
