@@ -293,6 +293,8 @@ class Engine {
     // and a finished proposal goes to the host.
     void naSelectieAanTafel();
     void naVensterAanTafel();
+    // Watching ends or starts again: an open selection ends, nothing of it is sent.
+    void laatSelectieVallen();
     // Watching: the host asks at a moment where a person here may trade or sell.
     bool handelGevraagd() const;
     // Hosting: a player elsewhere sells a street through the buyer window's model.

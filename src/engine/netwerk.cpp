@@ -172,6 +172,7 @@ void Engine::beginMeekijken(const QString& koptekst) {
     // A game of this window's own ends here; its timers must not tick into the host's.
     scherm_.stopTimer(Timer::Timer1);
     scherm_.stopTimer(Timer::Computimer);
+    laatSelectieVallen();
     meekijken_ = true;
     meekijkspeler_ = 0;
     beurtvraag_.reset();
@@ -224,6 +225,7 @@ void Engine::tafelmelding(const QString& van, const QString& tekst) {
 
 void Engine::stopMeekijken(const QString& melding) {
     if (!meekijken_) return;
+    laatSelectieVallen();
     meekijken_ = false;
     beurtvraag_.reset();
     bed_.dobbelZichtbaar = false;
@@ -357,6 +359,17 @@ void Engine::naVensterAanTafel() {
         zetMeekijkBediening();
     if (a) return stuurBeurtactie(*a);
     scherm_.vernieuw();
+}
+
+void Engine::laatSelectieVallen() {
+    // A proposal picked on a table that is gone goes nowhere; the copy is the host's again.
+    if (selectieVoor_) {
+        eindigSelectie(g_, bed_);
+        g_.spel = *selectieVoor_;
+        selectieVoor_.reset();
+    }
+    teSturen_.reset();
+    wachtendeStand_.reset();
 }
 
 bool Engine::handelGevraagd() const {

@@ -1540,4 +1540,21 @@ TEST(Netruil, WatHetVensterVoorsteltOfVerkooptGaatAlsEenActieNaarDeHost) {
     EXPECT_EQ(bob.g.spel.spelergeld, st.spel.spelergeld);
     EXPECT_EQ(bob.g.spel.venstermodus, st.spel.venstermodus);
     EXPECT_FALSE(bob.engine.beurtGevraagd().has_value());
+
+    // The table ends while he picks squares: the selection goes with it, and at the next table
+    // the window shows the host's state again.
+    bob.engine.vraagBeurt(2, Beurtmoment::naDeWorp);
+    bob.engine.koopknopClick();
+    bob.engine.veldKlik(12);
+    ASSERT_EQ(bob.g.spel.ruilstand[4], 1);
+    bob.engine.stopMeekijken(QStringLiteral("De tafel is dicht."));
+    EXPECT_EQ(bob.g.spel.ruilstand[4], 0);
+    EXPECT_FALSE(bb.knop(Knop::annuleerruilknop).zichtbaar);
+    for (int16_t b : bb.ruilblok)
+        EXPECT_EQ(b, 0);
+    bob.engine.beginMeekijken(QStringLiteral("Aan tafel"));
+    st.spel.ronde = 7;
+    bob.engine.toonStand(st.spel, st.frm);
+    EXPECT_EQ(bob.g.spel.ronde, 7);
+    EXPECT_EQ(gestuurd.size(), 2u);
 }
