@@ -1269,6 +1269,7 @@ TEST(Netruil, EenVoorstelVanEldersGaatNaarDeStoelenVanDePartners) {
     const Bord& bord = host.g.bord;
 
     Testklant bob(QStringLiteral("Bob"), hostnet.poort());
+    bob.speelwijze = Speelwijze::knoppen;  // answers about his turn as his window would
     ASSERT_TRUE(wacht(5000, [&] { return bob.welkom.has_value(); }));
     // What Bob does on his buttons, one action per question, then the end of his turn.
     std::deque<Beurtactie> acties = {
@@ -1356,8 +1357,11 @@ TEST(Netruil, EenAnderePersoonEldersBeslistOverVoorstelEnVerkoop) {
     verdeel(sp);
     const Bord& bord = host.g.bord;
 
+    // Both play from windows: they answer about their turns on their buttons.
     Testklant bob(QStringLiteral("Bob"), hostnet.poort());
+    bob.speelwijze = Speelwijze::knoppen;
     Testklant carla(QStringLiteral("Carla"), hostnet.poort());
+    carla.speelwijze = Speelwijze::knoppen;
     ASSERT_TRUE(wacht(5000, [&] { return bob.welkom.has_value() && carla.welkom.has_value(); }));
     // Carla's person says yes to what Bob puts to her, and keeps what she was asked.
     std::vector<Vraag> carlaGevraagd;
