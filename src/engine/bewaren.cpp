@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 const QString kFilter = QStringLiteral("*.mp");
@@ -24,6 +26,8 @@ bool Engine::bestandmenuGeweigerd() const {
 
 void Engine::menuopslaanClick() {
     if (g_.spel.spelbezig == 0 || bestandmenuGeweigerd()) return;
+    // The host's own files are no business of the players at its table.
+    const AlleenHier alleenHier(verslag_);
     if (g_.frm.beurtbegin != 1) {
         scherm_.bericht(boodschap(g_, 201), titel(), Knoppen::Ok, Icoon::Waarschuwing);
         return;
@@ -51,6 +55,9 @@ void Engine::menuopslaanClick() {
 
 void Engine::menuLadenClick() {
     if (bestandmenuGeweigerd()) return;
+    // The host's own files are no business of the players at its table; the loaded game is
+    // everyone's again.
+    std::optional<AlleenHier> alleenHier(std::in_place, verslag_);
     const bool bezigMetSpel = g_.spel.spelbezig == 1;
     if (bezigMetSpel && g_.frm.beurtbegin != 1) {
         scherm_.bericht(boodschap(g_, 193), titel(), Knoppen::Ok, Icoon::Waarschuwing);
@@ -82,6 +89,7 @@ void Engine::menuLadenClick() {
                         boodschap(g_, 197), Knoppen::Ok, Icoon::Fout);
         return;
     }
+    alleenHier.reset();
     // A table this window hosted belongs to the game it replaces.
     if (hostend_ && netwerk_.sluiten) netwerk_.sluiten();
     hostend_ = false;

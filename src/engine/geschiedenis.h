@@ -115,6 +115,7 @@ class Verslaggever : public Scherm {
     void zetStil(bool stil) { stil_ = stil; }
     // What is written meanwhile is for this window's player alone (Geschiedenis::voegToe).
     void zetAlleenHier(bool alleenHier) { alleenHier_ = alleenHier; }
+    bool alleenHier() const { return alleenHier_; }
 
   private:
     const Game& g_;
@@ -124,4 +125,25 @@ class Verslaggever : public Scherm {
     QString laatsteRegel_;
     bool stil_ = false;
     bool alleenHier_ = false;
+};
+
+// While it lives, what the reporter writes is for this window's player alone: the host's own
+// files, its refused chat line, where its table is open. The line that stood before is written
+// first, for everyone, and the line it leaves standing is written as its own.
+class AlleenHier {
+  public:
+    explicit AlleenHier(Verslaggever& v) : v_(v), eerder_(v.alleenHier()) {
+        v_.kijkNaarRegel();
+        v_.zetAlleenHier(true);
+    }
+    ~AlleenHier() {
+        v_.kijkNaarRegel();
+        v_.zetAlleenHier(eerder_);
+    }
+    AlleenHier(const AlleenHier&) = delete;
+    AlleenHier& operator=(const AlleenHier&) = delete;
+
+  private:
+    Verslaggever& v_;
+    bool eerder_;
 };

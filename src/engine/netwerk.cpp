@@ -103,6 +103,8 @@ bool Engine::chatregel(const QString& tekst) {
         fout = tweetalig(g_.inst, QStringLiteral("Er is geen tafel om naar te chatten."),
                          QStringLiteral("There is no table to chat to."));
     if (fout.isEmpty()) return true;
+    // Why a line of one's own did not go is for oneself alone.
+    const AlleenHier alleenHier(verslag_);
     scherm_.bericht(fout, titel(), Knoppen::Ok, Icoon::Waarschuwing);
     return false;
 }

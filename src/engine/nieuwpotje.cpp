@@ -133,7 +133,7 @@ void Engine::nieuwpotje(bool hosten) {
     if (venster.hosten) {
         // The host gives the friends the address before the first turn asks them anything. The
         // box and the line are the host's alone: the table does not send them to its players.
-        verslag_.zetAlleenHier(true);
+        const AlleenHier alleenHier(verslag_);
         scherm_.bericht(hostend_ ? tafeltekst
                                  : tweetalig(g_.inst,
                                              QStringLiteral("De tafel kon niet open: %1\nDe "
@@ -145,8 +145,6 @@ void Engine::nieuwpotje(bool hosten) {
                                        .arg(tafelfout),
                         titel(), Knoppen::Ok, hostend_ ? Icoon::Informatie : Icoon::Waarschuwing);
         if (hostend_) bed_.tekstveld1 = tafeltekst.section(u'\n', 0, 0);
-        verslag_.kijkNaarRegel();
-        verslag_.zetAlleenHier(false);
     }
     volgendeknopClick();
 

@@ -414,6 +414,29 @@ TEST(Netwerkvenster, EenVensterDoetMeeAanDeTafelVanEenAnderVenster) {
     EXPECT_FALSE(bob.engine.chatregel(QStringLiteral("een\ntwee")));
     EXPECT_EQ(bob.scherm.berichten.size(), 2u);
 
+    // What the host alone is told stays at the host: why its chat line did not go, what came of
+    // saving to a folder of its own. The rest of its history still reaches Bob.
+    host.scherm.wis();
+    EXPECT_FALSE(host.engine.chatregel(QString(Engine::kMaxChatregel + 1, u'x')));
+    host.scherm.bestanden = {QStringLiteral("/geen-map-hier/kavelrij/spel")};
+    host.engine.menuopslaanClick();
+    ASSERT_EQ(host.scherm.berichten.size(), 2u);
+    EXPECT_TRUE(host.engine.chatregel(QStringLiteral("nog iets")));
+    ASSERT_TRUE(wacht(5000, [&] {
+        return heeftChat(bob.engine, QStringLiteral("Anna"), QStringLiteral("nog iets")) &&
+               bob.engine.geschiedenis().alsTekst(true) == voorIedereen(host.engine.geschiedenis());
+    })) << bob.engine.geschiedenis().alsTekst(true).toStdString();
+    for (const auto& b : host.scherm.berichten) {
+        SCOPED_TRACE(b.tekst.toStdString());
+        const auto staatIn = [&](const Geschiedenis& h) {
+            for (int i = 0; i < h.aantal(); ++i)
+                if (h.melding(i).tekst == b.tekst) return true;
+            return false;
+        };
+        EXPECT_TRUE(staatIn(host.engine.geschiedenis()));
+        EXPECT_FALSE(staatIn(bob.engine.geschiedenis()));
+    }
+
     // The host's window starts a game of its own: the table closes and Bob's window is told.
     bob.scherm.wis();
     hostnet.tafel()->verlaatVenster();
