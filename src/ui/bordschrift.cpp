@@ -1,8 +1,10 @@
 #include "ui/bordschrift.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QSet>
 #include <QTextLayout>
 
 #include <cmath>
@@ -73,12 +75,20 @@ int fontPixels(double pixels) {
     return std::max(1, int(std::lround(pixels * kFijn)));
 }
 
+// Narrow faces first: the squares are only 43 px wide.
+const QStringList& bordfamilies() {
+    static const QStringList lijst = {QStringLiteral("DejaVu Sans Condensed"),
+                                      QStringLiteral("Arial Narrow"),
+                                      QStringLiteral("Liberation Sans Narrow"),
+                                      QStringLiteral("Helvetica Neue"),
+                                      QStringLiteral("Arial"),
+                                      QStringLiteral("sans-serif")};
+    return lijst;
+}
+
 QFont maakFont(int fontpixels, int weight) {
     QFont f;
-    // Narrow faces first: the squares are only 43 px wide.
-    f.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Arial Narrow"),
-                   QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Helvetica Neue"),
-                   QStringLiteral("Arial"), QStringLiteral("sans-serif")});
+    f.setFamilies(bordfamilies());
     f.setPixelSize(fontpixels);
     f.setWeight(QFont::Weight(weight));
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -86,11 +96,33 @@ QFont maakFont(int fontpixels, int weight) {
     return f;
 }
 
+// Whether the board's first family is on offer and has nothing heavier than bold. Black letters
+// then come from the same bold face at the same size as bold ones, and a second copy of that
+// face would only cost a face lookup in the first paint. Any other family is left to Qt's own
+// choice of face, which this does not try to foresee.
+bool zwartIsVet() {
+    const QString& familie = bordfamilies().front();
+    int zwaarste = 0;
+    for (const QString& stijl : QFontDatabase::styles(familie))
+        if (!QFontDatabase::italic(familie, stijl))
+            zwaarste = std::max(zwaarste, QFontDatabase::weight(familie, stijl));
+    return zwaarste == QFont::Bold;
+}
+
 Letter& letter(int weight) {
     auto& m = letters();
     auto it = m.find(weight);
-    if (it == m.end())
-        it = m.insert(weight, std::make_shared<Letter>(maakFont(eigenPixels(weight), weight)));
+    if (it == m.end()) {
+        std::shared_ptr<Letter> l;
+        if (weight == QFont::Black && eigenPixels(QFont::Black) == eigenPixels(QFont::Bold) &&
+            zwartIsVet()) {
+            letter(QFont::Bold);
+            l = m.value(QFont::Bold);
+        } else {
+            l = std::make_shared<Letter>(maakFont(eigenPixels(weight), weight));
+        }
+        it = m.insert(weight, l);
+    }
     return **it;
 }
 
@@ -251,7 +283,10 @@ void vergeetBordmaten() {
 }
 
 int bordlettersGebruikt() {
-    return int(letters().size());
+    QSet<const Letter*> gezichten;
+    for (const auto& l : std::as_const(letters()))
+        gezichten.insert(l.get());
+    return int(gezichten.size());
 }
 
 void bewaarBordregels(bool aan) {
@@ -260,9 +295,13 @@ void bewaarBordregels(bool aan) {
 }
 
 int bordregelsBewaard() {
+    QSet<const Letter*> gezichten;
     int n = 0;
     for (const auto& l : std::as_const(letters()))
-        n += int(l->zetsels.size());
+        if (!gezichten.contains(l.get())) {
+            gezichten.insert(l.get());
+            n += int(l->zetsels.size());
+        }
     return n;
 }
 

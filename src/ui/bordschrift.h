@@ -17,7 +17,8 @@ class QPainter;
 // scaled: a face looked up for each size would cost more than the drawing.
 QFont bordFont(double pixels, int weight = QFont::Normal);
 
-// The one face the board draws every size of this weight with, at its own size.
+// The one face the board draws every size of this weight with, at its own size. Black is the
+// bold face when the family has no heavier one: it would look the same.
 QFont bordletter(int weight);
 
 // The width of a text as the board draws it at this size, in board pixels.
@@ -27,7 +28,8 @@ double bordBreedte(const QString& tekst, double pixels, int weight = QFont::Norm
 // the life of the program. This forgets them all, as the program has at its start.
 void vergeetBordmaten();
 
-// How many faces the board has made since then: one per weight it used.
+// How many faces the board has made since then: one per weight it used, except that black
+// letters share the bold face when the family on offer has nothing heavier than bold.
 int bordlettersGebruikt();
 
 // The board keeps every line of text it has shaped, measures it and draws it from there. Off,

@@ -5,13 +5,16 @@
 #include "state/game.h"
 #include "support/bordspel.h"
 #include "ui/bordschrift.h"
+#include "ui/bordtekening.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -252,6 +255,60 @@ TEST(Bordregels, AKeptLineIsDrawnPixelForPixelAsThePainterDrawsIt) {
         EXPECT_NE(beeld[1], leeg);
     }
     bewaarBordregels(true);
+}
+
+// Black letters come from the bold face when the family on offer has nothing heavier than bold,
+// which saves a face in the first paint. A black text must still look as it does in a face made
+// at black weight, and the board makes one face per face Qt would give its weights.
+TEST(Bordregels, BlackLettersLookAsInAFaceOfTheirOwnWeight) {
+    vergeetBordmaten();
+    const QString tekst = QStringLiteral("Start Kavelrij 4.2");
+    const QRectF vak(2, 3, 70, 12);
+    const auto leeg = [] {
+        QImage b(300, 120, QImage::Format_ARGB32_Premultiplied);
+        b.fill(Qt::white);
+        return b;
+    };
+    QImage bord = leeg(), eigen = leeg();
+    {
+        QPainter p(&bord);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(3.1, 3.1);
+        tekenTekst(p, vak, tekst, kMinBordTekst, Qt::AlignCenter, QFont::Black);
+    }
+    {
+        QPainter p(&eigen);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(3.1, 3.1);
+        QFont f = bordletter(QFont::Normal);
+        f.setWeight(QFont::Black);
+        const double s = kMinBordTekst / f.pixelSize();
+        p.scale(s, s);
+        p.setFont(f);
+        p.drawText(QRectF(vak.topLeft() / s, vak.size() / s), Qt::AlignCenter, tekst);
+    }
+    EXPECT_NE(bord, leeg());
+    EXPECT_EQ(bord, eigen);
+
+    Game g;
+    zetTaal(g, 1);
+    zetBord(g, 1);
+    vergeetBordmaten();
+    QImage beeld = leeg();
+    {
+        QPainter p(&beeld);
+        tekenBord(p, g);
+    }
+    QSet<QString> gezichten;
+    for (int w : {QFont::Normal, QFont::DemiBold, QFont::Bold, QFont::Black}) {
+        QFont f = bordletter(QFont::Normal);
+        f.setWeight(QFont::Weight(w));
+        f.setPixelSize(bordletter(w).pixelSize());
+        const QFontInfo info(f);
+        gezichten.insert(
+            QStringLiteral("%1 %2 %3").arg(info.family(), info.styleName()).arg(info.pixelSize()));
+    }
+    EXPECT_EQ(bordlettersGebruikt(), int(gezichten.size()));
 }
 
 // The whole board in both languages: the same picture with and without the kept lines, and a
