@@ -1103,6 +1103,23 @@ Beurtactie straatverkoop(int veld, int koper, int prijs) {
     return a;
 }
 
+// A window's person who answers each question about the turn with the next of `acties`, and
+// ends the turn once all are sent. `eerst` may send something of its own before each answer.
+void speelAf(Testklant& klant, std::deque<Beurtactie>& acties,
+             std::function<void(Testklant&, const Beslissing&)> eerst = {}) {
+    klant.bijVraag = [&acties, eerst](Testklant& k, const Vraag& v) {
+        k.antwoordt = v.soort != Vraagsoort::beurtkeuze;
+        if (k.antwoordt) return;
+        Beslissing a = beurtantwoord(v, Beurtactie::Soort::klaar);
+        if (eerst) eerst(k, a);
+        if (!acties.empty()) {
+            a.actie = acties.front();
+            acties.pop_front();
+        }
+        k.stuur(codeer(NaarHost{a}));
+    };
+}
+
 // Anna (1, here) holds the first group (2, 4) and 12; Bob (2, elsewhere, on turn) the station
 // on 6 and 7; Carla (3) holds 9 and 15.
 void verdeel(Spel& sp) {
@@ -1308,24 +1325,15 @@ TEST(Netruil, EenVoorstelVanEldersGaatNaarDeStoelenVanDePartners) {
         ruilvoorstel({{4, 1}, {2, 2}}),
     };
     bool voorAnna = false;
-    bob.bijVraag = [&](Testklant& k, const Vraag& v) {
-        k.antwoordt = v.soort != Vraagsoort::beurtkeuze;
-        if (v.soort != Vraagsoort::beurtkeuze) return;
-        Beslissing a = beurtantwoord(v, Beurtactie::Soort::klaar);
-        if (!voorAnna) {
-            // First, a proposal for Anna's seat: the table refuses it, whoever sends it.
-            voorAnna = true;
-            Beslissing ander = a;
-            ander.speler = 1;
-            ander.actie = acties.front();
-            k.stuur(codeer(NaarHost{ander}));
-        }
-        if (!acties.empty()) {
-            a.actie = acties.front();
-            acties.pop_front();
-        }
-        k.stuur(codeer(NaarHost{a}));
-    };
+    speelAf(bob, acties, [&](Testklant& k, const Beslissing& a) {
+        if (voorAnna) return;
+        // First, a proposal for Anna's seat: the table refuses it, whoever sends it.
+        voorAnna = true;
+        Beslissing ander = a;
+        ander.speler = 1;
+        ander.actie = acties.front();
+        k.stuur(codeer(NaarHost{ander}));
+    });
     host.scherm.antwoorden = {Antwoord::Ja, Antwoord::Nee};
     const size_t berichten = host.scherm.berichten.size();
     EXPECT_EQ(hostnet.tafel()->beurtkeuzes(QStringLiteral("Bob"), 2, Beurtmoment::naDeWorp),
@@ -1411,16 +1419,7 @@ TEST(Netruil, EenAnderePersoonEldersBeslistOverVoorstelEnVerkoop) {
         straatverkoop(9, 1, 200),
         straatverkoop(9, 1, 200),
     };
-    bob.bijVraag = [&](Testklant& k, const Vraag& v) {
-        k.antwoordt = v.soort != Vraagsoort::beurtkeuze;
-        if (v.soort != Vraagsoort::beurtkeuze) return;
-        Beslissing a = beurtantwoord(v, Beurtactie::Soort::klaar);
-        if (!acties.empty()) {
-            a.actie = acties.front();
-            acties.pop_front();
-        }
-        k.stuur(codeer(NaarHost{a}));
-    };
+    speelAf(bob, acties);
     host.scherm.antwoorden = {Antwoord::Nee, Antwoord::Ja};
     const size_t berichten = host.scherm.berichten.size();
     EXPECT_EQ(hostnet.tafel()->beurtkeuzes(QStringLiteral("Bob"), 2, Beurtmoment::naDeWorp),
