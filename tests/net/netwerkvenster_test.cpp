@@ -515,6 +515,16 @@ struct Beurtvragen {
     std::vector<int> plekBijVraag;  // Bob's square when asked
 };
 
+// A window watching a table: what it sends to the host is kept in `gestuurd`, and goes.
+void houdGestuurdBij(Engine& e, std::vector<Beurtactie>& gestuurd) {
+    Engine::Netwerk n;
+    n.actie = [&gestuurd](const Beurtactie& a) {
+        gestuurd.push_back(a);
+        return true;
+    };
+    e.zetNetwerk(n);
+}
+
 Beslissing beurtantwoord(const Vraag& v, Beurtactie::Soort soort) {
     Beslissing a;
     a.id = v.id;
@@ -1011,12 +1021,7 @@ TEST(Netbeurt, WatHetHuizenvensterDoetGaatAlsEenActieNaarDeHost) {
     st.spel.spelergeld[2] = 1000;
     bob.engine.toonStand(st.spel, st.frm);
     std::vector<Beurtactie> gestuurd;
-    Engine::Netwerk n;
-    n.actie = [&](const Beurtactie& a) {
-        gestuurd.push_back(a);
-        return true;
-    };
-    bob.engine.zetNetwerk(n);
+    houdGestuurdBij(bob.engine, gestuurd);
     bob.engine.vraagBeurt(2, Beurtmoment::naDeWorp);
     EXPECT_TRUE(bob.engine.bediening().knop(Knop::huiskoopknop).zichtbaar);
 
@@ -1469,12 +1474,7 @@ TEST(Netruil, WatHetVensterVoorsteltOfVerkooptGaatAlsEenActieNaarDeHost) {
     st.spel.eigenaar[12] = 1;
     bob.engine.toonStand(st.spel, st.frm);
     std::vector<Beurtactie> gestuurd;
-    Engine::Netwerk n;
-    n.actie = [&](const Beurtactie& a) {
-        gestuurd.push_back(a);
-        return true;
-    };
-    bob.engine.zetNetwerk(n);
+    houdGestuurdBij(bob.engine, gestuurd);
     bob.engine.vraagBeurt(2, std::nullopt);
     const Bediening& bb = bob.engine.bediening();
     // Not asked, the trade buttons are not there, and a click says why.
