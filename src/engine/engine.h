@@ -284,7 +284,8 @@ class Engine {
     // Watching, while the player picks squares for a proposal on this window's copy: the copy
     // as it was before, which comes back when the selection ends (the host's state waits too).
     std::unique_ptr<Spel> selectieVoor_;
-    // Watching: the proposal or sale the window made, sent once its selection or window closed.
+    // Watching: what the player made in a window or selection on the copy (buildings, a
+    // mortgage, a proposal, a sale), sent once it closed.
     std::optional<Beurtactie> teSturen_;
     // Watching: "Straten kopen of ruilen" and "Straten verkopen" on this window's copy.
     void voorstelAanTafel();
@@ -293,6 +294,8 @@ class Engine {
     // and a finished proposal goes to the host.
     void naSelectieAanTafel();
     void naVensterAanTafel();
+    // Watching: a house, title-deed or sale window on the copy closed; the copy is `voor` again.
+    void sluitVensterAanTafel(const Spel& voor);
     // Watching ends or starts again: an open selection ends, nothing of it is sent.
     void laatSelectieVallen();
     // Watching: the host asks at a moment where a person here may trade or sell.

@@ -298,21 +298,16 @@ void Engine::bezitAanTafel(int modus, bool huizen) {
         if (voor.hypotheek[v] == 0 && g_.spel.hypotheek[v] != 0) a.veld = s;
         if (voor.hypotheek[v] != 0 && g_.spel.hypotheek[v] == 0) a.veld = -s;
     }
-    bezitOpen_ = false;
-    g_.spel = voor;
-    g_.prog.helppagina = 0;
-    if (const std::unique_ptr<std::pair<Spel, FrmMain>> stand = std::move(wachtendeStand_))
-        toonStand(stand->first, stand->second);
     if (!a.bouw.empty() || !a.afbraak.empty()) {
         a.soort = Beurtactie::Soort::gebouwen;
+        teSturen_ = a;
     } else if (a.veld != 0) {
         a.soort = a.veld > 0 ? Beurtactie::Soort::hypotheek : Beurtactie::Soort::aflossen;
         a.veld = std::abs(a.veld);
-    } else {
-        scherm_.vernieuw();  // nothing done: the question stays open
-        return;
+        teSturen_ = a;
     }
-    stuurBeurtactie(a);
+    // Nothing done: nothing goes, and the question stays open.
+    sluitVensterAanTafel(voor);
 }
 
 void Engine::voorstelAanTafel() {
@@ -345,6 +340,10 @@ void Engine::verkoopAanTafel() {
             scherm_.toon(venster);
         }
     }
+    sluitVensterAanTafel(voor);
+}
+
+void Engine::sluitVensterAanTafel(const Spel& voor) {
     bezitOpen_ = false;
     g_.spel = voor;
     g_.prog.helppagina = 0;
