@@ -38,6 +38,9 @@ int selectieDoel(const Game& g, int s) {
     const int eigenaar = sp.eigenaar[s];
     if (eigenaar < 1 || eigenaar > sp.aantal() || sp.huizen[s] != 0) return 0;
     const bool eigen = eigenaar == sp.beurt;
+    // A street that changes hands in a trade leaves no buildings behind on its group; only
+    // property given away in debt may come from a group with buildings on its other streets.
+    if (modus != ruilmodus::weggeven && groepshuizen(g.bord, sp, s) != 0) return 0;
     switch (modus) {
         case ruilmodus::gewenst:
             return eigen ? 0 : sp.beurt;

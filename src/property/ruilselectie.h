@@ -27,7 +27,8 @@ void beginSelectie(Game& g, Bediening& bed, int modus, const QString& tekst);
 
 // For a click on square s: the player s is to pass to in the open selection, or 0 when the
 // click chooses nothing (no selection, a square that cannot be owned, has no owner in the game,
-// carries buildings, or does not belong to the right side).
+// carries buildings, lies in a group with buildings on another street (except when given away
+// in debt), or does not belong to the right side).
 int selectieDoel(const Game& g, int s);
 
 // Marks square s for player p, or takes the mark off with p = 0.

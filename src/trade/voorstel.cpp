@@ -146,6 +146,10 @@ bool Ruilen::voorstelVanElders(const Ruilmerken& merk, const Ruilgelden& geld, Q
         const bool eigen = sp.eigenaar[size_t(s)] == v;
         if (p < 1 || p > kMaxSpelers || (eigen && p == v))
             return weiger(QStringLiteral("square %1 is marked for no partner").arg(s));
+        // A street of a group with buildings stays where the buildings are (the click refuses it
+        // too; said here in so many words).
+        if (groepshuizen(k_.g.bord, sp, s) != 0)
+            return weiger(QStringLiteral("square %1 is in a group with buildings").arg(s));
         sp.ruilstand[4] = int16_t(eigen ? ruilmodus::geven : ruilmodus::gewenst);
         sp.ruilpartner = int16_t(p);
         const int doel = selectieDoel(k_.g, s);
@@ -154,9 +158,6 @@ bool Ruilen::voorstelVanElders(const Ruilmerken& merk, const Ruilgelden& geld, Q
         if (doel == 0 || doel != p)
             return weiger(
                 QStringLiteral("square %1 cannot pass to player %2 in a proposal").arg(s).arg(p));
-        // A street of a group with buildings stays where the buildings are.
-        if (groepshuizen(k_.g.bord, sp, s) != 0)
-            return weiger(QStringLiteral("square %1 is in a group with buildings").arg(s));
         if (!eigen) gevraagd[size_t(sp.eigenaar[size_t(s)])] = true;
     }
     for (int s = 1; s <= kVelden; ++s) {

@@ -354,6 +354,17 @@ TEST_F(Verzoek, AStreetInReturnIsAccepted) {
     verderGespeeld();
 }
 
+TEST_F(Verzoek, AStreetOfABuiltGroupCannotBeAskedInReturn) {
+    // Anna's 7 is bare, but 9 of its group carries a house: the buildings keep it where it is.
+    sp.eigenaar[9] = 1;
+    sp.huizen[9] = 1;
+    klik(7);
+    EXPECT_EQ(sp.ruilmerk[7], 0);
+    EXPECT_EQ(bed.ruilblok[7], 0);
+    klik(12);
+    EXPECT_EQ(sp.ruilmerk[12], 2);
+}
+
 // --- A person's proposal -------------------------------------------------------------------
 
 // Anna (person, on turn) holds 12, 14 and 20; Bert holds 15, 17 and 19.
@@ -417,6 +428,25 @@ TEST_F(Voorstel, SwapWithAComputerStepByStep) {
     EXPECT_TRUE(scherm.geluiden.contains(QStringLiteral("ruilen.wav")));
     EXPECT_EQ(trades, 1);
     afgelopen();
+}
+
+TEST_F(Voorstel, AStreetOfABuiltGroupCannotBeMarked) {
+    // A house on Anna's 14 holds every street of 11-15 in place, Bert's 15 as well as her 12;
+    // 16-20 carries nothing.
+    spelers({false, true, true, true});
+    sp.huizen[14] = 1;
+    e.koopknopClick();
+    klik(15);
+    EXPECT_EQ(sp.ruilmerk[15], 0);
+    EXPECT_EQ(bed.ruilblok[15], 0);
+    klik(17);
+    EXPECT_EQ(sp.ruilmerk[17], 1);
+    volgende();
+    ASSERT_EQ(sp.ruilstand[4], ruilmodus::geven);
+    klik(12);
+    EXPECT_EQ(sp.ruilmerk[12], 0);
+    klik(20);
+    EXPECT_EQ(sp.ruilmerk[20], 2);
 }
 
 TEST_F(Voorstel, MoneyOnlyForAComputersStreetIsTurnedDown) {
