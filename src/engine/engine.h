@@ -232,6 +232,9 @@ class Engine {
     bool computerAanZet() const { return k_.computerAanZet(); }  // the player on turn is a computer
     bool computerBeurt() const;  // ... and is not waiting for a person's answer
     bool standMag() const;       // the score and statistics windows may open
+    // While a game this window hosts is under way the board is the one every player elsewhere
+    // sees: says so and is true, and the board is not to be changed.
+    bool bordVastAanTafel();
     QString titel() const { return g_.bord.titel; }
 
   private:

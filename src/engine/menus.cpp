@@ -11,6 +11,7 @@
 #include "text/boodschap.h"
 #include "text/help.h"
 #include "text/taalbestandkies.h"
+#include "text/tweetalig.h"
 #include "variant/maakzelf.h"
 #include "variant/spelvariantkies.h"
 
@@ -28,6 +29,7 @@ void Engine::menuNieuwClick() {
 }
 
 void Engine::menuEindeClick() {
+    const AlleenHier alleenHier(verslag_);
     const Antwoord a =
         scherm_.bericht(boodschap(g_, 192, titel()), titel(), Knoppen::JaNee, Icoon::Vraag);
     if (a == Antwoord::Ja) programmaEinde_ = true;
@@ -35,6 +37,7 @@ void Engine::menuEindeClick() {
 
 void Engine::menuinstellingenClick() {
     if (lopend() || bezig() || (g_.spel.spelbezig == 1 && computerAanZet())) return;
+    const AlleenHier alleenHier(verslag_);
     // The jail fine's caption holds a sum, so it follows a new currency or money factor.
     const QString boete = boodschap(g_, 123, geldtekst(g_, 50));
     Opties venster(g_, scherm_, [this] { return schrijfInstellingen(); });
@@ -45,11 +48,15 @@ void Engine::menuinstellingenClick() {
 
 void Engine::menukiesvariantClick() {
     if (lopend() || bezig() || (g_.spel.spelbezig == 1 && computerAanZet())) return;
+    const AlleenHier alleenHier(verslag_);
+    if (bordVastAanTafel()) return;
     Spelvariantkies venster(g_, scherm_, [this] { return schrijfInstellingen(); });
     openVenster(venster);
 }
 
 void Engine::menumaakvariantClick() {
+    const AlleenHier alleenHier(verslag_);
+    if (bordVastAanTafel()) return;
     Maakzelf venster(g_, scherm_, [this] { return schrijfInstellingen(); });
     openVenster(venster);
 }
@@ -90,6 +97,7 @@ void Engine::menustatistiekClick() {
 }
 
 void Engine::menutaalkiesClick() {
+    const AlleenHier alleenHier(verslag_);
     if (g_.spel.spelbezig == 1) {
         scherm_.bericht(boodschap(g_, 68), titel(), Knoppen::Ok, Icoon::Fout);
         return;
@@ -102,6 +110,7 @@ void Engine::menutaalkiesClick() {
 void Engine::openHelp(int pagina) {
     // Once a game has ended nobody is on turn, whoever is left in slot 1.
     if (lopend() || (g_.spel.spelbezig == 1 && computerBeurt())) return;
+    const AlleenHier alleenHier(verslag_);
     if (toonHelp(g_, scherm_, pagina)) formActivate();
 }
 
@@ -125,6 +134,20 @@ void Engine::menuoverditspelClick() {
     if (lopend() || (g_.spel.spelbezig == 1 && computerAanZet())) return;
     Over venster(g_);
     openVenster(venster);
+}
+
+bool Engine::bordVastAanTafel() {
+    if (!hostend_ || g_.spel.spelbezig != 1) return false;
+    scherm_.bericht(
+        tweetalig(g_.inst,
+                  QStringLiteral("Tijdens een netwerkspel blijft het bord voor iedereen "
+                                 "aan tafel hetzelfde. Een ander bord kan weer als het "
+                                 "spel uit is."),
+                  QStringLiteral("During a network game the board stays the same for "
+                                 "everyone at the table. Another board can be chosen "
+                                 "once the game is over.")),
+        titel(), Knoppen::Ok, Icoon::Informatie);
+    return true;
 }
 
 void Engine::afsluitknopClick() {

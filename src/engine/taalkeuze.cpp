@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 void Engine::menutaaltjeClick(int n) {
+    const AlleenHier alleenHier(verslag_);
     if (g_.spel.spelbezig == 1 && !taalGevraagd(g_.inst)) {
         scherm_.bericht(boodschap(g_, 68), titel(), Knoppen::Ok, Icoon::Fout);
         return;
