@@ -620,22 +620,26 @@ void MainWindow::plaatsOverlay() {
     const QRect vak = bord_->naarWidget(QRectF(110, 120, 303, 150)).toRect();
     tekstveld1_->setGeometry(vak);
     // The message grows and shrinks with the board, and a long one gets smaller letters
-    // rather than being cut off.
-    const double schaal = bord_->schaal();
-    double px = std::max(8.0, 14.0 * schaal);
-    const double minst = std::max(7.0, 8.5 * schaal);
-    QFont f = font();
-    for (;; px -= 0.5) {
-        f.setPixelSize(int(std::lround(px)));
-        if (px <= minst) break;
-        const QFontMetrics fm(f);
-        const int marge = 2 * (int(std::lround(0.3 * f.pixelSize())) + 1);
-        const QRect nodig =
-            fm.boundingRect(QRect(0, 0, vak.width() - marge, 100000),
-                            Qt::TextWordWrap | Qt::AlignCenter, tekstveld1_->text());
-        if (nodig.height() + marge <= vak.height()) break;
+    // rather than being cut off. A hidden message is fitted when it is shown (sync places the
+    // overlay after every change): measuring it before would make faces of letters nobody
+    // sees, at start-up as the window passes through its first sizes.
+    if (!tekstveld1_->isHidden()) {
+        const double schaal = bord_->schaal();
+        double px = std::max(8.0, 14.0 * schaal);
+        const double minst = std::max(7.0, 8.5 * schaal);
+        QFont f = font();
+        for (;; px -= 0.5) {
+            f.setPixelSize(int(std::lround(px)));
+            if (px <= minst) break;
+            const QFontMetrics fm(f);
+            const int marge = 2 * (int(std::lround(0.3 * f.pixelSize())) + 1);
+            const QRect nodig =
+                fm.boundingRect(QRect(0, 0, vak.width() - marge, 100000),
+                                Qt::TextWordWrap | Qt::AlignCenter, tekstveld1_->text());
+            if (nodig.height() + marge <= vak.height()) break;
+        }
+        if (tekstveld1_->font() != f) tekstveld1_->setFont(f);
     }
-    if (tekstveld1_->font() != f) tekstveld1_->setFont(f);
     dobbels_->setGeometry(bord_->naarWidget(QRectF(196, 300, 131, 56)).toRect());
     const QRect poen = bord_->naarWidget(QRectF(402, 402, 48, 48)).toRect();
     startpoen_->setGeometry(poen);

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QLibraryInfo>
@@ -29,6 +30,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -367,6 +370,80 @@ TEST(Venster, TheMessageAndTheDiceLetTheMouseThroughToTheBoard) {
     QTest::mouseMove(t.w->bord(), t.w->tekstveld1()->geometry().center());
     QApplication::processEvents();
     EXPECT_EQ(t.w->balk()->text(), "Ronde:  1");
+}
+
+// Whether the message, in letters of `px` pixels, fits its place over the board with the room
+// its frame takes on each side.
+bool berichtPast(const QLabel& bericht, int px) {
+    QFont f = bericht.font();
+    f.setPixelSize(px);
+    const int marge = 2 * (int(std::lround(0.3 * px)) + 1);
+    const QRect nodig = QFontMetrics(f).boundingRect(
+        QRect(0, 0, bericht.width() - marge, 100000), Qt::TextWordWrap | Qt::AlignCenter,
+        bericht.text());
+    return nodig.height() + marge <= bericht.height();
+}
+
+TEST(Venster, TheMessageShowsInTheLargestLettersThatFitWhateverSizesPassedWhileItWasHidden) {
+    Tafel t;
+    t.start();
+    QLabel* bericht = t.w->tekstveld1();
+    ASSERT_TRUE(bericht->isHidden());
+    Bediening& b = t.engine->bediening();
+    const QString lang = QStringLiteral(
+                             "Anna heeft de Kalverstraat gekocht en betaalt nu de huur van drie "
+                             "huizen aan Bert, die daarmee genoeg heeft om zijn hypotheek af te "
+                             "lossen en nog een hotel te bouwen. ")
+                             .repeated(3);
+    struct Geval {
+        QSize venster;
+        QString tekst;
+    };
+    const Geval gevallen[] = {
+        {{900, 640}, lang},
+        {{1200, 900}, lang},
+        {{700, 500}, QStringLiteral("Anna is aan de beurt.")},
+        {{1100, 800}, QStringLiteral("Anna is aan de beurt.")},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(tekst(QRect(QPoint(), geval.venster)) + " " + geval.tekst.toStdString());
+        // Hidden, the window passes through sizes nobody sees the message at.
+        b.tekstveld1Zichtbaar = false;
+        t.w->sync();
+        for (const QSize& tussen : {QSize(800, 560), geval.venster + QSize(90, 60), geval.venster}) {
+            t.w->resize(tussen);
+            QApplication::processEvents();
+        }
+        b.tekstveld1 = geval.tekst;
+        b.tekstveld1Zichtbaar = true;
+        t.w->sync();
+        QApplication::processEvents();
+        ASSERT_TRUE(bericht->isVisible());
+        const double schaal = t.w->bord()->schaal();
+        const int hoogste = int(std::lround(std::max(8.0, 14.0 * schaal)));
+        const int px = bericht->font().pixelSize();
+        EXPECT_LE(px, hoogste);
+        EXPECT_TRUE(berichtPast(*bericht, px)) << px;
+        if (px < hoogste) {
+            EXPECT_FALSE(berichtPast(*bericht, px + 1)) << px;
+        }
+        if (geval.tekst == lang) {
+            EXPECT_LT(px, hoogste);
+        } else {
+            EXPECT_EQ(px, hoogste);
+        }
+        // Shown, it follows the board to the next size at once.
+        t.w->resize(geval.venster + QSize(150, 100));
+        QApplication::processEvents();
+        const int groter = int(std::lround(std::max(8.0, 14.0 * t.w->bord()->schaal())));
+        const int nu = bericht->font().pixelSize();
+        EXPECT_TRUE(berichtPast(*bericht, nu)) << nu;
+        if (nu < groter) {
+            EXPECT_FALSE(berichtPast(*bericht, nu + 1)) << nu;
+        } else {
+            EXPECT_EQ(nu, groter);
+        }
+    }
 }
 
 // The column's letters as they were always chosen: down from the board's size one at a time
