@@ -128,9 +128,7 @@ void tekenVraagteken(QPainter& p, const QRectF& vak) {
     // As an outline rather than text: a large glyph under a turned painter is drawn from a cache
     // that does not always follow the turn.
     // The outline is scaled to the box, so the board's own face serves at any size.
-    const QFont f = bordletter(QFont::Black);
-    QPainterPath teken;
-    teken.addText(0, 0, f, QStringLiteral("?"));
+    QPainterPath teken = bordomtrek(QStringLiteral("?"), QFont::Black);
     const QRectF omvang = teken.boundingRect();
     const double maat = std::min(vak.width() / omvang.width(), vak.height() / omvang.height());
     QTransform t;

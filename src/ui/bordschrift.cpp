@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSet>
 #include <QTextLayout>
 
@@ -58,6 +59,7 @@ struct Letter {
     QFontMetricsF fm;
     QHash<QString, double> breedtes;  // in board pixels, at the face's own size
     QHash<QString, std::shared_ptr<Zetsel>> zetsels;
+    QHash<QString, QPainterPath> omtrekken;  // at the face's own size, the pen at the origin
     explicit Letter(const QFont& f) : font(f), fm(f) {}
 };
 
@@ -307,6 +309,16 @@ int bordregelsBewaard() {
 
 QFont bordletter(int weight) {
     return letter(weight).font;
+}
+
+QPainterPath bordomtrek(const QString& tekst, int weight) {
+    Letter& l = letter(weight);
+    auto it = l.omtrekken.constFind(tekst);
+    if (it != l.omtrekken.cend()) return *it;
+    QPainterPath omtrek;
+    omtrek.addText(0, 0, l.font, tekst);
+    l.omtrekken.insert(tekst, omtrek);
+    return omtrek;
 }
 
 double bordBreedte(const QString& tekst, double pixels, int weight) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,10 @@ QFont bordFont(double pixels, int weight = QFont::Normal);
 // The one face the board draws every size of this weight with, at its own size. Black is the
 // bold face when the family has no heavier one: it would look the same.
 QFont bordletter(int weight);
+
+// The outline of a text in that face, at the face's own size with the pen at the origin. It is
+// kept with the face: the board draws the same sign on several squares.
+QPainterPath bordomtrek(const QString& tekst, int weight);
 
 // The width of a text as the board draws it at this size, in board pixels.
 double bordBreedte(const QString& tekst, double pixels, int weight = QFont::Normal);

@@ -378,9 +378,9 @@ bool berichtPast(const QLabel& bericht, int px) {
     QFont f = bericht.font();
     f.setPixelSize(px);
     const int marge = 2 * (int(std::lround(0.3 * px)) + 1);
-    const QRect nodig = QFontMetrics(f).boundingRect(
-        QRect(0, 0, bericht.width() - marge, 100000), Qt::TextWordWrap | Qt::AlignCenter,
-        bericht.text());
+    const QRect nodig =
+        QFontMetrics(f).boundingRect(QRect(0, 0, bericht.width() - marge, 100000),
+                                     Qt::TextWordWrap | Qt::AlignCenter, bericht.text());
     return nodig.height() + marge <= bericht.height();
 }
 
@@ -410,7 +410,8 @@ TEST(Venster, TheMessageShowsInTheLargestLettersThatFitWhateverSizesPassedWhileI
         // Hidden, the window passes through sizes nobody sees the message at.
         b.tekstveld1Zichtbaar = false;
         t.w->sync();
-        for (const QSize& tussen : {QSize(800, 560), geval.venster + QSize(90, 60), geval.venster}) {
+        for (const QSize& tussen :
+             {QSize(800, 560), geval.venster + QSize(90, 60), geval.venster}) {
             t.w->resize(tussen);
             QApplication::processEvents();
         }

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -309,6 +310,34 @@ TEST(Bordregels, BlackLettersLookAsInAFaceOfTheirOwnWeight) {
             QStringLiteral("%1 %2 %3").arg(info.family(), info.styleName()).arg(info.pixelSize()));
     }
     EXPECT_EQ(bordlettersGebruikt(), int(gezichten.size()));
+}
+
+// The board draws signs as outlines of its own faces; each outline is made once and kept with its
+// face, and what is kept is the outline a fresh face gives, for each text and weight apart.
+TEST(Bordregels, AKeptOutlineIsTheOutlineOfItsTextInItsFace) {
+    vergeetBordmaten();
+    struct Geval {
+        QString tekst;
+        int weight;
+    };
+    const Geval gevallen[] = {
+        {QStringLiteral("?"), QFont::Black}, {QStringLiteral("?"), QFont::Normal},
+        {QStringLiteral("!"), QFont::Black}, {QStringLiteral("f"), QFont::Bold},
+        {QStringLiteral("?"), QFont::Black},
+    };
+    QList<QPainterPath> gezien;
+    for (const Geval& c : gevallen) {
+        SCOPED_TRACE(c.tekst.toStdString() + " " + std::to_string(c.weight));
+        QPainterPath vers;
+        vers.addText(0, 0, bordletter(c.weight), c.tekst);
+        ASSERT_FALSE(vers.isEmpty());
+        EXPECT_EQ(bordomtrek(c.tekst, c.weight), vers);
+        EXPECT_EQ(bordomtrek(c.tekst, c.weight), vers);  // the second time from what was kept
+        gezien << vers;
+    }
+    EXPECT_NE(gezien[0], gezien[1]);  // the weight counts
+    EXPECT_NE(gezien[0], gezien[2]);  // and the text
+    EXPECT_EQ(gezien[0], gezien[4]);
 }
 
 // The whole board in both languages: the same picture with and without the kept lines, and a
