@@ -42,6 +42,51 @@ QJsonArray alsLijst(const std::vector<int>& v) {
     return r;
 }
 
+QJsonArray bronRij(const Tekstbron& b);
+
+QJsonArray argumentRij(const std::vector<Tekstbron>& a) {
+    QJsonArray r;
+    for (const Tekstbron& x : a)
+        r.append(bronRij(x));
+    return r;
+}
+
+// A part of a text's making: a literal as a plain text, anything made as an object with one key
+// naming what it is ("r" a language line with arguments "a", "g" an amount, "k" a card, "t" a
+// language line as it stands, "w" a Dutch and English text with arguments "a").
+QJsonValue deelWaarde(const Tekstdeel& d) {
+    QJsonObject o;
+    switch (d.soort) {
+        case Tekstdeel::Soort::letterlijk:
+            return d.tekst;
+        case Tekstdeel::Soort::regel:
+            o.insert(QStringLiteral("r"), d.nummer);
+            if (!d.argumenten.empty()) o.insert(QStringLiteral("a"), argumentRij(d.argumenten));
+            break;
+        case Tekstdeel::Soort::bedrag:
+            o.insert(QStringLiteral("g"), d.bedrag);
+            break;
+        case Tekstdeel::Soort::kaart:
+            o.insert(QStringLiteral("k"), QJsonArray{d.stapel, d.nummer});
+            break;
+        case Tekstdeel::Soort::taalregel:
+            o.insert(QStringLiteral("t"), d.nummer);
+            break;
+        case Tekstdeel::Soort::tweetalig:
+            o.insert(QStringLiteral("w"), QJsonArray{d.tekst, d.engels});
+            if (!d.argumenten.empty()) o.insert(QStringLiteral("a"), argumentRij(d.argumenten));
+            break;
+    }
+    return o;
+}
+
+QJsonArray bronRij(const Tekstbron& b) {
+    QJsonArray r;
+    for (const Tekstdeel& d : b)
+        r.append(deelWaarde(d));
+    return r;
+}
+
 // The fields of the state, visited in one order for writing and for reading, so the two cannot
 // drift apart. `V` has the methods rij, tekstrij, geldrij, getal, tekst, vlag, kaarten.
 template <typename V>
@@ -347,6 +392,97 @@ std::optional<QJsonObject> object(const QByteArray& data, qsizetype max, QString
 
 QByteArray alsJson(const QJsonObject& o) {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+// How a text was made, checked like every other field: the parts and their nesting bounded,
+// line numbers, cards and amounts in range, nothing unknown. `delen` counts the parts so far.
+Tekstbron leesBron(const QJsonValue& v, QString& fout, int diepte, int& delen) {
+    Tekstbron uit;
+    if (!fout.isEmpty()) return uit;
+    if (diepte > kMaxBrondiepte) {
+        fout = QStringLiteral("\"bron\" is nested too deep");
+        return {};
+    }
+    if (!v.isArray()) {
+        fout = QStringLiteral("\"bron\" must be a list");
+        return {};
+    }
+    for (const QJsonValue& x : v.toArray()) {
+        if (++delen > kMaxBrondelen) {
+            fout = QStringLiteral("\"bron\" has more than %1 parts").arg(kMaxBrondelen);
+            return {};
+        }
+        Tekstdeel d;
+        if (x.isString()) {
+            d.tekst = x.toString();
+            if (d.tekst.size() > kMaxVerslagtekst) {
+                fout = QStringLiteral("\"bron\" holds a text longer than %1 characters")
+                           .arg(kMaxVerslagtekst);
+                return {};
+            }
+            uit.push_back(std::move(d));
+            continue;
+        }
+        if (!x.isObject()) {
+            fout = QStringLiteral("\"bron\" holds texts and objects only");
+            return {};
+        }
+        const QJsonObject o = x.toObject();
+        Lezer r(o, fout, QStringLiteral("bron: "));
+        const auto argumenten = [&](qsizetype max) {
+            if (!r.heeft("a")) return;
+            for (const QJsonValue& a : r.rij("a", 1, max)) {
+                d.argumenten.push_back(leesBron(a, fout, diepte + 1, delen));
+                if (!r.goed()) return;
+            }
+        };
+        if (r.heeft("r")) {
+            d.soort = Tekstdeel::Soort::regel;
+            d.nummer = int(r.geheel("r", 1, kTaalRegels));
+            argumenten(kMaxBoodschapArgumenten);
+        } else if (r.heeft("g")) {
+            d.soort = Tekstdeel::Soort::bedrag;
+            d.bedrag = r.reeel("g");
+        } else if (r.heeft("k")) {
+            d.soort = Tekstdeel::Soort::kaart;
+            const QJsonArray k = r.rij("k", 2, 2);
+            if (r.goed()) {
+                d.stapel = int(r.geheel(k.at(0), "k", 1, kStapels));
+                d.nummer = int(r.geheel(k.at(1), "k", 1, kKaarten));
+            }
+        } else if (r.heeft("t")) {
+            d.soort = Tekstdeel::Soort::taalregel;
+            d.nummer = int(r.geheel("t", 1, kTaalRegels));
+        } else if (r.heeft("w")) {
+            d.soort = Tekstdeel::Soort::tweetalig;
+            const QJsonArray w = r.rij("w", 2, 2);
+            if (r.goed()) {
+                if (!w.at(0).isString() || !w.at(1).isString() ||
+                    w.at(0).toString().size() > kMaxTekst || w.at(1).toString().size() > kMaxTekst)
+                    r.fout(QStringLiteral("\"w\" must hold two texts of at most %1 characters")
+                               .arg(kMaxTekst));
+                d.tekst = w.at(0).toString();
+                d.engels = w.at(1).toString();
+            }
+            argumenten(kMaxTweetaligArgumenten);
+        } else {
+            r.fout(QStringLiteral("a part names nothing known"));
+        }
+        r.klaar();
+        if (!r.goed()) return {};
+        uit.push_back(std::move(d));
+    }
+    return uit;
+}
+
+// The optional field `k` of `l` as a text's making; empty when it is not there.
+Tekstbron leesBron(Lezer& l, const char* k, QString& fout) {
+    if (!l.heeft(k)) return {};
+    const QJsonValue v = l.neem(k);
+    int delen = 0;
+    Tekstbron b = leesBron(v, fout, 1, delen);
+    if (l.goed() && b.empty()) l.fout(QStringLiteral("\"%1\" is empty").arg(QLatin1String(k)));
+    return b;
 }
 
 constexpr const char* kSoortNamen[kVraagsoorten] = {"koopt",
@@ -705,6 +841,7 @@ QJsonObject vraagObject(const Vraag& v) {
     o.insert(QStringLiteral("lijst"), alsLijst(v.lijst));
     o.insert(QStringLiteral("merk"), alsRij(v.merk));
     o.insert(QStringLiteral("tekst"), v.tekst);
+    if (!v.tekstbron.empty()) o.insert(QStringLiteral("tekstbron"), bronRij(v.tekstbron));
     o.insert(QStringLiteral("stand"), standObject(v.stand));
     return o;
 }
@@ -737,6 +874,7 @@ Vraag leesVraag(Lezer& l, QString& fout) {
     v.lijst = l.lijst("lijst", kVelden, 1, kVelden);
     l.rij("merk", v.merk, kI16Min, kI16Max);
     v.tekst = l.tekst("tekst", kMaxTekst);
+    v.tekstbron = leesBron(l, "tekstbron", fout);
     if (l.goed()) v.stand = leesStand(l.neem("stand"), fout);
     // The numbers that name a player or a square, by question.
     if (l.goed()) {
@@ -795,9 +933,15 @@ Standbericht leesStandbericht(Lezer& l, QString& fout) {
         m.naam = r.tekst("naam", kMaxSpelernaam, true);
         m.soort = leesKeuze<Geschiedenis::Soort>(r, "soort", kVerslagsoorten);
         m.tekst = r.tekst("tekst", kMaxVerslagtekst);
+        Tekstbron bron = leesBron(r, "bron", fout);
         r.klaar();
         st.regels.push_back(m);
+        if (!bron.empty()) {
+            st.bronnen.resize(st.regels.size());
+            st.bronnen.back() = std::move(bron);
+        }
     }
+    if (!st.bronnen.empty()) st.bronnen.resize(st.regels.size());
     if (l.goed()) st.stand = leesStand(l.neem("stand"), fout);
     return st;
 }
@@ -807,6 +951,16 @@ Standbericht leesStandbericht(Lezer& l, QString& fout) {
 QString vraagsoortNaam(Vraagsoort s) {
     const int i = int(s);
     return i >= 0 && i < kVraagsoorten ? QLatin1String(kSoortNamen[i]) : QString();
+}
+
+NaarKlant voorVersie(NaarKlant b, int protocol) {
+    if (protocol >= 5) return b;
+    if (auto* v = std::get_if<Vraag>(&b)) v->tekstbron.clear();
+    if (auto* f = std::get_if<Fout>(&b)) f->bron.clear();
+    if (auto* md = std::get_if<Mededeling>(&b)) md->bron.clear();
+    if (auto* st = std::get_if<Standbericht>(&b)) st->bronnen.clear();
+    if (auto* w = std::get_if<Welkom>(&b)) w->protocol = protocol;
+    return b;
 }
 
 QByteArray codeerStand(const Stand& s) {
@@ -852,6 +1006,7 @@ QByteArray codeer(const NaarKlant& b) {
     } else if (const auto* f = std::get_if<Fout>(&b)) {
         o.insert(QStringLiteral("type"), QStringLiteral("fout"));
         o.insert(QStringLiteral("reden"), f->reden);
+        if (!f->bron.empty()) o.insert(QStringLiteral("bron"), bronRij(f->bron));
     } else if (const auto* u = std::get_if<Uitslag>(&b)) {
         o.insert(QStringLiteral("type"), QStringLiteral("uitslag"));
         o.insert(QStringLiteral("regel"), u->regel);
@@ -862,14 +1017,18 @@ QByteArray codeer(const NaarKlant& b) {
     } else if (const auto* md = std::get_if<Mededeling>(&b)) {
         o.insert(QStringLiteral("type"), QStringLiteral("mededeling"));
         o.insert(QStringLiteral("tekst"), md->tekst);
+        if (!md->bron.empty()) o.insert(QStringLiteral("bron"), bronRij(md->bron));
     } else if (const auto* st = std::get_if<Standbericht>(&b)) {
         o.insert(QStringLiteral("type"), QStringLiteral("stand"));
         o.insert(QStringLiteral("stand"), standObject(st->stand));
         o.insert(QStringLiteral("vanaf"), st->vanaf);
         o.insert(QStringLiteral("dobbel"), QJsonArray{st->dobbel[0], st->dobbel[1]});
         QJsonArray regels;
-        for (const Geschiedenis::Melding& e : st->regels) {
+        for (size_t i = 0; i < st->regels.size(); ++i) {
+            const Geschiedenis::Melding& e = st->regels[i];
             QJsonObject r;
+            if (i < st->bronnen.size() && !st->bronnen[i].empty())
+                r.insert(QStringLiteral("bron"), bronRij(st->bronnen[i]));
             r.insert(QStringLiteral("ronde"), e.ronde);
             r.insert(QStringLiteral("speler"), e.speler);
             r.insert(QStringLiteral("naam"), e.naam);
@@ -897,7 +1056,7 @@ Lezing<NaarHost> leesNaarHost(const QByteArray& data) {
         h.naam = l.tekst("naam", kMaxNaam, true).trimmed();
         if (l.goed() && h.naam.isEmpty()) l.fout(QStringLiteral("the name is empty"));
         // Needed from a program of this version; another one is refused for its version.
-        if (l.goed() && (h.protocol == kProtocolversie || l.heeft("speelt")))
+        if (l.goed() && (h.protocol >= kOudsteProtocol || l.heeft("speelt")))
             h.speelwijze = leesKeuze<Speelwijze>(l, "speelt", kSpeelwijzen);
         if (l.heeft("wachtwoord")) {
             h.wachtwoord = l.tekst("wachtwoord", kMaxWachtwoord, true);
@@ -938,7 +1097,7 @@ Lezing<NaarKlant> leesNaarKlant(const QByteArray& data) {
         w.sleutel = leesSleutel(l);
         for (auto [veld, tijd] : {std::pair{"antwoordtijd", &w.antwoordtijd},
                                   std::pair{"terugkeertijd", &w.terugkeertijd}})
-            if (l.goed() && (w.protocol == kProtocolversie || l.heeft(veld)))
+            if (l.goed() && (w.protocol >= kOudsteProtocol || l.heeft(veld)))
                 *tijd = int(l.geheel(veld, 0, kMaxWachttijd));
         if (l.goed() && w.speler > w.spelers)
             l.fout(QStringLiteral("the seat is not at the table"));
@@ -948,7 +1107,10 @@ Lezing<NaarKlant> leesNaarKlant(const QByteArray& data) {
     } else if (type == u"vraag") {
         b = leesVraag(l, uit.fout);
     } else if (type == u"fout") {
-        b = Fout{l.tekst("reden", kMaxTekst)};
+        Fout f;
+        f.reden = l.tekst("reden", kMaxTekst);
+        f.bron = leesBron(l, "bron", uit.fout);
+        b = f;
     } else if (type == u"uitslag") {
         b = Uitslag{l.tekst("regel", kMaxTekst, true)};
     } else if (type == u"melding") {
@@ -959,7 +1121,10 @@ Lezing<NaarKlant> leesNaarKlant(const QByteArray& data) {
     } else if (type == u"stand") {
         b = leesStandbericht(l, uit.fout);
     } else if (type == u"mededeling") {
-        b = Mededeling{l.tekst("tekst", kMaxTekst)};
+        Mededeling md;
+        md.tekst = l.tekst("tekst", kMaxTekst);
+        md.bron = leesBron(l, "bron", uit.fout);
+        b = md;
     } else {
         l.fout(QStringLiteral("unknown message type \"%1\"").arg(type));
     }

@@ -3,6 +3,7 @@
 #include "engine/geschiedenis.h"
 #include "port/stoel.h"
 #include "state/spel.h"
+#include "text/herkomst.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,8 +27,13 @@
 // seat is played by a person's buttons or by a strategy (only a person is asked "beurtkeuze"),
 // and the welcome tells how long the host waits for an answer and for a dropped player; that
 // person also proposes a trade and sells a street (the actions "voorstel" and "verkoop"), and
-// hears how it went ("mededeling").
-inline constexpr int kProtocolversie = 4;
+// hears how it went ("mededeling"). Version 5: the game's texts (history entries, the words of a
+// question, a message for one player, a refusal) may come with how they were made ("bron"), so
+// that a window in another language makes them again in its own; the text stays beside it for a
+// window that cannot. A host of version 5 still seats a program of version 4, and sends it the
+// messages of its version.
+inline constexpr int kProtocolversie = 5;
+inline constexpr int kOudsteProtocol = 4;
 
 // The largest message each side accepts. A client's answers are small; the host's questions
 // carry the whole game state.
@@ -38,6 +44,9 @@ inline constexpr int kMaxNaam = 24;
 inline constexpr int kMaxTekst = 1000;
 inline constexpr int kMaxChat = 200;
 inline constexpr int kMaxWachtwoord = 64;
+// How a text was made: at most this many parts in all, nested at most this deep.
+inline constexpr int kMaxBrondelen = 200;
+inline constexpr int kMaxBrondiepte = 8;
 // A reconnect token: 128 random bits, written as 32 lowercase hexadecimal digits.
 inline constexpr int kSleutellengte = 32;
 
@@ -160,12 +169,14 @@ struct Vraag {
     std::vector<int> lijst;                   // beoordeelAntwoord: the squares given
     std::array<int16_t, kVelden + 1> merk{};  // suggereert
     QString tekst;                            // the words a person is asked
+    Tekstbron tekstbron;                      // how they were made (empty: not known)
     Stand stand;
 };
 
 // A message of the client's was refused; the game goes on.
 struct Fout {
     QString reden;
+    Tekstbron bron;  // how the reason was made (empty: not known)
 };
 
 // The game is over: the result line as a local run prints it.
@@ -183,6 +194,7 @@ struct Melding {
 // trade or a sale the player made came out).
 struct Mededeling {
     QString tekst;
+    Tekstbron bron;
 };
 
 // The table as it stands, for a client that shows it in a window: the state, and the entries of
@@ -194,12 +206,17 @@ struct Standbericht {
     std::array<int, 2> dobbel{};
     int vanaf = 0;
     std::vector<Geschiedenis::Melding> regels;
+    // How each entry's text was made, by entry (an empty one: not known). Empty: none known.
+    std::vector<Tekstbron> bronnen;
 };
 inline constexpr int kMaxStandregels = 40;
 inline constexpr int kMaxVerslagtekst = 4000;
 
 using NaarKlant =
     std::variant<Welkom, Geweigerd, Vraag, Fout, Uitslag, Melding, Standbericht, Mededeling>;
+
+// The message as a program of `protocol` reads it: one of version 4 gets no makings of texts.
+NaarKlant voorVersie(NaarKlant b, int protocol);
 
 // Encoding: a compact JSON object.
 QByteArray codeer(const NaarHost& b);

@@ -5,6 +5,7 @@
 #include "sim/simulatie.h"
 #include "text/boodschap.h"
 #include "text/tweetalig.h"
+#include "variant/tekstnamaak.h"
 
 #include <QEventLoop>
 #include <QNetworkInterface>
@@ -134,6 +135,14 @@ Beslissing persoonsantwoord(const Vraag& v, const Game& g, Scherm& scherm) {
             break;
     }
     return a;
+}
+
+// The host's text as this window's own game would have written it (its language, currency and
+// cards), when the host said how it was made and everything of that can be made here; the
+// host's text as it is otherwise.
+QString inEigenTaal(const Game& g, const QString& tekst, const Tekstbron& bron) {
+    if (bron.empty()) return tekst;
+    return maakNa(g, bron).value_or(tekst);
 }
 
 // --- Hosting and joining ------------------------------------------------------------------------
@@ -351,8 +360,12 @@ void Netwerkvenster::ontvang(const QString& tekst) {
             ontvangen_ = 0;
         }
         if (st->vanaf == ontvangen_) {
-            for (const Geschiedenis::Melding& m : st->regels)
+            for (size_t r = 0; r < st->regels.size(); ++r) {
+                Geschiedenis::Melding m = st->regels[r];
+                if (r < st->bronnen.size())
+                    m.tekst = inEigenTaal(engine_.game(), m.tekst, st->bronnen[r]);
                 engine_.voegVerslagToe(m);
+            }
             ontvangen_ += int(st->regels.size());
         }
         engine_.toonStand(st->stand.spel, st->stand.frm);
@@ -370,15 +383,17 @@ void Netwerkvenster::ontvang(const QString& tekst) {
             engine_.vraagBeurt(speler_, Beurtmoment(v->a));
             return;
         }
-        const Beslissing a = persoonsantwoord(*v, engine_.game(), engine_.scherm());
+        Vraag vraag = *v;
+        vraag.tekst = inEigenTaal(engine_.game(), v->tekst, v->tekstbron);
+        const Beslissing a = persoonsantwoord(vraag, engine_.game(), engine_.scherm());
         if (verbonden()) sok_->sendTextMessage(QString::fromUtf8(codeer(NaarHost{a})));
     } else if (const auto* f = std::get_if<Fout>(&b)) {
         engine_.tafelmelding({}, tweetalig(i, QStringLiteral("De host weigerde: %1"),
                                            QStringLiteral("The host refused: %1"))
-                                     .arg(f->reden));
+                                     .arg(inEigenTaal(engine_.game(), f->reden, f->bron)));
     } else if (const auto* md = std::get_if<Mededeling>(&b)) {
         // How this player's trade or sale came out: in the history, as the host's lines are.
-        engine_.tafelmelding({}, md->tekst);
+        engine_.tafelmelding({}, inEigenTaal(engine_.game(), md->tekst, md->bron));
     } else if (std::holds_alternative<Melding>(b)) {
         // Joins, leaves and chat are in the host's history, which comes with the state.
     } else if (const auto* u = std::get_if<Uitslag>(&b)) {

@@ -22,6 +22,11 @@ class QWebSocket;
 // turn (redeeming, building, the trade search) is answered as doing nothing.
 Beslissing persoonsantwoord(const Vraag& v, const Game& g, Scherm& scherm);
 
+// A text from the host as this window's game writes it, made again from `bron` (how the host
+// made it) in this window's language and currency; the host's `tekst` when there is no `bron`
+// or a part of it cannot be made here.
+QString inEigenTaal(const Game& g, const QString& tekst, const Tekstbron& bron);
+
 // The window's side of play over the network: it hosts the window's game for players elsewhere
 // ("Netwerkspel hosten...") or joins a table elsewhere and shows it in the window ("Netwerkspel
 // meedoen..."). It sets the engine's network handlers; the engine knows nothing of connections.

@@ -150,6 +150,7 @@ struct Tafel::Verbinding {
     int regels = 0;
     int gezonden = 0;
     QByteArray stand;
+    int protocol = kProtocolversie;  // as its greeting said
 };
 
 Tafel::Tafel(Tafelopties opties, Log log)
@@ -160,6 +161,8 @@ Tafel::Tafel(Tafelopties opties, Log log)
       speelwijzen_(size_t(o_.spelers + 1)) {}
 
 Tafel::~Tafel() {
+    if (venster_ && venster_->game().prog.geheugen == &geheugen_)
+        venster_->game().prog.geheugen = nullptr;
     for (auto& v : verbindingen_)
         if (v->sok) {
             v->sok->disconnect(this);
@@ -265,7 +268,7 @@ void Tafel::nieuweVerbinding() {
 
 void Tafel::stuur(Verbinding* v, const NaarKlant& b) {
     if (v->weg || !v->sok) return;
-    v->sok->sendTextMessage(QString::fromUtf8(codeer(b)));
+    v->sok->sendTextMessage(QString::fromUtf8(codeer(voorVersie(b, v->protocol))));
 }
 
 void Tafel::stuurAllen(const NaarKlant& b) {
@@ -285,7 +288,7 @@ void Tafel::weiger(Verbinding* v, const QString& reden) {
     else if (v->gelogd == kMaxGelogd)
         log(QStringLiteral("refused more messages of %1 (no longer logged)").arg(wie));
     ++v->gelogd;
-    stuur(v, Fout{reden});
+    stuur(v, Fout{reden, {}});
 }
 
 void Tafel::verbreek(Verbinding* v, const QString& reden) {
@@ -308,8 +311,8 @@ void Tafel::weg(Verbinding* v) {
         log(QStringLiteral("%1 left (seat %2)").arg(v->naam).arg(v->stoel));
         stuurAllen(
             Melding{{},
-                    zeg(QStringLiteral("%1 left the table"), QStringLiteral("%1 verliet de tafel"))
-                        .arg(v->naam)});
+                    zeg(QStringLiteral("%1 left the table"), QStringLiteral("%1 verliet de tafel"),
+                        {v->naam})});
     } else {
         log(QStringLiteral("connection from %1 closed").arg(v->adres));
     }
@@ -382,12 +385,13 @@ void Tafel::hallo(Verbinding* v, const Hallo& h) {
         if (v->sok) v->sok->close();
         v->naam = QStringLiteral("?");  // no second greeting
     };
-    if (h.protocol != kProtocolversie) {
+    if (h.protocol < kOudsteProtocol || h.protocol > kProtocolversie) {
         weigerHallo(QStringLiteral("this table speaks protocol version %1, your program version %2")
                         .arg(kProtocolversie)
                         .arg(h.protocol));
         return;
     }
+    v->protocol = h.protocol;
     if (!zelfdeGeheim(h.wachtwoord, o_.wachtwoord)) {
         weigerHallo(h.wachtwoord.isEmpty() ? QStringLiteral("the table has a password")
                                            : QStringLiteral("the password is wrong"));
@@ -489,16 +493,21 @@ void Tafel::hallo(Verbinding* v, const Hallo& h) {
     stuur(v, w);
     stuurAllen(
         Melding{{},
-                zeg(QStringLiteral("%1 sits at seat %2"), QStringLiteral("%1 zit op stoel %2"))
-                    .arg(h.naam)
-                    .arg(stoel)});
+                zeg(QStringLiteral("%1 sits at seat %2"), QStringLiteral("%1 zit op stoel %2"),
+                    {h.naam, QString::number(stoel)})});
     if (lus_) lus_->quit();
 }
 
-QString Tafel::zeg(const QString& engels, const QString& nederlands) const {
-    // A window's table writes its news into the host's history, in the host's language; a
-    // headless host speaks English to its log and its clients.
-    return venster_ && o_.taal == 1 ? nederlands : engels;
+QString Tafel::zeg(const QString& engels, const QString& nederlands,
+                   const QStringList& argumenten) {
+    // A window's table writes its news into the host's history, in the host's language, and
+    // remembers both, so a window in the other language reads it in its own; a headless host
+    // speaks English to its log and its clients.
+    QString t = venster_ && o_.taal == 1 ? nederlands : engels;
+    for (const QString& a : argumenten)
+        t = t.arg(a);
+    if (venster_) geheugen_.tweetalig(t, nederlands, engels, argumenten);
+    return t;
 }
 
 QString Tafel::computernaam(int p) const {
@@ -539,8 +548,8 @@ std::optional<Beslissing> Tafel::vraag(const QString& naam, Vraag v) {
                 .arg(naam));
         stuurAllen(Melding{
             {},
-            zeg(QStringLiteral("The table waits for %1"), QStringLiteral("De tafel wacht op %1"))
-                .arg(naam)});
+            zeg(QStringLiteral("The table waits for %1"), QStringLiteral("De tafel wacht op %1"),
+                {naam})});
         if (!wacht(o_.grenzen.terugkeerMs, [&] { return zoek(naam) != nullptr; })) {
             log(QStringLiteral("%1 did not come back; the host's computer plays the seat")
                     .arg(naam));
@@ -557,6 +566,7 @@ std::optional<Beslissing> Tafel::vraag(const QString& naam, Vraag v) {
     wachtSoort_ = v.soort;
     wachtSpeler_ = v.speler;
     antwoord_.reset();
+    if (venster_) v.tekstbron = bron(v.tekst);
     // A window's client sees the table as it stands (the dice, the history) before it is asked.
     if (venster_) stuurStanden();
     Verbinding* c = zoek(naam);
@@ -608,12 +618,31 @@ std::optional<Beurtactie::Soort> Tafel::beurtkeuzes(const QString& naam, int p, 
 void Tafel::weigerAntwoord(const QString& naam, const QString& reden) {
     ++weigeringen_;
     log(QStringLiteral("refused an answer of %1: %2").arg(naam, reden));
-    if (Verbinding* v = zoek(naam)) stuur(v, Fout{reden});
+    if (Verbinding* v = zoek(naam)) stuur(v, Fout{reden, bron(reden)});
 }
 
 void Tafel::meldAan(const QString& naam, const QString& tekst) {
     if (!venster_ || tekst.isEmpty()) return;
-    if (Verbinding* v = zoek(naam)) stuur(v, Mededeling{tekst.left(kMaxTekst)});
+    const QString t = tekst.left(kMaxTekst);
+    if (Verbinding* v = zoek(naam)) stuur(v, Mededeling{t, bron(t)});
+}
+
+Tekstbron Tafel::bron(const QString& tekst) const {
+    if (!venster_ || tekst.isEmpty()) return {};
+    Tekstbron b = ontleed(venster_->game(), geheugen_, tekst);
+    // Only the text itself, or more parts than a message may carry: the text alone goes.
+    if (alleenLetterlijk(b)) return {};
+    int delen = 0;
+    const std::function<void(const Tekstbron&, int)> tel = [&](const Tekstbron& x, int diepte) {
+        for (const Tekstdeel& d : x) {
+            ++delen;
+            if (diepte >= kMaxBrondiepte) delen = kMaxBrondelen + 1;
+            for (const Tekstbron& a : d.argumenten)
+                tel(a, diepte + 1);
+        }
+    };
+    tel(b, 1);
+    return delen <= kMaxBrondelen ? b : Tekstbron{};
 }
 
 std::optional<Spelverslag> Tafel::speelSpel(int nummer) {
@@ -709,6 +738,7 @@ void Tafel::bedienVenster(Engine& engine, const QStringList& namen) {
     bezig_ = true;
     generatie_ = -1;
     Game& g = engine.game();
+    g.prog.geheugen = &geheugen_;
     engine.stoelen().zetMaker([this, &g](Strategie s, uint64_t zaad) {
         // The seat's seed stays here: a client is asked, it never plays the computer itself.
         return std::make_unique<Netwerkstoel>(*this, g, maakComputerstoel(s, zaad), 0);
@@ -722,7 +752,10 @@ void Tafel::bedienVenster(Engine& engine, const QStringList& namen) {
 
 void Tafel::verlaatVenster() {
     if (standklok_) standklok_->stop();
-    if (venster_) venster_->stoelen().zetMaker(maakComputerstoel);
+    if (venster_) {
+        venster_->stoelen().zetMaker(maakComputerstoel);
+        if (venster_->game().prog.geheugen == &geheugen_) venster_->game().prog.geheugen = nullptr;
+    }
     venster_ = nullptr;
     sluitAlles();
 }
@@ -745,6 +778,7 @@ void Tafel::stuurStanden() {
     if (h.generatie() != generatie_) {
         // A new game: its history starts again for everyone.
         generatie_ = h.generatie();
+        bronnen_.clear();
         for (auto& v : verbindingen_)
             v->regels = v->gezonden = 0;
     }
@@ -777,12 +811,29 @@ void Tafel::stuurStanden() {
             for (QChar& c : m.naam)
                 if (c.unicode() < 0x20 || c.unicode() == 0x7f) c = u' ';
             b.regels.push_back(m);
+            b.bronnen.push_back(bronVanRegel(i));
         }
+        if (std::all_of(b.bronnen.begin(), b.bronnen.end(),
+                        [](const Tekstbron& x) { return x.empty(); }))
+            b.bronnen.clear();
         stuur(v.get(), b);
         v->regels = i;
         v->gezonden += int(b.regels.size());
         v->stand = bytes;
     }
+}
+
+const Tekstbron& Tafel::bronVanRegel(int i) {
+    // Taken apart once, when the first client is sent it, soon after it was written.
+    if (bronnen_.size() <= size_t(i)) bronnen_.resize(size_t(i) + 1);
+    std::optional<Tekstbron>& b = bronnen_[size_t(i)];
+    if (!b) {
+        const Geschiedenis::Melding& m = venster_->geschiedenis().melding(i);
+        // A chat line is a player's own words.
+        b = m.soort == Geschiedenis::Soort::chat ? Tekstbron{}
+                                                 : bron(m.tekst.left(kMaxVerslagtekst));
+    }
+    return *b;
 }
 
 void Tafel::sluitAlles() {

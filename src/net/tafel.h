@@ -133,7 +133,14 @@ class Tafel : public QObject {
     Verbinding* zoek(const QString& naam) const;
     bool isComputerstoel(int p) const;
     QString computernaam(int p) const;
-    QString zeg(const QString& engels, const QString& nederlands) const;
+    // The table's own news in the host's language (English at a headless table), %1.. filled
+    // with `argumenten`; remembered in both languages at a window's table.
+    QString zeg(const QString& engels, const QString& nederlands,
+                const QStringList& argumenten = {});
+    // How a text of the window's game was made, as far as the table's memory knows it; empty
+    // when there is nothing to make again.
+    Tekstbron bron(const QString& tekst) const;
+    const Tekstbron& bronVanRegel(int i);
     void sluitAlles();
     int zittend() const;
     // Runs the event loop until `klaar` holds or `ms` pass; whether it holds.
@@ -166,6 +173,10 @@ class Tafel : public QObject {
     Engine* venster_ = nullptr;  // the window's game this table serves, when it does
     QTimer* standklok_ = nullptr;
     int generatie_ = -1;
+    // How the window's game made its texts, while this table serves it, and the history
+    // entries taken apart by that, by entry.
+    Tekstgeheugen geheugen_;
+    std::vector<std::optional<Tekstbron>> bronnen_;
 };
 
 // The seat of a player at the table: a joined player's decisions go to the client; the host's

@@ -15,6 +15,8 @@ inline constexpr int kVelden = 40;
 inline constexpr int kKaarten = 16;
 inline constexpr int kStapels = 2;
 
+class Tekstgeheugen;
+
 // Board and variant data: filled when a variant is applied, never changed by play.
 struct Bord {
     std::array<QString, kVelden + 1> straatnaam;
@@ -204,4 +206,8 @@ struct Programma {
     // games do. Its messages are then not made at all (they come out empty), which is most of
     // the work of a computer's turn. No rule reads a message, so the game goes the same way.
     bool ongezien = false;
+    // While a table elsewhere watches this game: remembers how each message was made, so that a
+    // player there reads it in the language of their own window. Null otherwise, and then
+    // making a message costs nothing more.
+    Tekstgeheugen* geheugen = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "state/game.h"
 #include "state/verzoeken.h"
+#include "text/herkomst.h"
 
 #include <cmath>
 
@@ -187,6 +188,7 @@ QString boodschap(const Game& g, int n, const QString& a1, const QString& a2, co
     }
 
     if (r.size() >= 2 && a5 != u"geenhoofd") hoofdletter(r);
+    if (g.prog.geheugen) g.prog.geheugen->boodschap(r, n, {&a1, &a2, &a3, &a4, &a5});
     return r;
 }
 
@@ -233,5 +235,6 @@ QString geldtekst(const Game& g, double bedrag) {
     for (qsizetype j = r.size() - 1; j >= 1 && isCijfer(r[j]) && isCijfer(r[j - 1]); --j) {
         if (++geteld % 3 == 0) r.insert(j, scheiding);
     }
+    if (g.prog.geheugen) g.prog.geheugen->bedrag(r, bedrag);
     return r;
 }

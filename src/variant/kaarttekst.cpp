@@ -3,6 +3,7 @@
 #include "state/game.h"
 #include "storage/linefile.h"
 #include "text/boodschap.h"
+#include "text/herkomst.h"
 
 namespace {
 
@@ -60,5 +61,6 @@ QString kaartTekst(const Game& g, int stapel, int kaart) {
 
     tekst = vervangTermen(g, tekst);
     tekst.replace(u'/', u'\n');
+    if (g.prog.geheugen) g.prog.geheugen->kaart(tekst, stapel, kaart);
     return tekst;
 }

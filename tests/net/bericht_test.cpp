@@ -381,7 +381,7 @@ TEST(Bericht, EenFouteStandWordtGeweigerd) {
     ASSERT_TRUE(leesNaarKlant(welkom).bericht);
     // A message for one player alone comes through as it was written.
     const QString woorden = QStringLiteral("Bob gaat akkoord, de ruil is een feit!\n<b>&</b>");
-    const QByteArray mededeling = codeer(NaarKlant{Mededeling{woorden}});
+    const QByteArray mededeling = codeer(NaarKlant{Mededeling{woorden, {}}});
     const Lezing<NaarKlant> md = leesNaarKlant(mededeling);
     ASSERT_TRUE(md.bericht) << md.fout.toStdString();
     ASSERT_TRUE(std::holds_alternative<Mededeling>(*md.bericht));

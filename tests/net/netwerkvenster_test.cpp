@@ -345,20 +345,31 @@ TEST(Netwerkvenster, EenVensterDoetMeeAanDeTafelVanEenAnderVenster) {
     ASSERT_TRUE(bobnet.verbind(url, QStringLiteral("Bob"), {}, 5000).isEmpty());
     EXPECT_EQ(bobnet.speler(), 2);
     EXPECT_TRUE(bob.engine.kijktMee());
-    // The history is the host's, entry for entry, the join among it in the host's language;
-    // nothing of Bob's own window is written in between. What the host alone was told (where
-    // its table is open) stays at the host.
-    const auto voorIedereen = [](const Geschiedenis& h) {
+    // The history is the host's, entry for entry (round, player, kind; a chat line word for
+    // word), the game's own words in Bob's language; nothing of Bob's own window is written in
+    // between. What the host alone was told (where its table is open) stays at the host.
+    const auto vorm = [](const Geschiedenis& h) {
         QString t;
-        for (int i = 0; i < h.aantal(); ++i)
-            if (!h.alleenHier(i)) t += Geschiedenis::alsRegel(h.melding(i), true) + u'\n';
+        for (int i = 0; i < h.aantal(); ++i) {
+            if (h.alleenHier(i)) continue;
+            const Geschiedenis::Melding& m = h.melding(i);
+            t += QStringLiteral("%1|%2|%3|%4|%5\n")
+                     .arg(m.ronde)
+                     .arg(m.speler)
+                     .arg(m.naam)
+                     .arg(int(m.soort))
+                     .arg(m.soort == Geschiedenis::Soort::chat ? m.tekst : QString());
+        }
         return t;
     };
+    const auto voorIedereen = [&](const Geschiedenis& h) { return vorm(h); };
     ASSERT_TRUE(wacht(5000,
                       [&] {
                           return bob.g.spel.spelernaam[1] == QStringLiteral("Anna") &&
-                                 bob.engine.geschiedenis().alsTekst(true) ==
-                                     voorIedereen(host.engine.geschiedenis());
+                                 vorm(bob.engine.geschiedenis()) ==
+                                     voorIedereen(host.engine.geschiedenis()) &&
+                                 bob.engine.geschiedenis().alsTekst(true).contains(
+                                     QStringLiteral("Bob sits at seat 2"));
                       }))
         << bob.engine.geschiedenis().alsTekst(true).toStdString() << "\n---\n"
         << host.engine.geschiedenis().alsTekst(true).toStdString();
@@ -371,7 +382,11 @@ TEST(Netwerkvenster, EenVensterDoetMeeAanDeTafelVanEenAnderVenster) {
     EXPECT_FALSE(
         bob.engine.geschiedenis().alsTekst(true).contains(QStringLiteral("Je tafel staat open")));
     EXPECT_GT(bob.engine.geschiedenis().aantal(), 0);
+    EXPECT_TRUE(host.engine.geschiedenis().alsTekst(true).contains(
+        QStringLiteral("Bob zit op stoel 2")));
     EXPECT_TRUE(
+        bob.engine.geschiedenis().alsTekst(true).contains(QStringLiteral("It is Anna's turn.")));
+    EXPECT_FALSE(
         bob.engine.geschiedenis().alsTekst(true).contains(QStringLiteral("Bob zit op stoel 2")));
     EXPECT_EQ(bob.g.spel.spelbezig, 1);
     EXPECT_EQ(bob.g.spel.spelergeld, host.g.spel.spelergeld);
@@ -424,7 +439,7 @@ TEST(Netwerkvenster, EenVensterDoetMeeAanDeTafelVanEenAnderVenster) {
     EXPECT_TRUE(host.engine.chatregel(QStringLiteral("nog iets")));
     ASSERT_TRUE(wacht(5000, [&] {
         return heeftChat(bob.engine, QStringLiteral("Anna"), QStringLiteral("nog iets")) &&
-               bob.engine.geschiedenis().alsTekst(true) == voorIedereen(host.engine.geschiedenis());
+               vorm(bob.engine.geschiedenis()) == voorIedereen(host.engine.geschiedenis());
     })) << bob.engine.geschiedenis().alsTekst(true).toStdString();
     for (const auto& b : host.scherm.berichten) {
         SCOPED_TRACE(b.tekst.toStdString());
