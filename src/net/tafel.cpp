@@ -309,10 +309,9 @@ void Tafel::weg(Verbinding* v) {
     v->weg = true;
     if (v->stoel > 0) {
         log(QStringLiteral("%1 left (seat %2)").arg(v->naam).arg(v->stoel));
-        stuurAllen(
-            Melding{{},
-                    zeg(QStringLiteral("%1 left the table"), QStringLiteral("%1 verliet de tafel"),
-                        {v->naam})});
+        stuurAllen(Melding{{},
+                           zeg(QStringLiteral("%1 left the table"),
+                               QStringLiteral("%1 verliet de tafel"), {v->naam})});
     } else {
         log(QStringLiteral("connection from %1 closed").arg(v->adres));
     }
@@ -546,10 +545,9 @@ std::optional<Beslissing> Tafel::vraag(const QString& naam, Vraag v) {
         log(QStringLiteral("waiting up to %1 s for %2 to come back")
                 .arg(o_.grenzen.terugkeerMs / 1000.0)
                 .arg(naam));
-        stuurAllen(Melding{
-            {},
-            zeg(QStringLiteral("The table waits for %1"), QStringLiteral("De tafel wacht op %1"),
-                {naam})});
+        stuurAllen(Melding{{},
+                           zeg(QStringLiteral("The table waits for %1"),
+                               QStringLiteral("De tafel wacht op %1"), {naam})});
         if (!wacht(o_.grenzen.terugkeerMs, [&] { return zoek(naam) != nullptr; })) {
             log(QStringLiteral("%1 did not come back; the host's computer plays the seat")
                     .arg(naam));

@@ -432,3 +432,157 @@ TEST(Bericht, EenFouteStandWordtGeweigerd) {
         EXPECT_TRUE(l.fout.contains(QLatin1String(g.reden))) << l.fout.toStdString();
     }
 }
+
+namespace {
+
+Tekstdeel deel(Tekstdeel::Soort s, int nummer = 0, std::vector<Tekstbron> argumenten = {}) {
+    Tekstdeel d;
+    d.soort = s;
+    d.nummer = nummer;
+    d.argumenten = std::move(argumenten);
+    return d;
+}
+
+Tekstbron letterlijk(const QString& t) {
+    Tekstdeel d;
+    d.tekst = t;
+    return {d};
+}
+
+// "Bob koopt Kalverstraat voor f 400!" as it was made: a line whose arguments are a name, a
+// card's text, an amount and a two-language text with its own argument.
+Tekstbron voorbeeldbron() {
+    using S = Tekstdeel::Soort;
+    Tekstdeel bedrag = deel(S::bedrag);
+    bedrag.bedrag = -1234.5;
+    Tekstdeel kaart = deel(S::kaart, kKaarten);
+    kaart.stapel = kStapels;
+    Tekstdeel twee = deel(S::tweetalig, 0, {letterlijk(QStringLiteral("Bob"))});
+    twee.tekst = QStringLiteral("%1 zit op stoel 2");
+    twee.engels = QStringLiteral("%1 sits at seat 2");
+    return {deel(S::regel, 144,
+                 {letterlijk(QStringLiteral("Bob")),
+                  {kaart},
+                  {bedrag},
+                  {twee},
+                  {deel(S::taalregel, kTaalRegels)}}),
+            letterlijk(QStringLiteral(" & <b>"))[0]};
+}
+
+}  // namespace
+
+TEST(Bericht, HoeEenTekstGemaaktIsGaatMetDeTekstMee) {
+    const Tekstbron bron = voorbeeldbron();
+    // On a history entry, the words of a question, a refusal and a message for one player.
+    Standbericht st;
+    st.regels = {{1, 1, QStringLiteral("Anna"), Geschiedenis::Soort::regel, QStringLiteral("a")},
+                 {1, 2, QStringLiteral("Bob"), Geschiedenis::Soort::bericht, QStringLiteral("b")}};
+    st.bronnen = {{}, bron};
+    st.stand.spel.aantalspelers = QStringLiteral("2");
+    Vraag v;
+    v.id = 4;
+    v.speler = 2;
+    v.soort = Vraagsoort::kiestKans;
+    v.tekst = QStringLiteral("Kans?");
+    v.tekstbron = bron;
+    v.stand = st.stand;
+    const NaarKlant berichten[] = {st, v, Fout{QStringLiteral("nee"), bron},
+                                   Mededeling{QStringLiteral("ja"), bron}};
+    for (const NaarKlant& b : berichten) {
+        SCOPED_TRACE(b.index());
+        const Lezing<NaarKlant> l = leesNaarKlant(codeer(b));
+        ASSERT_TRUE(l.bericht) << l.fout.toStdString();
+        if (const auto* s = std::get_if<Standbericht>(&*l.bericht)) {
+            ASSERT_EQ(s->bronnen.size(), 2u);
+            EXPECT_TRUE(s->bronnen[0].empty());
+            EXPECT_EQ(s->bronnen[1], bron);
+        } else if (const auto* x = std::get_if<Vraag>(&*l.bericht)) {
+            EXPECT_EQ(x->tekstbron, bron);
+        } else if (const auto* f = std::get_if<Fout>(&*l.bericht)) {
+            EXPECT_EQ(f->bron, bron);
+        } else {
+            EXPECT_EQ(std::get<Mededeling>(*l.bericht).bron, bron);
+        }
+        // A program of version 4 gets the same message without them, and reads it.
+        const QByteArray oud = codeer(voorVersie(b, 4));
+        EXPECT_FALSE(oud.contains("bron")) << oud.toStdString();
+        EXPECT_TRUE(leesNaarKlant(oud).bericht);
+    }
+    // Without any: nothing is said of them.
+    EXPECT_FALSE(codeer(NaarKlant{Fout{QStringLiteral("nee"), {}}}).contains("bron"));
+    Welkom w;
+    w.sleutel = QString(kSleutellengte, u'a');
+    w.speler = 1;
+    w.spelers = 2;
+    EXPECT_EQ(std::get<Welkom>(voorVersie(w, 4)).protocol, 4);
+}
+
+TEST(Bericht, EenKapotteBronWeigertHetHeleBericht) {
+    const QByteArray goed = codeer(NaarKlant{Fout{QStringLiteral("nee"), voorbeeldbron()}});
+    ASSERT_TRUE(leesNaarKlant(goed).bericht);
+    const auto met = [&](const QJsonValue& bron) { return metVeld(goed, "bron", bron); };
+    const auto een = [&](const char* sleutel, const QJsonValue& w) {
+        return met(QJsonArray{QJsonObject{{QLatin1String(sleutel), w}}});
+    };
+    QJsonValue diep = QJsonArray{QStringLiteral("x")};
+    for (int i = 0; i < kMaxBrondiepte + 1; ++i)
+        diep = QJsonArray{
+            QJsonObject{{QStringLiteral("r"), 1}, {QStringLiteral("a"), QJsonArray{diep}}}};
+    QJsonArray veel;
+    for (int i = 0; i <= kMaxBrondelen; ++i)
+        veel.append(QStringLiteral("x"));
+    const struct {
+        const char* wat;
+        QByteArray data;
+        const char* reden;
+    } gevallen[] = {
+        {"not a list", met(QStringLiteral("x")), "must be a list"},
+        {"empty", met(QJsonArray{}), "is empty"},
+        {"a number as a part", met(QJsonArray{3}), "texts and objects only"},
+        {"line 0", een("r", 0), "\"r\" must lie in"},
+        {"a line past the table", een("r", kTaalRegels + 1), "\"r\" must lie in"},
+        {"a line as a text", een("r", QStringLiteral("5")), "whole number"},
+        {"six arguments",
+         met(QJsonArray{QJsonObject{
+             {QStringLiteral("r"), 5},
+             {QStringLiteral("a"), QJsonArray{QJsonArray{}, QJsonArray{}, QJsonArray{},
+                                              QJsonArray{}, QJsonArray{}, QJsonArray{}}}}}),
+         "\"a\" must have 1..5"},
+        {"an amount past any game", een("g", 1e13), "finite number"},
+        {"an amount as a text", een("g", QStringLiteral("NaN")), "finite number"},
+        {"card 17", een("k", QJsonArray{1, kKaarten + 1}), "\"k\" must lie in"},
+        {"deck 3", een("k", QJsonArray{kStapels + 1, 1}), "\"k\" must lie in"},
+        {"a card without its deck", een("k", QJsonArray{1}), "\"k\" must have 2..2"},
+        {"three languages",
+         een("w", QJsonArray{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}),
+         "\"w\" must have 2..2"},
+        {"two languages, one a number", een("w", QJsonArray{QStringLiteral("a"), 2}), "two texts"},
+        {"an unknown part", een("z", 1), "names nothing known"},
+        {"an extra field",
+         met(QJsonArray{QJsonObject{{QStringLiteral("g"), 1}, {QStringLiteral("kleur"), 2}}}),
+         "unknown field"},
+        {"a literal too long", met(QJsonArray{QString(kMaxVerslagtekst + 1, u'x')}), "longer than"},
+        {"too deep", met(diep), "nested too deep"},
+        {"too many parts", met(veel), "more than"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const Lezing<NaarKlant> l = leesNaarKlant(g.data);
+        EXPECT_FALSE(l.bericht);
+        EXPECT_TRUE(l.fout.contains(QLatin1String(g.reden))) << l.fout.toStdString();
+    }
+    // The same on a history entry: the whole state message is refused.
+    Standbericht st;
+    st.regels = {{1, 1, QStringLiteral("Anna"), Geschiedenis::Soort::regel, QStringLiteral("a")}};
+    st.bronnen = {voorbeeldbron()};
+    st.stand.spel.aantalspelers = QStringLiteral("2");
+    QJsonObject o = QJsonDocument::fromJson(codeer(NaarKlant{st})).object();
+    QJsonArray regels = o.value(QStringLiteral("regels")).toArray();
+    QJsonObject r = regels.at(0).toObject();
+    r.insert(QStringLiteral("bron"), QJsonArray{QJsonObject{{QStringLiteral("t"), 0}}});
+    regels.replace(0, r);
+    o.insert(QStringLiteral("regels"), regels);
+    const Lezing<NaarKlant> l = leesNaarKlant(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    EXPECT_FALSE(l.bericht);
+    EXPECT_TRUE(l.fout.contains(QStringLiteral("\"t\" must lie in"))) << l.fout.toStdString();
+}

@@ -293,7 +293,10 @@ void hostSpel(Raam& host, Derde derde = Derde::geen) {
 // `springen`, pawns jump so that a throw is a move at once; `antwoordMs` bounds the wait for an
 // answer from elsewhere (0: the table's own).
 struct Hosttafel {
-    explicit Hosttafel(bool springen = false, int antwoordMs = 0, Derde derde = Derde::geen) {
+    explicit Hosttafel(bool springen = false, int antwoordMs = 0, Derde derde = Derde::geen,
+                       int taal = 1, const QString& valuta = {})
+        : raam(taal) {
+        if (!valuta.isEmpty()) raam.g.inst.valuta = valuta;
         if (springen) {
             raam.g.inst.pionlopen = 0;
             raam.g.inst.computerpionlopen = 0;
@@ -382,8 +385,8 @@ TEST(Netwerkvenster, EenVensterDoetMeeAanDeTafelVanEenAnderVenster) {
     EXPECT_FALSE(
         bob.engine.geschiedenis().alsTekst(true).contains(QStringLiteral("Je tafel staat open")));
     EXPECT_GT(bob.engine.geschiedenis().aantal(), 0);
-    EXPECT_TRUE(host.engine.geschiedenis().alsTekst(true).contains(
-        QStringLiteral("Bob zit op stoel 2")));
+    EXPECT_TRUE(
+        host.engine.geschiedenis().alsTekst(true).contains(QStringLiteral("Bob zit op stoel 2")));
     EXPECT_TRUE(
         bob.engine.geschiedenis().alsTekst(true).contains(QStringLiteral("It is Anna's turn.")));
     EXPECT_FALSE(
@@ -1598,4 +1601,128 @@ TEST(Netruil, WatHetVensterVoorsteltOfVerkooptGaatAlsEenActieNaarDeHost) {
     bob.engine.toonStand(st.spel, st.frm);
     EXPECT_EQ(bob.g.spel.ronde, 7);
     EXPECT_EQ(gestuurd.size(), 2u);
+}
+
+namespace {
+
+// A hosted game of a few turns: Anna plays at the host in `hosttaal`, Bob joins elsewhere and
+// plays by the standard strategy; the host counts in `hostvaluta`. What the host's history holds
+// for everyone, and what Bob received, each text made again by a game of `klanttaal` counting
+// in pounds (the host's text where Bob's game could not make it).
+struct Gespeeld {
+    std::vector<Geschiedenis::Melding> host, bijBob;
+};
+Gespeeld speelMetTaal(int hosttaal, int klanttaal, const QString& hostvaluta) {
+    Gespeeld uit;
+    Hosttafel tafel(true, 0, Derde::geen, hosttaal, hostvaluta);
+    Raam& host = tafel.raam;
+    EXPECT_NE(tafel.net.tafel(), nullptr);
+    if (!tafel.net.tafel()) return uit;
+    Testklant bob(QStringLiteral("Bob"), tafel.net.poort());
+    EXPECT_TRUE(wacht(5000, [&] { return bob.welkom.has_value(); }));
+    Spel& sp = host.g.spel;
+    for (int beurt = 0; beurt < 12 && sp.spelbezig == 1; ++beurt) {
+        if (sp.beurt == 1) {
+            host.engine.gooiknopClick();
+            host.engine.volgendeknopClick();
+        } else {
+            for (int i = 0; i < 50 && sp.beurt == 2 && host.scherm.vuur(Timer::Computimer); ++i)
+                host.engine.computimerTimer();
+        }
+    }
+    const Geschiedenis& h = host.engine.geschiedenis();
+    for (int i = 0; i < h.aantal(); ++i)
+        if (!h.alleenHier(i)) uit.host.push_back(h.melding(i));
+    EXPECT_TRUE(wacht(5000, [&] { return bob.verslag.size() >= uit.host.size(); }));
+    Game venster;
+    zetTaal(venster, klanttaal);
+    zetBord(venster, 1);
+    venster.inst.valuta = QStringLiteral("£");
+    for (size_t i = 0; i < bob.verslag.size(); ++i) {
+        Geschiedenis::Melding m = bob.verslag[i];
+        m.tekst = inEigenTaal(venster, m.tekst, bob.verslagbronnen[i]);
+        uit.bijBob.push_back(m);
+    }
+    return uit;
+}
+
+QStringList alsRegels(const std::vector<Geschiedenis::Melding>& v) {
+    QStringList r;
+    for (const Geschiedenis::Melding& m : v)
+        r << QStringLiteral("%1|%2|%3|%4").arg(m.ronde).arg(m.naam).arg(int(m.soort)).arg(m.tekst);
+    return r;
+}
+
+}  // namespace
+
+TEST(Netwerktaal, EenVensterInEenAndereTaalLeestWatEenSpelInZijnTaalSchrijft) {
+    for (auto [hosttaal, klanttaal] : {std::pair{1, 2}, std::pair{2, 1}}) {
+        SCOPED_TRACE(hosttaal);
+        // The game as a host in Bob's language, counting in his pounds, writes it...
+        const Gespeeld eigen = speelMetTaal(klanttaal, klanttaal, QStringLiteral("£"));
+        // ...and the same game at a host in the other language, counting in guilders.
+        const Gespeeld ander = speelMetTaal(hosttaal, klanttaal, QStringLiteral("f"));
+        ASSERT_GT(eigen.host.size(), 10u);
+        ASSERT_EQ(ander.host.size(), eigen.host.size());
+        EXPECT_EQ(alsRegels(ander.bijBob), alsRegels(eigen.host));
+        // The host's own history stays in its language and currency; Bob's has his.
+        const QString hostTekst = alsRegels(ander.host).join(u'\n');
+        const QString bobTekst = alsRegels(ander.bijBob).join(u'\n');
+        EXPECT_TRUE(hostTekst.contains(QStringLiteral("f ")));
+        EXPECT_FALSE(hostTekst.contains(QStringLiteral("£")));
+        EXPECT_TRUE(bobTekst.contains(QStringLiteral("£ ")));
+        EXPECT_NE(hostTekst, bobTekst);
+        EXPECT_TRUE(bobTekst.contains(klanttaal == 2 ? QStringLiteral("Bob sits at seat 2")
+                                                     : QStringLiteral("Bob zit op stoel 2")));
+    }
+}
+
+TEST(Netwerktaal, EenProgrammaVanVersie4DoetMeeEnKrijgtDeTekstenZoalsZeZijn) {
+    Hosttafel tafel(true, 0, Derde::geen, 1);
+    Raam& host = tafel.raam;
+    ASSERT_NE(tafel.net.tafel(), nullptr);
+    Testklant bob(QStringLiteral("Bob"), tafel.net.poort(), 4);
+    ASSERT_TRUE(wacht(5000, [&] { return bob.welkom.has_value(); }));
+    EXPECT_EQ(bob.welkom->protocol, 4);
+    EXPECT_TRUE(bob.geweigerd.isEmpty());
+    Spel& sp = host.g.spel;
+    host.engine.gooiknopClick();
+    host.engine.volgendeknopClick();
+    for (int i = 0; i < 50 && sp.beurt == 2 && host.scherm.vuur(Timer::Computimer); ++i)
+        host.engine.computimerTimer();
+    int voorIedereen = 0;
+    for (int i = 0; i < host.engine.geschiedenis().aantal(); ++i)
+        if (!host.engine.geschiedenis().alleenHier(i)) ++voorIedereen;
+    ASSERT_TRUE(wacht(5000, [&] { return int(bob.verslag.size()) >= voorIedereen; }));
+    EXPECT_GT(bob.vragen, 0);
+    // The host's words as they are, and nothing a version 4 program would refuse.
+    for (const QString& r : bob.ruw)
+        EXPECT_FALSE(r.contains(QStringLiteral("\"bron\"")) ||
+                     r.contains(QStringLiteral("\"tekstbron\"")))
+            << r.left(200).toStdString();
+    const Geschiedenis& h = host.engine.geschiedenis();
+    size_t j = 0;
+    for (int i = 0; i < h.aantal(); ++i)
+        if (!h.alleenHier(i)) {
+            EXPECT_EQ(bob.verslag[j++].tekst, h.melding(i).tekst);
+        }
+    EXPECT_TRUE(bob.fouten.isEmpty()) << bob.fouten.join(u'|').toStdString();
+}
+
+TEST(Netwerktaal, WatHetVensterNietKanNamakenToontHetAlsDeHostHetSchreef) {
+    Raam bob(2);
+    Tekstdeel d;
+    d.soort = Tekstdeel::Soort::regel;
+    d.nummer = 200;
+    Tekstdeel naam;
+    naam.tekst = QStringLiteral("Anna");
+    d.argumenten = {{naam}};
+    const QString host = QStringLiteral("Anna is aan de beurt.");
+    EXPECT_EQ(inEigenTaal(bob.g, host, {d}), QStringLiteral("It is Anna's turn."));
+    EXPECT_EQ(inEigenTaal(bob.g, host, {}), host);
+    // A line Bob's language file leaves blank: the host's words.
+    bob.g.taal.taaltekst[200].clear();
+    EXPECT_EQ(inEigenTaal(bob.g, host, {d}), host);
+    d.nummer = 0;
+    EXPECT_EQ(inEigenTaal(bob.g, host, {d}), host);
 }

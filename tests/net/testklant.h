@@ -60,9 +60,15 @@ class Testklant : public QObject {
     bool gesloten = false;
     int vragen = 0;
     std::vector<Beslissing> antwoorden;  // what its strategy answered, in order
+    // The history a window's table sent, entry by entry, with how each text was made (empty:
+    // not known), and every message as it came over the line.
+    std::vector<Geschiedenis::Melding> verslag;
+    std::vector<Tekstbron> verslagbronnen;
+    QStringList ruw;
 
   private:
     void ontvang(const QString& tekst) {
+        ruw << tekst;
         const Lezing<NaarKlant> l = leesNaarKlant(tekst.toUtf8());
         ASSERT_TRUE(l.bericht) << l.fout.toStdString();
         const NaarKlant& b = *l.bericht;
@@ -76,6 +82,12 @@ class Testklant : public QObject {
                 antwoorden.push_back(speler_->beantwoord(*v));
                 stuur(codeer(NaarHost{antwoorden.back()}));
             }
+        } else if (const auto* st = std::get_if<Standbericht>(&b)) {
+            if (st->vanaf == int(verslag.size()))
+                for (size_t i = 0; i < st->regels.size(); ++i) {
+                    verslag.push_back(st->regels[i]);
+                    verslagbronnen.push_back(i < st->bronnen.size() ? st->bronnen[i] : Tekstbron{});
+                }
         } else if (const auto* f = std::get_if<Fout>(&b)) {
             fouten << f->reden;
         } else if (const auto* g = std::get_if<Geweigerd>(&b)) {

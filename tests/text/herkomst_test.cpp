@@ -65,7 +65,8 @@ TEST(Tekstherkomst, DeWoordenVanDeHostKomenInDeTaalEnMuntVanHetVenster) {
         const char* wat;
         Maker maak;
     } gevallen[] = {
-        {"a line with a name", [](const Game& g) { return boodschap(g, 200, g.spel.spelernaam[1]); }},
+        {"a line with a name",
+         [](const Game& g) { return boodschap(g, 200, g.spel.spelernaam[1]); }},
         {"an amount in a line", [](const Game& g) { return boodschap(g, 174, geldtekst(g, 200)); }},
         {"an amount with thousands alone", [](const Game& g) { return geldtekst(g, 12345); }},
         {"a street, a name and an amount",
