@@ -3,6 +3,7 @@
 // and chats. Every wait is bounded.
 
 #include "net/netwerkvenster.h"
+#include "text/boodschap.h"
 #include "ui/bordview.h"
 #include "ui/geschiedenispaneel.h"
 #include "ui/huiskoop/huiskoopdialog.h"
@@ -347,11 +348,28 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
     EXPECT_EQ(bob.g.spel.eigenaar, host.g.spel.eigenaar);
     EXPECT_EQ(bob.g.spel.spelergeld, host.g.spel.spelergeld);
     EXPECT_LT(host.g.spel.spelergeld[2], bobsGeld);
+    // Bob plays in English: the outcome, the host's history and its money reach him in his
+    // language and his currency, while the host's window keeps its own.
     ASSERT_TRUE(wachtTot([&] {
         bob.w->sync();
         return bob.w->geschiedenis()->lijst()->toPlainText().contains(
-            QStringLiteral("Iedereen is akkoord, de ruil is een feit!"));
+            QStringLiteral("Everybody agrees, the trade has been made!"));
     }));
+    host.w->sync();
+    const QString bobs = bob.w->geschiedenis()->lijst()->toPlainText();
+    const QString hosts = host.w->geschiedenis()->lijst()->toPlainText();
+    EXPECT_FALSE(bobs.contains(QStringLiteral("Iedereen is akkoord"))) << bobs.toStdString();
+    EXPECT_TRUE(bobs.contains(QStringLiteral("It is Anna's turn."))) << bobs.toStdString();
+    EXPECT_TRUE(bobs.contains(QStringLiteral("Bob sits at seat 2"))) << bobs.toStdString();
+    EXPECT_FALSE(bobs.contains(QStringLiteral("is aan de beurt"))) << bobs.toStdString();
+    EXPECT_TRUE(hosts.contains(QStringLiteral("Anna is aan de beurt."))) << hosts.toStdString();
+    const float station = host.g.bord.prijs[6];
+    ASSERT_NE(geldtekst(bob.g, station), geldtekst(host.g, station));
+    EXPECT_TRUE(bobs.contains(geldtekst(bob.g, station))) << bobs.toStdString();
+    EXPECT_FALSE(bobs.contains(geldtekst(host.g, station))) << bobs.toStdString();
+    EXPECT_TRUE(hosts.contains(geldtekst(host.g, station))) << hosts.toStdString();
     bewaarSchermafdruk(*host.w, QStringLiteral("net-host-3-na-ruil.png"));
     bewaarSchermafdruk(*bob.w, QStringLiteral("net-join-3-na-ruil.png"));
+    bewaarSchermafdruk(*host.w, QStringLiteral("nettaal-host-nederlands.png"));
+    bewaarSchermafdruk(*bob.w, QStringLiteral("nettaal-join-engels.png"));
 }
