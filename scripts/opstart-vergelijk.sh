@@ -31,6 +31,9 @@ cp "$map/kavelrij.ini" "$map/data/kavelrij/"
 export XDG_DATA_HOME="$map/data"
 # The window's place and size are kept between runs; every run starts as the first did.
 export XDG_CONFIG_HOME="$map/config"
+# The game keeps its drawn board here: the first run draws it, the others start as a player's
+# next start does. Nothing is written in the user's own cache.
+export XDG_CACHE_HOME="$map/cache"
 
 export QT_QPA_PLATFORM=offscreen KAVELRIJ_STOP_NA_MS=30
 meet() {  # prints "wall-s cpu-s peak-KiB" of one run

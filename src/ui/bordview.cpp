@@ -12,9 +12,19 @@
 #include "ui/kleur.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +42,61 @@ QColor tekstOp(const QColor& achter) {
     return licht > 140 ? Qt::black : Qt::white;
 }
 
+constexpr char kBewaardKop[] = "Kavelrij bord 1\n";
+
+QString bewaardBestand(const QString& map) {
+    return map + QStringLiteral("/bord.bin");
+}
+
+// Everything the kept board's pixels depend on: what it shows (bordSleutel), its size, the
+// library that drew it, this very build of the program, and the fonts on offer with their
+// settings. Installing, removing or setting up fonts changes one of these folders (the font
+// cache is brought up to date every time), and then the board is drawn anew.
+QByteArray bewaarSleutel(const QString& bordsleutel, QSize pixels, qreal dpr) {
+    QByteArray k = bordsleutel.toUtf8();
+    k += '\n' + QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()) +
+         '@' + QByteArray::number(dpr, 'g', 17);
+    k += '\n' + QByteArray(qVersion()) + ' ' + QGuiApplication::platformName().toUtf8();
+    const auto map = [](QStandardPaths::StandardLocation l, const char* sub) {
+        return QStandardPaths::writableLocation(l) + QLatin1String(sub);
+    };
+    const QStringList paden = {
+        QCoreApplication::applicationFilePath(),
+        QStringLiteral("/etc/fonts"),
+        QStringLiteral("/etc/fonts/conf.d"),
+        QStringLiteral("/var/cache/fontconfig"),
+        QStringLiteral("/usr/share/fonts"),
+        QStringLiteral("/usr/local/share/fonts"),
+        map(QStandardPaths::GenericCacheLocation, "/fontconfig"),
+        map(QStandardPaths::GenericConfigLocation, "/fontconfig"),
+        map(QStandardPaths::GenericDataLocation, "/fonts"),
+        QDir::homePath() + QStringLiteral("/.fonts"),
+    };
+    for (const QString& pad : paden) {
+        const QFileInfo i(pad);
+        k += '\n' + pad.toUtf8() + ' ';
+        if (i.exists())
+            k += QByteArray::number(i.size()) + ' ' +
+                 QByteArray::number(i.lastModified().toMSecsSinceEpoch());
+        else
+            k += '-';
+    }
+    return k;
+}
+
+bool leesGetal(QFile& f, quint32& n) {
+    uchar b[4];
+    if (f.read(reinterpret_cast<char*>(b), 4) != 4) return false;
+    n = qFromLittleEndian<quint32>(b);
+    return true;
+}
+
+void schrijfGetal(QSaveFile& f, quint32 n) {
+    uchar b[4];
+    qToLittleEndian(n, b);
+    f.write(reinterpret_cast<const char*>(b), 4);
+}
+
 }  // namespace
 
 BordView::BordView(const Game* game, const Bediening* bediening, QWidget* parent)
@@ -45,6 +110,58 @@ BordView::BordView(const Game* game, const Bediening* bediening, QWidget* parent
     // where the game flow put it.
     setFocusPolicy(Qt::TabFocus);
     installeerBordtoegang();
+}
+
+BordView::~BordView() {
+    bewaarBord();
+}
+
+void BordView::zetBewaarmap(const QString& map) {
+    bewaarmap_ = map;
+    bewaardGeprobeerd_ = false;
+}
+
+bool BordView::leesBewaardBord(const QByteArray& sleutel, QSize pixels, qreal dpr) {
+    // Anything amiss (no file, another board, a short or damaged file) and the board is drawn.
+    QFile f(bewaardBestand(bewaarmap_));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray kop(kBewaardKop);
+    if (f.read(kop.size()) != kop) return false;
+    quint32 lengte = 0, breed = 0, hoog = 0, formaat = 0;
+    if (!leesGetal(f, lengte) || lengte != quint32(sleutel.size()) || f.read(lengte) != sleutel)
+        return false;
+    if (!leesGetal(f, breed) || !leesGetal(f, hoog) || !leesGetal(f, formaat)) return false;
+    if (int(breed) != pixels.width() || int(hoog) != pixels.height() || formaat == 0 ||
+        formaat >= QImage::NImageFormats)
+        return false;
+    QImage beeld(pixels, QImage::Format(formaat));
+    if (beeld.isNull() || beeld.depth() != 32 || beeld.bytesPerLine() != 4 * pixels.width())
+        return false;
+    const qint64 grootte = beeld.sizeInBytes();
+    if (f.size() - f.pos() != grootte) return false;
+    if (f.read(reinterpret_cast<char*>(beeld.bits()), grootte) != grootte) return false;
+    cache_ = QPixmap::fromImage(std::move(beeld), Qt::NoFormatConversion);
+    cache_.setDevicePixelRatio(dpr);
+    return true;
+}
+
+void BordView::bewaarBord() const {
+    if (bewaarmap_.isEmpty() || teBewaren_.isEmpty() || cache_.isNull()) return;
+    const QImage beeld = cache_.toImage();
+    if (beeld.depth() != 32 || beeld.bytesPerLine() != 4 * beeld.width()) return;
+    // Only the next start is the quicker for it: a folder that cannot be written costs nothing
+    // but that.
+    QDir().mkpath(bewaarmap_);
+    QSaveFile f(bewaardBestand(bewaarmap_));
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.write(kBewaardKop);
+    schrijfGetal(f, quint32(teBewaren_.size()));
+    f.write(teBewaren_);
+    schrijfGetal(f, quint32(beeld.width()));
+    schrijfGetal(f, quint32(beeld.height()));
+    schrijfGetal(f, quint32(beeld.format()));
+    f.write(reinterpret_cast<const char*>(beeld.constBits()), beeld.sizeInBytes());
+    f.commit();
 }
 
 void BordView::zetCursor(int s) {
@@ -213,12 +330,22 @@ void BordView::tekenAchtergrond(QPainter& p, const QRect& bord, qreal dpr) {
     const QString sleutel = bordSleutel(*game_);
     const QSize pixels = bord.size() * dpr;
     if (cache_.size() != pixels || cache_.devicePixelRatio() != dpr || cacheSleutel_ != sleutel) {
-        cache_ = QPixmap(pixels);
-        cache_.setDevicePixelRatio(dpr);
-        cache_.fill(Qt::white);
-        QPainter c(&cache_);
-        c.scale(bord.width() / double(kBordMaat), bord.width() / double(kBordMaat));
-        tekenBord(c, *game_);
+        // The first paint of a run may find this very board kept by the run before.
+        QByteArray bewaar;
+        if (!bewaarmap_.isEmpty()) bewaar = bewaarSleutel(sleutel, pixels, dpr);
+        const bool gelezen =
+            !bewaar.isEmpty() && !bewaardGeprobeerd_ && leesBewaardBord(bewaar, pixels, dpr);
+        bewaardGeprobeerd_ = true;
+        if (!gelezen) {
+            cache_ = QPixmap(pixels);
+            cache_.setDevicePixelRatio(dpr);
+            cache_.fill(Qt::white);
+            QPainter c(&cache_);
+            c.scale(bord.width() / double(kBordMaat), bord.width() / double(kBordMaat));
+            tekenBord(c, *game_);
+        }
+        // A board taken back as it was need not be written again.
+        teBewaren_ = gelezen ? QByteArray() : bewaar;
         cacheSleutel_ = sleutel;
     }
     p.drawPixmap(bord, cache_);

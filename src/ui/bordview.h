@@ -26,6 +26,13 @@ class BordView : public QWidget {
     // Without a Bediening no trade labels are drawn.
     explicit BordView(const Game* game, const Bediening* bediening = nullptr,
                       QWidget* parent = nullptr);
+    ~BordView() override;
+
+    // A folder where the drawn board is kept from one run of the program to the next: the first
+    // paint takes it from there when everything it is drawn from is as it was (the variant, the
+    // language, the money display, the size, this program and the fonts on offer), and the board
+    // last drawn is written there when the view goes. Empty, the default: nothing is kept.
+    void zetBewaarmap(const QString& map);
 
     // The variant's own board picture (a full path), drawn instead of the standard board. Empty
     // shows the standard board. A picture that cannot be loaded leaves the standard board in
@@ -79,6 +86,8 @@ class BordView : public QWidget {
   private:
     QRect bordRect() const;  // the board's square in widget pixels
     void tekenAchtergrond(QPainter& p, const QRect& bord, qreal dpr);
+    bool leesBewaardBord(const QByteArray& sleutel, QSize pixels, qreal dpr);
+    void bewaarBord() const;
     void tekenPlaatje(QPainter& p) const;
     void tekenMarkeringen(QPainter& p) const;
     void tekenCursor(QPainter& p) const;
@@ -90,5 +99,8 @@ class BordView : public QWidget {
     QSet<QString> gemeld_;
     QPixmap cache_;
     QString cacheSleutel_;
+    QString bewaarmap_;
+    bool bewaardGeprobeerd_ = false;  // the kept board is looked for at the first paint only
+    QByteArray teBewaren_;            // what the board drawn in this run is kept under
     int cursor_ = 0;
 };

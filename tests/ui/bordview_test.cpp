@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -182,6 +183,101 @@ TEST_F(BoardView, KeptFontsDrawTheSamePictureAsAFreshStart) {
     }
     // And the picture did change with the board in between.
     EXPECT_NE(engels, vers[1]);
+}
+
+// The board kept on disk from one run to the next: the next run's first paint takes it back only
+// when all it is drawn from is the same, and then it looks exactly as the board drawn afresh.
+// A view without trade labels or pot draws no text of its own, so a run that made no face of
+// the board's letters took the board back instead of drawing it.
+TEST_F(BoardView, AKeptBoardIsTakenBackOnlyWhenAllItIsDrawnFromIsTheSame) {
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString bestand = map.path() + QStringLiteral("/bord.bin");
+    const QSize maat(523, 523);
+    const auto vers = [&](QSize m) {
+        vergeetBordmaten();
+        BordView v(&g);
+        return teken(v, m);
+    };
+    // One run of the program: its first paint, and what it keeps when it ends.
+    const auto run = [&](QSize m, const QString& waar, bool* getekend) {
+        vergeetBordmaten();
+        BordView v(&g);
+        v.zetBewaarmap(waar);
+        const QImage beeld = teken(v, m);
+        *getekend = bordlettersGebruikt() > 0;
+        return beeld;
+    };
+    bool getekend = false;
+    const QImage eerst = run(maat, map.path(), &getekend);
+    EXPECT_TRUE(getekend);
+    ASSERT_TRUE(QFile::exists(bestand));
+    EXPECT_EQ(run(maat, map.path(), &getekend), eerst);
+    EXPECT_FALSE(getekend);
+    EXPECT_EQ(eerst, vers(maat));
+
+    struct Verandering {
+        const char* wat;
+        std::function<void()> zet, terug;
+        QSize maat;
+    };
+    const QString straat = g.bord.straatnaam[2];
+    const Verandering veranderingen[] = {
+        {"size", [] {}, [] {}, {700, 700}},
+        {"language and board", [&] { zetTaal(g, 2), zetBord(g, 4); },
+         [&] { zetTaal(g, 1), zetBord(g, 1); }, maat},
+        {"a street's name", [&] { g.bord.straatnaam[2] = QStringLiteral("Dorpsstraat"); },
+         [&] { g.bord.straatnaam[2] = straat; }, maat},
+        {"money display", [&] { g.inst.valuta = QStringLiteral("EUR"); },
+         [&] { g.inst.valuta = QStringLiteral("f"); }, maat},
+    };
+    for (const Verandering& v : veranderingen) {
+        SCOPED_TRACE(v.wat);
+        v.zet();
+        const QImage anders = run(v.maat, map.path(), &getekend);
+        EXPECT_TRUE(getekend);
+        EXPECT_EQ(anders, vers(v.maat));
+        EXPECT_NE(anders, eerst);
+        // Now this board is the one kept.
+        EXPECT_EQ(run(v.maat, map.path(), &getekend), anders);
+        EXPECT_FALSE(getekend);
+        v.terug();
+        EXPECT_EQ(run(maat, map.path(), &getekend), eerst);
+        EXPECT_TRUE(getekend);
+    }
+
+    // A damaged file only means the board is drawn (and kept anew).
+    const auto inhoud = [&] {
+        QFile f(bestand);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray goed = inhoud();
+    ASSERT_GT(goed.size(), 523 * 523 * 4);
+    QByteArray omgegooid = goed;
+    omgegooid[20] = char(omgegooid[20] ^ 0x55);
+    const QByteArray schade[] = {goed.left(goed.size() / 2), goed.left(10), QByteArray(), omgegooid,
+                                 goed + QByteArray("x")};
+    for (const QByteArray& b : schade) {
+        SCOPED_TRACE(b.size());
+        {
+            QFile f(bestand);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(b);
+        }
+        EXPECT_EQ(run(maat, map.path(), &getekend), eerst);
+        EXPECT_TRUE(getekend);
+        EXPECT_EQ(inhoud(), goed);
+        EXPECT_EQ(run(maat, map.path(), &getekend), eerst);
+        EXPECT_FALSE(getekend);
+    }
+
+    // A folder that cannot be made (a file stands in its place): drawn every time, nothing lost.
+    const QString geenMap = bestand + QStringLiteral("/binnen");
+    for (int keer = 0; keer < 2; ++keer) {
+        EXPECT_EQ(run(maat, geenMap, &getekend), eerst);
+        EXPECT_TRUE(getekend);
+    }
+    EXPECT_EQ(inhoud(), goed);
 }
 
 // The board keeps each line of text shaped, and measures and draws it from there. That must put
