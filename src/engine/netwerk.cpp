@@ -13,6 +13,7 @@
 #include "property/ruilselectie.h"
 #include "state/bordregels.h"
 #include "text/boodschap.h"
+#include "text/herkomst.h"
 #include "text/tweetalig.h"
 
 #include <algorithm>
@@ -587,9 +588,9 @@ bool Engine::voerVerkoopUit(const Beurtactie& a, QString* waarom) {
     const bool verkocht = ruilen_.verkoopVanElders(s, a.koper, a.prijs, naarVerkoper);
     QStringList berichten = naarVerkoper.berichten;
     if (!verkocht && berichten.isEmpty())
-        berichten << tweetalig(g_.inst, QStringLiteral("%1 koopt %2 niet."),
-                               QStringLiteral("%1 does not buy %2."))
-                         .arg(sp.spelernaam[size_t(a.koper)], g_.bord.straatnaam[size_t(s)]);
+        berichten << tweetaligGemaakt(
+            g_, QStringLiteral("%1 koopt %2 niet."), QStringLiteral("%1 does not buy %2."),
+            {sp.spelernaam[size_t(a.koper)], g_.bord.straatnaam[size_t(s)]});
     for (const QString& t : berichten)
         stoelen_(p).meld(p, t, titel(), Icoon::Informatie);
     return true;

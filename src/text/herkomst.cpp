@@ -1,6 +1,7 @@
 #include "text/herkomst.h"
 
 #include "state/game.h"
+#include "text/tweetalig.h"
 
 #include <algorithm>
 
@@ -227,6 +228,32 @@ const Tekstgeheugen::Herkomst* Tekstgeheugen::zoek(const QString& uit) const {
     if (auto i = nu_.constFind(uit); i != nu_.cend()) return &i.value();
     if (auto i = vorig_.constFind(uit); i != vorig_.cend()) return &i.value();
     return nullptr;
+}
+
+QString vulIn(const QString& sjabloon, const QStringList& a) {
+    // All at once, so an argument that holds "%2" is not filled in again.
+    switch (a.size()) {
+        case 0:
+            return sjabloon;
+        case 1:
+            return sjabloon.arg(a[0]);
+        case 2:
+            return sjabloon.arg(a[0], a[1]);
+        case 3:
+            return sjabloon.arg(a[0], a[1], a[2]);
+        case 4:
+            return sjabloon.arg(a[0], a[1], a[2], a[3]);
+        default:
+            return sjabloon.arg(a[0], a[1], a[2], a[3], a[4]);
+    }
+}
+
+QString tweetaligGemaakt(const Game& g, const QString& nederlands, const QString& engels,
+                         const QStringList& argumenten) {
+    const QStringList a = argumenten.mid(0, kMaxTweetaligArgumenten);
+    const QString uit = vulIn(tweetalig(g.inst, nederlands, engels), a);
+    if (g.prog.geheugen) g.prog.geheugen->tweetalig(uit, nederlands, engels, a);
+    return uit;
 }
 
 Tekstbron ontleed(const Game& g, const Tekstgeheugen& m, const QString& tekst) {

@@ -40,7 +40,7 @@ struct Tekstdeel {
 
 // The most arguments a line of the language table takes, and a two-language text.
 inline constexpr int kMaxBoodschapArgumenten = 5;
-inline constexpr int kMaxTweetaligArgumenten = 3;
+inline constexpr int kMaxTweetaligArgumenten = 5;
 
 // Remembers how the texts of a game were made while the game is watched from elsewhere: every
 // message (its line and arguments), amount, card and two-language text, by the text that came
@@ -81,6 +81,15 @@ class Tekstgeheugen {
     void leg(const QString& uit, Herkomst h);
     QHash<QString, Herkomst> nu_, vorig_;
 };
+
+// A text the game holds in Dutch and English only (text/tweetalig.h) in the game's language,
+// %1.. filled with `argumenten` all at once; remembered with both languages while a table
+// elsewhere watches the game, so a player there reads it in their own.
+QString tweetaligGemaakt(const Game& g, const QString& nederlands, const QString& engels,
+                         const QStringList& argumenten = {});
+
+// `sjabloon` with %1.. filled in from `argumenten` at once (at most five).
+QString vulIn(const QString& sjabloon, const QStringList& argumenten);
 
 // `tekst` of game `g` taken apart into how it was made, as far as the memory knows: the texts
 // it remembers (the longest first, never overlapping, only as whole words), the lines of the

@@ -14,6 +14,7 @@
 #include "state/bordregels.h"
 #include "text/boodschap.h"
 #include "text/geldlezen.h"
+#include "text/herkomst.h"
 #include "text/tweetalig.h"
 #include "trade/ruilregels.h"
 #include "trade/voorstelstart.h"
@@ -40,10 +41,8 @@ QString namenlijst(const Game& g, const std::vector<int>& spelers) {
 // give and what they get.
 QString omschrijving(const Game& g, int v, const std::vector<int>& deelnemers,
                      const Ruilmerken& merk, const Ruilgelden& geld) {
-    const Instellingen& i = g.inst;
-    QStringList regels{tweetalig(i, QStringLiteral("%1 stelt een ruil voor."),
-                                 QStringLiteral("%1 proposes a trade."))
-                           .arg(naam(g, v))};
+    QStringList regels{tweetaligGemaakt(g, QStringLiteral("%1 stelt een ruil voor."),
+                                        QStringLiteral("%1 proposes a trade."), {naam(g, v)})};
     for (int p : deelnemers) {
         if (p == v) continue;
         QStringList geeft, krijgt;
@@ -55,11 +54,12 @@ QString omschrijving(const Game& g, int v, const std::vector<int>& deelnemers,
         const int m = geld[size_t(p)];
         if (m > 0) krijgt << geldtekst(g, m);
         if (m < 0) geeft << geldtekst(g, -m);
-        const QString niets = tweetalig(i, QStringLiteral("niets"), QStringLiteral("nothing"));
-        regels << tweetalig(i, QStringLiteral("%1 geeft: %2; krijgt: %3"),
-                            QStringLiteral("%1 gives: %2; gets: %3"))
-                      .arg(naam(g, p), geeft.isEmpty() ? niets : geeft.join(QStringLiteral(", ")),
-                           krijgt.isEmpty() ? niets : krijgt.join(QStringLiteral(", ")));
+        const QString niets =
+            tweetaligGemaakt(g, QStringLiteral("niets"), QStringLiteral("nothing"));
+        regels << tweetaligGemaakt(
+            g, QStringLiteral("%1 geeft: %2; krijgt: %3"), QStringLiteral("%1 gives: %2; gets: %3"),
+            {naam(g, p), geeft.isEmpty() ? niets : geeft.join(QStringLiteral(", ")),
+             krijgt.isEmpty() ? niets : krijgt.join(QStringLiteral(", "))});
     }
     return regels.join(u'\n');
 }

@@ -52,24 +52,13 @@ std::optional<QString> deel(const Game& g, const Tekstdeel& d) {
             return g.taal.regel(d.nummer);
         case S::tweetalig: {
             if (d.argumenten.size() > size_t(kMaxTweetaligArgumenten)) return std::nullopt;
-            std::array<QString, kMaxTweetaligArgumenten> a;
-            for (size_t i = 0; i < d.argumenten.size(); ++i) {
-                const std::optional<QString> t = bron(g, d.argumenten[i]);
+            QStringList a;
+            for (const Tekstbron& x : d.argumenten) {
+                const std::optional<QString> t = bron(g, x);
                 if (!t) return std::nullopt;
-                a[i] = *t;
+                a << *t;
             }
-            const QString sjabloon = tweetalig(g.inst, d.tekst, d.engels);
-            // All at once, so an argument that holds "%2" is not filled in again.
-            switch (d.argumenten.size()) {
-                case 0:
-                    return sjabloon;
-                case 1:
-                    return sjabloon.arg(a[0]);
-                case 2:
-                    return sjabloon.arg(a[0], a[1]);
-                default:
-                    return sjabloon.arg(a[0], a[1], a[2]);
-            }
+            return vulIn(tweetalig(g.inst, d.tekst, d.engels), a);
         }
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include "text/herkomst.h"
 
+#include "property/eindeverslag.h"
 #include "state/game.h"
 #include "support/bordspel.h"
 #include "text/boodschap.h"
@@ -25,6 +26,9 @@ struct Tweetal {
             zetBord(*g, 1);
             g->spel.spelernaam[1] = QStringLiteral("Anna");
             g->spel.spelernaam[2] = QStringLiteral("Bob");
+            // Bob has two houses on square 37 and square 39 free of its mortgage.
+            g->spel.eigenaar[37] = g->spel.eigenaar[39] = 2;
+            g->spel.huizen[37] = 2;
         }
         en.inst.valuta = QStringLiteral("£");
         en.inst.geldfactor = 10;
@@ -90,6 +94,19 @@ TEST(Tekstherkomst, DeWoordenVanDeHostKomenInDeTaalEnMuntVanHetVenster) {
         {"a language line as it stands", [](const Game& g) { return g.taal.regel(126); }},
         {"a card with an amount",
          [](const Game& g) { return kaartTekst(g, 1, kaartMetBedrag(g)); }},
+        {"a text in two languages with its arguments",
+         [](const Game& g) {
+             return tweetaligGemaakt(g, QStringLiteral("%1 koopt %2 niet."),
+                                     QStringLiteral("%1 does not buy %2."),
+                                     {QStringLiteral("Bob"), g.bord.straatnaam[37]});
+         }},
+        {"what a player built and paid off at the end of the turn",
+         [](const Game& g) {
+             Spel voor = g.spel;
+             voor.huizen[37] = 0;
+             voor.hypotheek[39] = 1;
+             return eindeverslag(g, 2, voor).join(u'\n');
+         }},
         {"the same amount twice",
          [](const Game& g) {
              return boodschap(g, 229, QStringLiteral("Anna"), QStringLiteral("Bob"),

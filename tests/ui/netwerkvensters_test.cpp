@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -363,6 +364,11 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
     EXPECT_TRUE(bobs.contains(QStringLiteral("Bob sits at seat 2"))) << bobs.toStdString();
     EXPECT_FALSE(bobs.contains(QStringLiteral("is aan de beurt"))) << bobs.toStdString();
     EXPECT_TRUE(hosts.contains(QStringLiteral("Anna is aan de beurt."))) << hosts.toStdString();
+    // The proposal in words, as the host's person was asked it: in his words at his window.
+    EXPECT_TRUE(hosts.contains(QStringLiteral("Bob stelt een ruil voor.")));
+    EXPECT_TRUE(bobs.contains(QStringLiteral("Bob proposes a trade. / Anna gives: %1; gets: %2")
+                                  .arg(host.g.bord.straatnaam[6], geldtekst(bob.g, 100))))
+        << bobs.toStdString();
     const float station = host.g.bord.prijs[6];
     ASSERT_NE(geldtekst(bob.g, station), geldtekst(host.g, station));
     EXPECT_TRUE(bobs.contains(geldtekst(bob.g, station))) << bobs.toStdString();
@@ -370,6 +376,10 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
     EXPECT_TRUE(hosts.contains(geldtekst(host.g, station))) << hosts.toStdString();
     bewaarSchermafdruk(*host.w, QStringLiteral("net-host-3-na-ruil.png"));
     bewaarSchermafdruk(*bob.w, QStringLiteral("net-join-3-na-ruil.png"));
+    for (Speeltafel* t : {&host, &bob}) {
+        QScrollBar* balk = t->w->geschiedenis()->lijst()->verticalScrollBar();
+        balk->setValue(balk->maximum());
+    }
     bewaarSchermafdruk(*host.w, QStringLiteral("nettaal-host-nederlands.png"));
     bewaarSchermafdruk(*bob.w, QStringLiteral("nettaal-join-engels.png"));
 }
