@@ -1,6 +1,7 @@
 // The board drawn at 1200 x 1200: the first time (the board itself is drawn, every name fitted
-// to its square), every time after (only what moves during play over the kept board), and a
-// window dragged through 50 sizes one after the other, each of which draws the board anew.
+// to its square, or taken back as a start finds it kept by the run before), every time after (only
+// what moves during play over the kept board), and a window dragged through 50 sizes one after the
+// other, each of which draws the board anew.
 
 #include "port/bediening.h"
 #include "state/game.h"
@@ -14,6 +15,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -110,6 +112,31 @@ void BM_BordEersteKeerKoud(benchmark::State& state) {
     state.counters["faces"] = maten;
 }
 BENCHMARK(BM_BordEersteKeerKoud)->Unit(benchmark::kMillisecond);
+
+// The first paint of a start that finds the board kept by the run before, in the folder the
+// program keeps it in: the board is taken back, not drawn.
+void BM_BordEersteKeerBewaard(benchmark::State& state) {
+    Bord b;
+    QTemporaryDir map;
+    QImage beeld(1200, 1200, QImage::Format_ARGB32_Premultiplied);
+    {
+        // The run before: it draws the board and keeps it as it ends.
+        BordView eerder(&b.g, &b.bed);
+        eerder.zetBewaarmap(map.path());
+        eerder.resize(1200, 1200);
+        teken(eerder, beeld);
+    }
+    for (auto _ : state) {
+        vergeetBordmaten();
+        BordView view(&b.g, &b.bed);
+        view.zetBewaarmap(map.path());
+        view.resize(1200, 1200);
+        teken(view, beeld);
+    }
+    // Only the faces of the trade label's letters: the board itself made none.
+    state.counters["faces"] = bordlettersGebruikt();
+}
+BENCHMARK(BM_BordEersteKeerBewaard)->Unit(benchmark::kMillisecond);
 
 void BM_BordDaarna(benchmark::State& state) {
     Bord b;
