@@ -136,6 +136,9 @@ class Engine {
     bool kijktMee() const { return meekijken_; }
     // A line from the table (a join, a leave, a chat line) in the history and the message line.
     void tafelmelding(const QString& van, const QString& tekst);
+    // At a hosted table: what a player elsewhere would have read in a box here (how their trade
+    // or sale came out), written in this game's history for every player.
+    void meldVoorIedereen(const QString& tekst);
     // The dice as the host shows them (0, 0: none).
     void toonDobbels(int een, int twee);
     // Watching: the host asks this window's player (`speler`) to act on the buttons at moment

@@ -226,6 +226,11 @@ void Engine::tafelmelding(const QString& van, const QString& tekst) {
     scherm_.vernieuw();
 }
 
+void Engine::meldVoorIedereen(const QString& tekst) {
+    verslag_.kijkNaarRegel();
+    verslag_.schrijf(Geschiedenis::Soort::bericht, tekst);
+}
+
 void Engine::stopMeekijken(const QString& melding) {
     if (!meekijken_) return;
     laatSelectieVallen();

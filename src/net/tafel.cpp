@@ -621,8 +621,11 @@ void Tafel::weigerAntwoord(const QString& naam, const QString& reden) {
 
 void Tafel::meldAan(const QString& naam, const QString& tekst) {
     if (!venster_ || tekst.isEmpty()) return;
-    const QString t = tekst.left(kMaxTekst);
-    if (Verbinding* v = zoek(naam)) stuur(v, Mededeling{t, bron(t)});
+    // Into the game's history, as a proposer's box here is: every player reads how it came out,
+    // and the player it is for gets it once, in its place among the rest.
+    log(QStringLiteral("told %1: %2").arg(naam, tekst.section(u'\n', 0, 0)));
+    venster_->meldVoorIedereen(tekst.left(kMaxVerslagtekst));
+    stuurStanden();
 }
 
 Tekstbron Tafel::bron(const QString& tekst) const {

@@ -116,8 +116,9 @@ class Tafel : public QObject {
     bool bedientVenster() const { return venster_ != nullptr; }
     // An answer the seat could not carry out: logged, counted and told to the client.
     void weigerAntwoord(const QString& naam, const QString& reden);
-    // A message for the player `naam` alone (how their trade or sale came out), told to a
-    // window's client; a headless table's clients play by strategy and are told nothing.
+    // What the player `naam` would read in a box here (how their trade or sale came out),
+    // written in the window's history for every player; a headless table's clients play by
+    // strategy and are told nothing.
     void meldAan(const QString& naam, const QString& tekst);
 
   private:

@@ -1118,6 +1118,22 @@ Beurtactie ruilvoorstel(std::initializer_list<std::pair<int, int>> merk,
     return a;
 }
 
+// The history's entries that go to every player.
+std::vector<Geschiedenis::Melding> voorIedereen(const Geschiedenis& h) {
+    std::vector<Geschiedenis::Melding> uit;
+    for (int i = 0; i < h.aantal(); ++i)
+        if (!h.alleenHier(i)) uit.push_back(h.melding(i));
+    return uit;
+}
+
+// Of the entries, in order, those that read as one of `teksten`.
+QStringList uitkomsten(const std::vector<Geschiedenis::Melding>& h, const QStringList& teksten) {
+    QStringList uit;
+    for (const Geschiedenis::Melding& m : h)
+        if (teksten.contains(m.tekst)) uit << m.tekst;
+    return uit;
+}
+
 Beurtactie straatverkoop(int veld, int koper, int prijs) {
     Beurtactie a = Beurtactie::van(Beurtactie::Soort::verkoop);
     a.veld = veld;
@@ -1393,10 +1409,16 @@ TEST(Netruil, EenVoorstelVanEldersGaatNaarDeStoelenVanDePartners) {
         boodschap(host.g, 251),
         boodschap(host.g, 248),
     };
-    ASSERT_TRUE(wacht(5000, [&] { return bob.mededelingen.size() == 4 && bob.fouten.size() == 2; }))
-        << bob.mededelingen.join(u'|').toStdString() << " / "
+    // Written in the host's history as a box here would be, so every player reads it, and Bob
+    // once, in its place.
+    ASSERT_TRUE(wacht(
+        5000,
+        [&] { return uitkomsten(bob.verslag, verwacht).size() == 4 && bob.fouten.size() == 2; }))
+        << uitkomsten(bob.verslag, verwacht).join(u'|').toStdString() << " / "
         << bob.fouten.join(u'|').toStdString();
-    EXPECT_EQ(bob.mededelingen, verwacht);
+    EXPECT_EQ(uitkomsten(bob.verslag, verwacht), verwacht);
+    EXPECT_EQ(uitkomsten(voorIedereen(host.engine.geschiedenis()), verwacht), verwacht);
+    EXPECT_TRUE(bob.mededelingen.isEmpty()) << bob.mededelingen.join(u'|').toStdString();
     EXPECT_TRUE(bob.fouten[0].contains(QStringLiteral("player 1"))) << bob.fouten[0].toStdString();
     EXPECT_TRUE(bob.fouten[1].contains(QStringLiteral("square 4 cannot pass")))
         << bob.fouten[1].toStdString();
@@ -1474,9 +1496,11 @@ TEST(Netruil, EenAnderePersoonEldersBeslistOverVoorstelEnVerkoop) {
         QStringLiteral("Anna koopt %1 niet.").arg(bord.straatnaam[9]),
         boodschap(host.g, 356),
     };
-    ASSERT_TRUE(wacht(5000, [&] { return bob.mededelingen.size() == 4; }))
-        << bob.mededelingen.join(u'|').toStdString();
-    EXPECT_EQ(bob.mededelingen, verwacht);
+    ASSERT_TRUE(wacht(5000, [&] { return uitkomsten(bob.verslag, verwacht).size() == 4; }))
+        << uitkomsten(bob.verslag, verwacht).join(u'|').toStdString();
+    EXPECT_EQ(uitkomsten(bob.verslag, verwacht), verwacht);
+    EXPECT_EQ(uitkomsten(voorIedereen(host.engine.geschiedenis()), verwacht), verwacht);
+    EXPECT_TRUE(bob.mededelingen.isEmpty()) << bob.mededelingen.join(u'|').toStdString();
     EXPECT_TRUE(bob.fouten.isEmpty()) << bob.fouten.join(u'|').toStdString();
 }
 

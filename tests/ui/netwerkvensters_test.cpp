@@ -364,6 +364,10 @@ TEST(Netwerkvensters, EenHostEnEenMeedoenerSpelenBeurtenMetEenRuilEnChat) {
     EXPECT_TRUE(bobs.contains(QStringLiteral("Bob sits at seat 2"))) << bobs.toStdString();
     EXPECT_FALSE(bobs.contains(QStringLiteral("is aan de beurt"))) << bobs.toStdString();
     EXPECT_TRUE(hosts.contains(QStringLiteral("Anna is aan de beurt."))) << hosts.toStdString();
+    // How his proposal came out is in the host's history too, and in Bob's once.
+    EXPECT_TRUE(hosts.contains(QStringLiteral("Iedereen is akkoord, de ruil is een feit!")));
+    EXPECT_EQ(bobs.split(QStringLiteral("Everybody agrees, the trade has been made!")).size(), 2)
+        << bobs.toStdString();
     // The proposal in words, as the host's person was asked it: in his words at his window.
     EXPECT_TRUE(hosts.contains(QStringLiteral("Bob stelt een ruil voor.")));
     EXPECT_TRUE(bobs.contains(QStringLiteral("Bob proposes a trade. / Anna gives: %1; gets: %2")
