@@ -1750,3 +1750,26 @@ TEST(Netwerktaal, WatHetVensterNietKanNamakenToontHetAlsDeHostHetSchreef) {
     d.nummer = 0;
     EXPECT_EQ(inEigenTaal(bob.g, host, {d}), host);
 }
+
+TEST(Netwerktaal, DeVraagAanDeSpelerEldersKomtInZijnTaal) {
+    // The host asks Bob's seat what a person is asked in words (a card's choice, taking over a
+    // debtor's property): the words come with how they were made.
+    Hosttafel tafel(true, 0, Derde::geen, 1);
+    Raam& host = tafel.raam;
+    ASSERT_NE(tafel.net.tafel(), nullptr);
+    Testklant bob(QStringLiteral("Bob"), tafel.net.poort());
+    std::vector<Vraag> gevraagd;
+    bob.bijVraag = [&](Testklant&, const Vraag& v) { gevraagd.push_back(v); };
+    ASSERT_TRUE(wacht(5000, [&] { return bob.welkom.has_value(); }));
+    host.engine.stoelen()(2).kiestKans(host.g, 2, boodschap(host.g, 168));
+    host.engine.stoelen()(2).neemtBezitAan(
+        host.g, 2, 1, 10, boodschap(host.g, 238, QStringLiteral("Bob"), QStringLiteral("Anna")));
+    ASSERT_EQ(gevraagd.size(), 2u);
+    Raam engels(2);
+    EXPECT_EQ(gevraagd[0].tekst, boodschap(host.g, 168));
+    EXPECT_EQ(inEigenTaal(engels.g, gevraagd[0].tekst, gevraagd[0].tekstbron),
+              boodschap(engels.g, 168));
+    EXPECT_EQ(inEigenTaal(engels.g, gevraagd[1].tekst, gevraagd[1].tekstbron),
+              boodschap(engels.g, 238, QStringLiteral("Bob"), QStringLiteral("Anna")));
+    EXPECT_NE(boodschap(engels.g, 168), boodschap(host.g, 168));
+}
