@@ -502,9 +502,7 @@ QString Tafel::zeg(const QString& engels, const QString& nederlands,
     // A window's table writes its news into the host's history, in the host's language, and
     // remembers both, so a window in the other language reads it in its own; a headless host
     // speaks English to its log and its clients.
-    QString t = venster_ && o_.taal == 1 ? nederlands : engels;
-    for (const QString& a : argumenten)
-        t = t.arg(a);
+    const QString t = vulIn(venster_ && o_.taal == 1 ? nederlands : engels, argumenten);
     if (venster_) geheugen_.tweetalig(t, nederlands, engels, argumenten);
     return t;
 }

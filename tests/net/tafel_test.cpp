@@ -520,6 +520,19 @@ TEST_F(TafelTest, EenChatregelGaatNaarIedereenAanTafel) {
     EXPECT_EQ(sofie.meldingen.filter(QStringLiteral("Max: ")).size(), 1);
 }
 
+// A name is news as it was typed, also when it holds what looks like a place for an argument.
+TEST_F(TafelTest, EenNaamMetEenProcentteken) {
+    open(snelleTafel(3, {{1, Strategie::standaard}}));
+    Testklant max(QStringLiteral("Max%2"), tafel->poort());
+    ASSERT_TRUE(wachtOp(3000, [&] { return max.welkom.has_value(); }));
+    const int stoel = max.welkom->speler;
+    Testklant sofie(QStringLiteral("Sofie"), tafel->poort());
+    ASSERT_TRUE(wachtOp(3000, [&] { return sofie.welkom.has_value(); }));
+    const QString zit = QStringLiteral("Max%2 sits at seat %1").arg(stoel);
+    ASSERT_TRUE(wachtOp(3000, [&] { return max.meldingen.contains(zit); }))
+        << max.meldingen.join(u'\n').toStdString();
+}
+
 TEST_F(TafelTest, EenTafelMetWachtwoordLaatAlleenWieHetKentAanschuiven) {
     Tafelopties o = snelleTafel(2, {{1, Strategie::standaard}});
     o.wachtwoord = QStringLiteral("geheim");
