@@ -21,6 +21,19 @@ std::optional<QString> bron(const Game& g, const Tekstbron& b) {
     return uit;
 }
 
+// The part's arguments made in turn; nothing when there are more than `max` or one cannot be
+// made.
+std::optional<QStringList> argumenten(const Game& g, const Tekstdeel& d, int max) {
+    if (d.argumenten.size() > size_t(max)) return std::nullopt;
+    QStringList a;
+    for (const Tekstbron& x : d.argumenten) {
+        const std::optional<QString> t = bron(g, x);
+        if (!t) return std::nullopt;
+        a << *t;
+    }
+    return a;
+}
+
 std::optional<QString> deel(const Game& g, const Tekstdeel& d) {
     using S = Tekstdeel::Soort;
     switch (d.soort) {
@@ -28,16 +41,12 @@ std::optional<QString> deel(const Game& g, const Tekstdeel& d) {
             return d.tekst;
         case S::regel: {
             // A line this language leaves blank would come out as nothing at all.
-            if (d.nummer < 1 || d.nummer > kTaalRegels || g.taal.regel(d.nummer).isEmpty() ||
-                d.argumenten.size() > size_t(kMaxBoodschapArgumenten))
+            if (d.nummer < 1 || d.nummer > kTaalRegels || g.taal.regel(d.nummer).isEmpty())
                 return std::nullopt;
-            std::array<QString, kMaxBoodschapArgumenten> a;
-            for (size_t i = 0; i < d.argumenten.size(); ++i) {
-                const std::optional<QString> t = bron(g, d.argumenten[i]);
-                if (!t) return std::nullopt;
-                a[i] = *t;
-            }
-            return boodschap(g, d.nummer, a[0], a[1], a[2], a[3], a[4]);
+            const std::optional<QStringList> a = argumenten(g, d, kMaxBoodschapArgumenten);
+            if (!a) return std::nullopt;
+            return boodschap(g, d.nummer, a->value(0), a->value(1), a->value(2), a->value(3),
+                             a->value(4));
         }
         case S::bedrag:
             if (!std::isfinite(d.bedrag)) return std::nullopt;
@@ -51,14 +60,9 @@ std::optional<QString> deel(const Game& g, const Tekstdeel& d) {
                 return std::nullopt;
             return g.taal.regel(d.nummer);
         case S::tweetalig: {
-            if (d.argumenten.size() > size_t(kMaxTweetaligArgumenten)) return std::nullopt;
-            QStringList a;
-            for (const Tekstbron& x : d.argumenten) {
-                const std::optional<QString> t = bron(g, x);
-                if (!t) return std::nullopt;
-                a << *t;
-            }
-            return vulIn(tweetalig(g.inst, d.tekst, d.engels), a);
+            const std::optional<QStringList> a = argumenten(g, d, kMaxTweetaligArgumenten);
+            if (!a) return std::nullopt;
+            return vulIn(tweetalig(g.inst, d.tekst, d.engels), *a);
         }
     }
     return std::nullopt;
