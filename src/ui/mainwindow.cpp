@@ -189,16 +189,27 @@ void MainWindow::plaatsVenster() {
     // A place from an earlier run is taken back as far as this screen allows.
     if (bewaard.isValid())
         r = passendeGeometrie(bewaard.size(), minst, rand, vlak, bewaard.center());
-    resize(r.size());
-    move(r.topLeft() - QPoint(rand.left(), rand.top()));
+    // The inside of the window goes where it stood, whatever frame the desktop gives it. Moved
+    // by its frame instead, the window would creep by the difference between the frame guessed
+    // before it shows and the real one, at every start.
+    setGeometry(r);
     if (opslag->value(QStringLiteral("gemaximaliseerd")).toBool())
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void MainWindow::bewaarVenster() {
     const auto opslag = vensterstand();
-    opslag->setValue(QStringLiteral("geometrie"), normalGeometry());
-    opslag->setValue(QStringLiteral("gemaximaliseerd"), isMaximized());
+    // Written only when the window moved or changed: each write waits for the disk, and most
+    // games end where they started. The file keeps a yes or no as text, so it is compared as
+    // what it is read back as.
+    const QString geometrie = QStringLiteral("geometrie");
+    const QString gemaximaliseerd = QStringLiteral("gemaximaliseerd");
+    const QRect r = normalGeometry();
+    const bool groot = isMaximized();
+    if (!opslag->contains(geometrie) || opslag->value(geometrie).toRect() != r)
+        opslag->setValue(geometrie, r);
+    if (!opslag->contains(gemaximaliseerd) || opslag->value(gemaximaliseerd).toBool() != groot)
+        opslag->setValue(gemaximaliseerd, groot);
 }
 
 void MainWindow::laad() {

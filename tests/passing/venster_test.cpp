@@ -16,7 +16,9 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
@@ -240,6 +242,51 @@ TEST(Venster, RemembersItsSizePlaceAndMaximisedStateApartFromTheSettingsFile) {
     }
 }
 
+TEST(Venster, OpensWhereItWasClosedAndWritesThatOnlyWhenItChanged) {
+    const QString pad = MainWindow::vensterstand()->fileName();
+    QRect eerder;
+    {
+        Tafel t;
+        t.start();
+        eerder = t.w->geometry();
+        t.w->close();
+    }
+    ASSERT_TRUE(QFile::exists(pad));
+    // A file from long ago: any write gives it today's time.
+    const QDateTime lang(QDate(2001, 1, 1), QTime(12, 0), Qt::UTC);
+    const auto oudMaken = [&] {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(lang, QFileDevice::FileModificationTime));
+    };
+    const auto tijd = [&] { return QFileInfo(pad).fileTime(QFileDevice::FileModificationTime); };
+    // Opened and closed again and again, it stays where it was: it does not creep by the width
+    // of a frame each time.
+    for (int keer = 1; keer <= 3; ++keer) {
+        oudMaken();
+        Tafel t;
+        t.start(2, 0, true);
+        EXPECT_EQ(tekst(t.w->geometry()), tekst(eerder)) << "opened again, time " << keer;
+        t.w->close();
+        EXPECT_EQ(tijd(), lang) << "closed where it opened, time " << keer;
+    }
+    // Moved, resized or maximised, and it is written.
+    const std::function<void(MainWindow&)> veranderingen[] = {
+        [](MainWindow& w) { w.resize(w.size() + QSize(30, 0)); },
+        [](MainWindow& w) { w.move(w.pos() + QPoint(0, 12)); },
+        [](MainWindow& w) { w.showMaximized(); },
+    };
+    for (const auto& verander : veranderingen) {
+        oudMaken();
+        Tafel t;
+        t.start(2, 0, true);
+        verander(*t.w);
+        QApplication::processEvents();
+        t.w->close();
+        EXPECT_NE(tijd(), lang) << "change " << (&verander - veranderingen);
+    }
+}
+
 // Every dialog the game has, shown over the main window: it fits the screen, and its own buttons
 // are in view without scrolling.
 TEST(Dialogen, FitTheScreenWithTheirButtonsInView) {
@@ -332,11 +379,15 @@ TEST(Dialogen, FitTheScreenWithTheirButtonsInView) {
     {
         QtScherm echt(t.g);
         echt.setParentWidget(t.w.get());
+        // A message box sizes itself as it shows and is fitted to the screen right after; it is
+        // looked at once that has happened.
         QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            bekijk(d, QStringLiteral("bericht"));
-            d->buttons().first()->click();
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(d, nullptr);
+                bekijk(d, QStringLiteral("bericht"));
+                d->buttons().first()->click();
+            });
         });
         // Three times the longest message the game has.
         QString lang;
