@@ -6,7 +6,6 @@
 #include "state/random.h"
 #include "storage/programmamap.h"
 #include "text/tweetalig.h"
-#include "ui/bordview.h"
 #include "ui/mainwindow.h"
 #include "ui/qtscherm.h"
 #include "ui/splash.h"
@@ -102,8 +101,9 @@ int main(int argc, char** argv) {
     // network module is loaded when either is first used.
     Netlader netwerk(engine);
     MainWindow w(engine, scherm);
-    // The drawn board is kept for the next start, which then shows it without drawing it.
-    w.bord()->zetBewaarmap(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    // The drawn board and the column's letter size are kept for the next start, which then
+    // shows the board without drawing it and measures only the letters it keeps.
+    w.zetBewaarmap(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     // The splash has had its second; it goes before Load so that it can never hide the
     // first-start questions.
     if (splashWindow) splashWindow->close();

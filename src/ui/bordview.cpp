@@ -6,24 +6,20 @@
 #include "state/bordregels.h"
 #include "state/game.h"
 #include "text/boodschap.h"
+#include "ui/bewaarstempel.h"
 #include "ui/bordschrift.h"
 #include "ui/bordtekening.h"
 #include "ui/bordtoegang.h"
 #include "ui/kleur.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QtEndian>
 
 #include <algorithm>
@@ -48,39 +44,13 @@ QString bewaardBestand(const QString& map) {
     return map + QStringLiteral("/bord.bin");
 }
 
-// Everything the kept board's pixels depend on: what it shows (bordSleutel), its size, the
-// library that drew it, this very build of the program, and the fonts on offer with their
-// settings. Installing, removing or setting up fonts changes one of these folders (the font
-// cache is brought up to date every time), and then the board is drawn anew.
+// Everything the kept board's pixels depend on: what it shows (bordSleutel), its size, and what
+// anything kept between runs is made with (the library, this build, the fonts).
 QByteArray bewaarSleutel(const QString& bordsleutel, QSize pixels, qreal dpr) {
     QByteArray k = bordsleutel.toUtf8();
     k += '\n' + QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()) +
          '@' + QByteArray::number(dpr, 'g', 17);
-    k += '\n' + QByteArray(qVersion()) + ' ' + QGuiApplication::platformName().toUtf8();
-    const auto map = [](QStandardPaths::StandardLocation l, const char* sub) {
-        return QStandardPaths::writableLocation(l) + QLatin1String(sub);
-    };
-    const QStringList paden = {
-        QCoreApplication::applicationFilePath(),
-        QStringLiteral("/etc/fonts"),
-        QStringLiteral("/etc/fonts/conf.d"),
-        QStringLiteral("/var/cache/fontconfig"),
-        QStringLiteral("/usr/share/fonts"),
-        QStringLiteral("/usr/local/share/fonts"),
-        map(QStandardPaths::GenericCacheLocation, "/fontconfig"),
-        map(QStandardPaths::GenericConfigLocation, "/fontconfig"),
-        map(QStandardPaths::GenericDataLocation, "/fonts"),
-        QDir::homePath() + QStringLiteral("/.fonts"),
-    };
-    for (const QString& pad : paden) {
-        const QFileInfo i(pad);
-        k += '\n' + pad.toUtf8() + ' ';
-        if (i.exists())
-            k += QByteArray::number(i.size()) + ' ' +
-                 QByteArray::number(i.lastModified().toMSecsSinceEpoch());
-        else
-            k += '-';
-    }
+    k += '\n' + bewaarStempel();
     return k;
 }
 

@@ -414,6 +414,11 @@ void MainWindow::bouwKnoppen(QWidget* kolom) {
         raster->setColumnStretch(k, 1);
 }
 
+void MainWindow::zetBewaarmap(const QString& map) {
+    bord_->zetBewaarmap(map);
+    vlak_->zetBewaarmap(map);
+}
+
 void MainWindow::zetKolomLetters(int px) {
     QFont f = font();
     f.setPixelSize(px);

@@ -36,6 +36,9 @@ class MainWindow : public QMainWindow {
     void laad();
     // Redraws every control from the engine's state.
     void sync();
+    // Where the drawn board and the column's letter size are kept for the next start (the
+    // user's cache folder); empty keeps nothing.
+    void zetBewaarmap(const QString& map);
 
     QAction* menuAction(Menu m) const { return menus_[size_t(m)]; }
     QPushButton* knop(Knop k) const { return knoppen_[size_t(k)]; }

@@ -77,6 +77,18 @@ void ScorePaneel::maten() {
         raster->setVerticalSpacing(std::max(2, fm.height() / 5));
 }
 
+QString ScorePaneel::maatInhoud() const {
+    QString s;
+    for (int p = 1; p <= 6; ++p) {
+        const Rij& r = rijen_[size_t(p)];
+        // Each text with its length in front, so no text can pass for two.
+        s += QString::number(p) + (r.kleur->isHidden() ? u'-' : u'+') +
+             QString::number(r.naam->text().size()) + u':' + r.naam->text() +
+             QString::number(r.geld->text().size()) + u':' + r.geld->text() + u'\n';
+    }
+    return s;
+}
+
 void ScorePaneel::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::FontChange) maten();

@@ -22,6 +22,10 @@ class ScorePaneel : public QWidget {
     QFrame* skleur(int p) const { return rijen_[size_t(p)].kleur; }
     QLabel* naamhok(int p) const { return rijen_[size_t(p)].naam; }
     QLabel* geldhok(int p) const { return rijen_[size_t(p)].geld; }
+    // What the panel's size hangs on besides its letters, to tell whether a size measured before
+    // still holds: which colour squares show and the words in the boxes. The rest of what it
+    // measures (the boxes' heights, widths and squares) follows from the letters alone.
+    QString maatInhoud() const;
 
   protected:
     void changeEvent(QEvent* e) override;

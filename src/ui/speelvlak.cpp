@@ -1,8 +1,23 @@
 #include "ui/speelvlak.h"
 
+#include "ui/bewaarstempel.h"
+#include "ui/scorepaneel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPicture>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStyle>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +27,112 @@ namespace {
 constexpr double kKolomAandeel = 0.56;  // the column's width, as a share of the board's
 constexpr double kKolomExtra = 0.30;    // how much wider it may grow when the window is wide
 constexpr int kMinKolom = 260;
+
+constexpr char kBewaardKop[] = "Kavelrij kolomletters 1\n";
+constexpr int kHashLengte = 32;  // SHA-256 of the letter size, see bewaarLetter
+
+QString bewaardBestand(const QString& map) {
+    return map + QStringLiteral("/kolomletters.bin");
+}
+
+// Numbers and texts of a key, as bytes: each number of a fixed width and each text with its
+// length in front, so that no two keys read the same.
+void voegToe(QByteArray& k, qint64 n) {
+    uchar b[4];
+    qToLittleEndian(qint32(n), b);
+    k.append(reinterpret_cast<const char*>(b), 4);
+}
+void voegToe(QByteArray& k, const QString& s) {
+    voegToe(k, s.size());
+    k.append(reinterpret_cast<const char*>(s.constData()), s.size() * qsizetype(sizeof(QChar)));
+}
+void voegToe(QByteArray& k, QSize m) {
+    voegToe(k, m.width());
+    voegToe(k, m.height());
+}
+void voegToe(QByteArray& k, const QMargins& m) {
+    for (const int n : {m.left(), m.top(), m.right(), m.bottom()})
+        voegToe(k, n);
+}
+
+// Adds to `k` all that the size of `w` and everything in it can hang on while the program runs
+// (what is fixed in the program is in its stamp). Only widgets whose sizes are known to come
+// from these alone are described; for any other, false.
+bool beschrijf(const QWidget* w, QByteArray& k) {
+    const QMetaObject* soort = w->metaObject();
+    voegToe(k, QString::fromLatin1(soort->className()));
+    voegToe(k, w->objectName());
+    // A hidden widget may keep its room, and then its content counts as well.
+    voegToe(k, w->isHidden());
+    const QSizePolicy b = w->sizePolicy();
+    for (const int n : {int(b.horizontalPolicy()), int(b.verticalPolicy()), b.horizontalStretch(),
+                        b.verticalStretch(), int(b.retainSizeWhenHidden()),
+                        int(b.hasHeightForWidth()), int(b.hasWidthForHeight())})
+        voegToe(k, n);
+    voegToe(k, w->minimumSize());
+    voegToe(k, w->maximumSize());
+    voegToe(k, w->contentsMargins());
+    voegToe(k, w->testAttribute(Qt::WA_SetFont) ? w->font().toString() : QString());
+    voegToe(k, w->styleSheet());
+    voegToe(k, int(w->layoutDirection()));
+    const auto lijst = [&](const QFrame* f) {
+        voegToe(k, f->frameStyle());
+        voegToe(k, f->lineWidth());
+        voegToe(k, f->midLineWidth());
+    };
+    const auto knop = [&](const QAbstractButton* a) {
+        voegToe(k, a->text());
+        voegToe(k, a->iconSize());
+        return a->icon().isNull();
+    };
+    if (soort == &ScorePaneel::staticMetaObject) {
+        voegToe(k, static_cast<const ScorePaneel*>(w)->maatInhoud());
+    } else if (soort == &QLabel::staticMetaObject) {
+        const auto* l = static_cast<const QLabel*>(w);
+        if (!l->pixmap().isNull() || !l->picture().isNull() || l->movie()) return false;
+        lijst(l);
+        voegToe(k, l->text());
+        for (const int n : {int(l->textFormat()), int(l->wordWrap()), l->margin(), l->indent(),
+                            int(l->alignment())})
+            voegToe(k, n);
+    } else if (soort == &QPushButton::staticMetaObject) {
+        const auto* p = static_cast<const QPushButton*>(w);
+        if (!knop(p) || p->menu()) return false;
+        for (const int n : {int(p->isFlat()), int(p->autoDefault()), int(p->isDefault())})
+            voegToe(k, n);
+    } else if (soort == &QCheckBox::staticMetaObject) {
+        if (!knop(static_cast<const QCheckBox*>(w))) return false;
+    } else if (soort == &QLineEdit::staticMetaObject) {
+        const auto* e = static_cast<const QLineEdit*>(w);
+        voegToe(k, e->text());
+        voegToe(k, e->placeholderText());
+        voegToe(k, e->textMargins());
+        voegToe(k, int(e->hasFrame()));
+        voegToe(k, int(e->alignment()));
+    } else if (soort == &QFrame::staticMetaObject) {
+        lijst(static_cast<const QFrame*>(w));
+    } else if (soort != &QWidget::staticMetaObject) {
+        return false;
+    }
+    const QLayout* l = w->layout();
+    voegToe(k, l != nullptr);
+    if (l) {
+        voegToe(k, l->count());
+        voegToe(k, l->spacing());
+        voegToe(k, l->contentsMargins());
+    }
+    QList<const QWidget*> kinderen;
+    for (const QObject* c : w->children())
+        if (c->isWidgetType()) kinderen.append(static_cast<const QWidget*>(c));
+    voegToe(k, kinderen.size());
+    for (const QWidget* c : kinderen)
+        if (!beschrijf(c, k)) return false;
+    return true;
+}
+
+QByteArray hash(const QByteArray& b) {
+    return QCryptographicHash::hash(b, QCryptographicHash::Sha256);
+}
 
 }  // namespace
 
@@ -81,6 +202,7 @@ QSize Speelvlak::kolomMinimum(int px) {
     if (letters_ && px != letter_) {
         letters_(px);
         letter_ = px;
+        ++zettingen_;
     }
     const QLayout* l = kolom_->layout();
     return l ? l->totalMinimumSize() : kolom_->minimumSizeHint();
@@ -160,22 +282,7 @@ void Speelvlak::indelen() {
         x += kolom + kTussen;
         // Only once the play area shows: before that it passes through sizes nobody sees, and
         // each size of letters tried makes its faces, about a millisecond apiece.
-        if (letters_ && isVisible()) {
-            // The largest letters at which the column still fits next to the board; most
-            // often the size it has. The first time, a guess from how large the column is at
-            // the letters it was made with, which need no new faces.
-            int verwacht = letter_;
-            if (verwacht <= 0) {
-                const QLayout* l = kolom_->layout();
-                const QSize m = l ? l->totalMinimumSize() : kolom_->minimumSizeHint();
-                double deel = 1;
-                if (m.width() > 0) deel = std::min(deel, double(kolom) / m.width());
-                if (m.height() > 0) deel = std::min(deel, double(bord) / m.height());
-                verwacht = int(std::floor(QFontInfo(kolom_->font()).pixelSize() * deel));
-            }
-            kiesLetter(kolomLetter(bord), verwacht, QSize(kolom, bord),
-                       [this](int px) { return kolomMinimum(px); });
-        }
+        if (letters_ && isVisible()) kiesKolomLetter(bord, kolom);
     }
     for (const Zijpaneel& z : panelen_) {
         if (z.paneel->isHidden()) continue;
@@ -184,4 +291,104 @@ void Speelvlak::indelen() {
         x += w + kTussen;
     }
     bezig_ = false;
+}
+
+void Speelvlak::kiesKolomLetter(int bord, int kolom) {
+    const QSize ruimte(kolom, bord);
+    const int hoogste = kolomLetter(bord);
+    // The first letters of a run may be the ones a run before chose from all the same things;
+    // the key is taken before anything is measured, as it was then.
+    QByteArray sleutel;
+    if (letter_ <= 0 && !bewaarmap_.isEmpty()) sleutel = letterSleutel(ruimte);
+    if (!sleutel.isEmpty()) {
+        const int px = leesBewaardeLetter(sleutel);
+        if (px >= kMinLetter && px <= std::max(hoogste, kMinLetter)) {
+            // They are measured all the same, which they must be to be shown; should they not
+            // fit after all, they are chosen anew.
+            const QSize m = kolomMinimum(px);
+            if (px <= kMinLetter || (m.width() <= kolom && m.height() <= bord)) return;
+        }
+    }
+    // The largest letters at which the column still fits next to the board; most often the
+    // size it has. The first time, a guess from how large the column is at the letters it was
+    // made with, which need no new faces.
+    int verwacht = letter_;
+    if (verwacht <= 0) {
+        const QLayout* l = kolom_->layout();
+        const QSize m = l ? l->totalMinimumSize() : kolom_->minimumSizeHint();
+        double deel = 1;
+        if (m.width() > 0) deel = std::min(deel, double(kolom) / m.width());
+        if (m.height() > 0) deel = std::min(deel, double(bord) / m.height());
+        verwacht = int(std::floor(QFontInfo(kolom_->font()).pixelSize() * deel));
+    }
+    const int px = kiesLetter(hoogste, verwacht, ruimte, [this](int p) { return kolomMinimum(p); });
+    if (!sleutel.isEmpty()) bewaarLetter(sleutel, px);
+}
+
+void Speelvlak::zetBewaarmap(const QString& map) {
+    bewaarmap_ = map;
+    bewaard_.clear();
+}
+
+QByteArray Speelvlak::letterSleutel(QSize ruimte) const {
+    if (!kolom_) return {};
+    QByteArray k;
+    k.reserve(1 << 14);
+    voegToe(k, ruimte);
+    voegToe(k, kolomLetter(ruimte.height()));
+    // The letters are made from the window's font; the style and the screen decide the room
+    // round the words.
+    voegToe(k, QApplication::font().toString());
+    voegToe(k, font().toString());
+    voegToe(k, style()->name());
+    voegToe(k, qApp->styleSheet());
+    voegToe(k, int(QGuiApplication::layoutDirection()));
+    voegToe(k, QString::number(devicePixelRatioF(), 'g', 17));
+    voegToe(k, logicalDpiX());
+    voegToe(k, logicalDpiY());
+    const QByteArray stempel = bewaarStempel();
+    voegToe(k, stempel.size());
+    k += stempel;
+    if (!beschrijf(kolom_, k)) return {};
+    return k;
+}
+
+int Speelvlak::leesBewaardeLetter(const QByteArray& sleutel) {
+    // Anything amiss (no file, other things chosen from, a short or damaged file) and the
+    // letters are chosen as ever.
+    QFile f(bewaardBestand(bewaarmap_));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    // Far more than a key of any column; a file larger than this is not ours.
+    if (f.size() > (qint64(1) << 22)) return 0;
+    bewaard_ = f.readAll();
+    const QByteArray kop(kBewaardKop);
+    const qsizetype lang = kop.size() + 4 + sleutel.size() + 4 + kHashLengte;
+    if (bewaard_.size() != lang || !bewaard_.startsWith(kop)) return 0;
+    const char* d = bewaard_.constData() + kop.size();
+    if (qFromLittleEndian<quint32>(d) != quint32(sleutel.size())) return 0;
+    if (bewaard_.sliced(kop.size() + 4, sleutel.size()) != sleutel) return 0;
+    const QByteArray px = bewaard_.sliced(kop.size() + 4 + sleutel.size(), 4);
+    if (hash(px) != bewaard_.last(kHashLengte)) return 0;
+    return int(qFromLittleEndian<qint32>(px.constData()));
+}
+
+void Speelvlak::bewaarLetter(const QByteArray& sleutel, int px) {
+    QByteArray b(kBewaardKop);
+    uchar n[4];
+    qToLittleEndian(quint32(sleutel.size()), n);
+    b.append(reinterpret_cast<const char*>(n), 4);
+    b += sleutel;
+    // The key is read back whole and compared with the one worked out then, so only the size
+    // after it needs a hash of its own to tell a damaged number from a size.
+    qToLittleEndian(qint32(px), n);
+    const QByteArray grootte(reinterpret_cast<const char*>(n), 4);
+    b += grootte;
+    b += hash(grootte);
+    if (b == bewaard_) return;
+    // Only the next start is the quicker for it: a folder that cannot be written costs nothing
+    // but that, and the file there stays as it was.
+    QDir().mkpath(bewaarmap_);
+    QSaveFile f(bewaardBestand(bewaarmap_));
+    if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.commit()) return;
+    bewaard_ = b;
 }

@@ -31,6 +31,18 @@ class Speelvlak : public QWidget {
     static int kolomBreedte(int bord);
     static int kolomLetter(int bord);
     int letterPixels() const { return letter_; }
+    // The letters chosen when the area first shows are kept in the file `kolomletters.bin` in
+    // `map`, with everything they were chosen from, so that a later start finding all of that
+    // the same gives the column those letters without proving first that the size above does not
+    // fit. Empty (as it starts) keeps nothing.
+    void zetBewaarmap(const QString& map);
+    // Everything the column's letters are chosen from at room `ruimte` (the column's width and
+    // the board's height): the room, what the column holds and how it is drawn, the letters it
+    // starts from, and what anything kept is made with. Empty when the column holds a widget it
+    // cannot describe in full, whose size may hang on something left out.
+    QByteArray letterSleutel(QSize ruimte) const;
+    // How many times the column has been given a size of letters; each makes faces.
+    int letterzettingen() const { return zettingen_; }
     // Gives the column `pixels` letters and says how small it can then be.
     QSize kolomMinimum(int pixels);
     // The largest letters from kMinLetter up to `hoogste` at which a column fits `ruimte`,
@@ -53,6 +65,9 @@ class Speelvlak : public QWidget {
 
   private:
     void indelen();
+    void kiesKolomLetter(int bord, int kolom);
+    int leesBewaardeLetter(const QByteArray& sleutel);
+    void bewaarLetter(const QByteArray& sleutel, int px);
 
     QWidget* bord_ = nullptr;
     QWidget* kolom_ = nullptr;
@@ -63,5 +78,8 @@ class Speelvlak : public QWidget {
     };
     std::vector<Zijpaneel> panelen_;
     int letter_ = 0;
+    int zettingen_ = 0;
     bool bezig_ = false;
+    QString bewaarmap_;
+    QByteArray bewaard_;  // the kept file as read, so that the same is not written again
 };

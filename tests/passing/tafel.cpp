@@ -47,7 +47,7 @@ void Tafel::start(int personen, int computers, bool bewaard) {
     scherm = std::make_unique<TafelScherm>(g);
     scherm->personen = personen;
     scherm->computers = computers;
-    if (!startProgramma(dir.path(), inst, g, *scherm, random, engine, w)) return;
+    if (!startProgramma(dir.path(), inst, g, *scherm, random, engine, w, voorTonen)) return;
     QApplication::processEvents();
 }
 

@@ -38,6 +38,7 @@ struct Tafel {
     std::unique_ptr<TafelScherm> scherm;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<MainWindow> w;
+    std::function<void(MainWindow&)> voorTonen;  // has the window after its Load, before it shows
 
     // Starts the window as the player sees it; `bewaard` keeps where an earlier window stood.
     void start(int personen = 2, int computers = 0, bool bewaard = false);

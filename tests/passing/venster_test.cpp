@@ -583,6 +583,98 @@ TEST(Venster, ColumnLettersAreTheLargestThatFitAtEverySizeInBothLanguages) {
     }
 }
 
+// One start of the program that keeps its column's letters in `map`: `voor` before it starts,
+// `zet` after its Load. The window is narrow for its height and every control of the column
+// shows, so that the column's letters are bounded by its room. Gives the letters it chose, how many
+// sizes it gave the column to choose them, and the size a walk down from the top would choose
+// there.
+struct LetterStart {
+    int px = 0, zettingen = 0, stap = 0, hoogste = 0;
+};
+LetterStart startMetBewaardeLetters(const QString& map, const std::function<void()>& voor,
+                                    const std::function<void(Tafel&)>& zet) {
+    if (voor) voor();
+    Tafel t;
+    t.voorTonen = [&](MainWindow& w) {
+        w.zetBewaarmap(map);
+        w.resize(800, 600);
+        toonAlles(t);
+        if (zet) zet(t);
+    };
+    t.start();
+    LetterStart s;
+    if (!t.w) return s;
+    Speelvlak* vlak = t.w->speelvlak();
+    s.px = vlak->letterPixels();
+    s.zettingen = vlak->letterzettingen();
+    const int bord = t.w->bord()->width();
+    s.hoogste = Speelvlak::kolomLetter(bord);
+    s.stap = letterStapVoorStap(s.hoogste, QSize(t.w->knoppenkolom()->width(), bord),
+                                [&](int px) { return vlak->kolomMinimum(px); });
+    return s;
+}
+
+TEST(Venster, ColumnLettersKeptFromTheStartBeforeAreMeasuredAloneOnlyWhileAllTheyHangOnIsTheSame) {
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString bestand = map.path() + QStringLiteral("/kolomletters.bin");
+    // A first start proves that the size above its letters does not fit, and keeps them.
+    const LetterStart eerst = startMetBewaardeLetters(map.path(), {}, {});
+    ASSERT_LT(eerst.px, eerst.hoogste) << "the column must fit below its top size to tell";
+    EXPECT_EQ(eerst.px, eerst.stap);
+    EXPECT_GE(eerst.zettingen, 2);
+    ASSERT_TRUE(QFile::exists(bestand));
+    // The next start gives the column those letters straight away.
+    const LetterStart weer = startMetBewaardeLetters(map.path(), {}, {});
+    EXPECT_EQ(weer.px, eerst.px);
+    EXPECT_EQ(weer.stap, eerst.px);
+    EXPECT_EQ(weer.zettingen, 1);
+
+    const QFont font = QApplication::font();
+    struct Verandering {
+        const char* wat;
+        std::function<void()> voor;
+        std::function<void(Tafel&)> zet;
+    };
+    const Verandering veranderingen[] = {
+        {"room", {}, [](Tafel& t) { t.w->resize(760, 560); }},
+        {"a player's name",
+         {},
+         [](Tafel& t) {
+             t.w->scorepaneel()->naamhok(1)->setText(QStringLiteral("Wilhelmina-Johanna"));
+         }},
+        {"a caption",
+         {},
+         [](Tafel& t) { t.knop(Knop::hypoknop)->setText(QStringLiteral("Hypotheek nemen")); }},
+        {"the language", {}, [](Tafel& t) { t.w->menuAction(Menu::menutaaltje2)->trigger(); }},
+        {"the font",
+         [&] {
+             QFont vet = font;
+             vet.setBold(true);
+             QApplication::setFont(vet);
+         },
+         {}},
+    };
+    for (const Verandering& v : veranderingen) {
+        SCOPED_TRACE(v.wat);
+        // Changed, the letters are chosen as ever, and then kept.
+        const LetterStart anders = startMetBewaardeLetters(map.path(), v.voor, v.zet);
+        EXPECT_EQ(anders.px, anders.stap);
+        if (anders.px < anders.hoogste) {
+            EXPECT_GE(anders.zettingen, 2);
+        }
+        const LetterStart andersWeer = startMetBewaardeLetters(map.path(), v.voor, v.zet);
+        EXPECT_EQ(andersWeer.px, anders.px);
+        EXPECT_EQ(andersWeer.stap, anders.px);
+        EXPECT_EQ(andersWeer.zettingen, 1);
+        QApplication::setFont(font);
+        // Back as it was, the letters kept are those of the change, so they are chosen anew.
+        const LetterStart terug = startMetBewaardeLetters(map.path(), {}, {});
+        EXPECT_EQ(terug.px, eerst.px);
+        EXPECT_GE(terug.zettingen, 2);
+    }
+}
+
 TEST(Venster, QtsOwnWindowsSpeakTheGamesLanguage) {
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                        QStringLiteral("/qtbase_nl.qm")))

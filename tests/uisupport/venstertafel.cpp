@@ -131,8 +131,8 @@ Instellingen testinstellingen(int taal, int loopinterval, int computerinterval) 
 }
 
 bool startProgramma(const QString& map, const Instellingen& inst, Game& g, QtScherm& scherm,
-                    Random& random, std::unique_ptr<Engine>& engine,
-                    std::unique_ptr<MainWindow>& w) {
+                    Random& random, std::unique_ptr<Engine>& engine, std::unique_ptr<MainWindow>& w,
+                    const std::function<void(MainWindow&)>& voorTonen) {
     if (!writeLineFile(QDir(map).filePath(QStringLiteral("kavelrij.ini")),
                        instellingenRegels(inst, QStringLiteral("Kavelrij 4.2")))) {
         ADD_FAILURE() << "cannot write the settings file";
@@ -142,6 +142,7 @@ bool startProgramma(const QString& map, const Instellingen& inst, Game& g, QtSch
     engine->main(map);
     w = std::make_unique<MainWindow>(*engine, scherm);
     w->laad();
+    if (voorTonen) voorTonen(*w);
     w->show();
     w->activateWindow();
     // Under a window manager the window is only active once the manager says so.

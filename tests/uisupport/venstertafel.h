@@ -78,10 +78,12 @@ class Stoelenscherm : public QtScherm {
 Instellingen testinstellingen(int taal, int loopinterval = 1, int computerinterval = 10);
 
 // Writes `inst` as the settings file in `map`, starts the program there on `scherm` and shows
-// its main window, active. False (with the reason reported) when any of it fails.
+// its main window, active; `voorTonen` (when given) has the window after its Load, before it
+// shows. False (with the reason reported) when any of it fails.
 [[nodiscard]] bool startProgramma(const QString& map, const Instellingen& inst, Game& g,
                                   QtScherm& scherm, Random& random, std::unique_ptr<Engine>& engine,
-                                  std::unique_ptr<MainWindow>& w);
+                                  std::unique_ptr<MainWindow>& w,
+                                  const std::function<void(MainWindow&)>& voorTonen = {});
 
 // The real main window in a folder of its own, started as the program starts it.
 struct Speeltafel {
