@@ -59,6 +59,8 @@ void voegToe(QByteArray& k, const QMargins& m) {
 // (what is fixed in the program is in its stamp). Only widgets whose sizes are known to come
 // from these alone are described; for any other, false.
 bool beschrijf(const QWidget* w, QByteArray& k) {
+    // A style of its own would measure it otherwise than the rest.
+    if (w->testAttribute(Qt::WA_SetStyle)) return false;
     const QMetaObject* soort = w->metaObject();
     voegToe(k, QString::fromLatin1(soort->className()));
     voegToe(k, w->objectName());
@@ -341,7 +343,10 @@ QByteArray Speelvlak::letterSleutel(QSize ruimte) const {
     voegToe(k, QApplication::font().toString());
     voegToe(k, font().toString());
     voegToe(k, style()->name());
+    // Style sheets reach the column from every widget round it.
     voegToe(k, qApp->styleSheet());
+    for (const QWidget* w = this; w; w = w->parentWidget())
+        voegToe(k, w->styleSheet());
     voegToe(k, int(QGuiApplication::layoutDirection()));
     voegToe(k, QString::number(devicePixelRatioF(), 'g', 17));
     voegToe(k, logicalDpiX());

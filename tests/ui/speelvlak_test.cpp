@@ -37,9 +37,9 @@ struct Vlak {
         auto* rij = new QVBoxLayout(kolom);
         rij->setContentsMargins(0, 0, 0, 0);
         rij->addWidget(titel);
-        for (const char* tekst : {"Gooi de stenen", "Koop", "Volgende speler", "Stoppen",
-                                  "Hypotheek", "Aflossen", "Huis kopen", "Huis verkopen",
-                                  "Volgend voorstel", "Annuleren", "Ruil voorstellen"}) {
+        for (const char* tekst :
+             {"Gooi de stenen", "Koop", "Volgende speler", "Stoppen", "Hypotheek", "Aflossen",
+              "Huis kopen", "Huis verkopen", "Volgend voorstel", "Annuleren", "Ruil voorstellen"}) {
             auto* b = new QPushButton(QString::fromLatin1(tekst), kolom);
             rij->addWidget(b);
             knoppen.push_back(b);
@@ -59,8 +59,7 @@ struct Vlak {
             kolom->setFont(f);
             for (QPushButton* b : knoppen) {
                 b->setMinimumHeight(0);
-                b->setMinimumHeight(std::max(px * 4,
-                                             b->minimumSizeHint().height()));
+                b->setMinimumHeight(std::max(px * 4, b->minimumSizeHint().height()));
             }
         });
         vlak.zetBewaarmap(map);
@@ -163,16 +162,14 @@ TEST_F(KeptLetters, AreChosenAnewAndKeptAfterAnyChangeOfWhatTheyHangOn) {
     const Verandering veranderingen[] = {
         {"a taller room", kMaat + QSize(0, 60), {}},
         {"a narrower room", QSize(700, kMaat.height()), {}},
-        {"a caption",
-         kMaat,
+        {"a caption", kMaat,
          [](Vlak& v) { v.knoppen[2]->setText(QStringLiteral("Volgende speler aan de beurt")); }},
-        {"the title", kMaat, [](Vlak& v) { v.titel->setText(QStringLiteral("Stand na ronde 12")); }},
-        {"a hidden caption that keeps its room",
-         kMaat,
+        {"the title", kMaat,
+         [](Vlak& v) { v.titel->setText(QStringLiteral("Stand na ronde 12")); }},
+        {"a hidden caption that keeps its room", kMaat,
          [](Vlak& v) { v.verborgen->setText(QStringLiteral("Een verborgen knop die breed is")); }},
         {"a button hidden", kMaat, [](Vlak& v) { v.knoppen[5]->hide(); }},
-        {"the window's font",
-         kMaat,
+        {"the window's font", kMaat,
          [&](Vlak& v) {
              QFont vet = font;
              vet.setBold(true);
