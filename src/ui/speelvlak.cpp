@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -38,13 +39,16 @@ QString bewaardBestand(const QString& map) {
 // Numbers and texts of a key, as bytes: each number of a fixed width and each text with its
 // length in front, so that no two keys read the same.
 void voegToe(QByteArray& k, qint64 n) {
-    uchar b[4];
-    qToLittleEndian(qint32(n), b);
-    k.append(reinterpret_cast<const char*>(b), 4);
+    const qsizetype eind = k.size();
+    k.resize(eind + 4);
+    qToLittleEndian(qint32(n), k.data() + eind);
 }
 void voegToe(QByteArray& k, const QString& s) {
     voegToe(k, s.size());
-    k.append(reinterpret_cast<const char*>(s.constData()), s.size() * qsizetype(sizeof(QChar)));
+    const qsizetype eind = k.size();
+    const qsizetype lengte = s.size() * qsizetype(sizeof(QChar));
+    k.resize(eind + lengte);
+    std::memcpy(k.data() + eind, s.constData(), size_t(lengte));
 }
 void voegToe(QByteArray& k, QSize m) {
     voegToe(k, m.width());
