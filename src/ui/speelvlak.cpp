@@ -59,6 +59,13 @@ void voegToe(QByteArray& k, const QMargins& m) {
         voegToe(k, n);
 }
 
+// A font as a key has it, with what toString() leaves out and letters' widths hang on too: the
+// hinting asked for, kerning, and the families tried after the first.
+QString fontTekst(const QFont& f) {
+    return f.toString() + u'/' + QString::number(int(f.hintingPreference())) + u'/' +
+           QString::number(int(f.kerning())) + u'/' + f.families().join(u'/');
+}
+
 // Adds to `k` all that the size of `w` and everything in it can hang on while the program runs
 // (what is fixed in the program is in its stamp). Only widgets whose sizes are known to come
 // from these alone are described; for any other, false.
@@ -78,7 +85,7 @@ bool beschrijf(const QWidget* w, QByteArray& k) {
     voegToe(k, w->minimumSize());
     voegToe(k, w->maximumSize());
     voegToe(k, w->contentsMargins());
-    voegToe(k, w->testAttribute(Qt::WA_SetFont) ? w->font().toString() : QString());
+    voegToe(k, w->testAttribute(Qt::WA_SetFont) ? fontTekst(w->font()) : QString());
     voegToe(k, w->styleSheet());
     voegToe(k, int(w->layoutDirection()));
     const auto lijst = [&](const QFrame* f) {
@@ -344,8 +351,8 @@ QByteArray Speelvlak::letterSleutel(QSize ruimte) const {
     voegToe(k, kolomLetter(ruimte.height()));
     // The letters are made from the window's font; the style and the screen decide the room
     // round the words.
-    voegToe(k, QApplication::font().toString());
-    voegToe(k, font().toString());
+    voegToe(k, fontTekst(QApplication::font()));
+    voegToe(k, fontTekst(font()));
     voegToe(k, style()->name());
     // Style sheets reach the column from every widget round it.
     voegToe(k, qApp->styleSheet());

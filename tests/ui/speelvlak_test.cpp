@@ -175,6 +175,18 @@ TEST_F(KeptLetters, AreChosenAnewAndKeptAfterAnyChangeOfWhatTheyHangOn) {
              vet.setBold(true);
              v.vlak.setFont(vet);
          }},
+        {"the hinting the window's font asks for", kMaat,
+         [&](Vlak& v) {
+             QFont f = font;
+             f.setHintingPreference(QFont::PreferNoHinting);
+             v.vlak.setFont(f);
+         }},
+        {"kerning", kMaat,
+         [&](Vlak& v) {
+             QFont f = font;
+             f.setKerning(!f.kerning());
+             v.vlak.setFont(f);
+         }},
     };
     for (const Verandering& v : veranderingen) {
         SCOPED_TRACE(v.wat);
