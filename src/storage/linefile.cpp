@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -21,59 +23,96 @@ constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 
                                 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// The character of every byte. Files are decoded whole at every start, so this is one lookup a
+// byte rather than a test of its range.
+constexpr std::array<char16_t, 256> kCp1252 = [] {
+    std::array<char16_t, 256> tabel{};
+    for (int b = 0; b < 256; ++b)
+        tabel[size_t(b)] =
+            b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0 ? kHigh[b - 0x80] : char16_t(b);
+    return tabel;
+}();
+
+// A line as a string of its own; an empty line is a null string, as the line readers always
+// gave.
+QString lineOf(const char16_t* begin, qsizetype size) {
+    return size == 0 ? QString() : QString(reinterpret_cast<const QChar*>(begin), size);
+}
+
 }  // namespace
 
 QString decodeCp1252(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0)
-            out.append(QChar(kHigh[b - 0x80]));
-        else
-            out.append(QChar(char16_t(b)));
-    }
+    QString out(bytes.size(), Qt::Uninitialized);
+    auto* to = reinterpret_cast<char16_t*>(out.data());
+    const auto* from = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        to[i] = kCp1252[from[i]];
     return out;
 }
 
 QByteArray encodeCp1252(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (QChar ch : text) {
-        const char16_t u = ch.unicode();
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* to = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
         if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
-            out.append(char(u));
+            to[i] = char(u);
             continue;
         }
         char mapped = '?';
-        for (int i = 0; i < 32; ++i) {
-            if (kHigh[i] == u) {
-                mapped = char(0x80 + i);
+        for (int k = 0; k < 32; ++k) {
+            if (kHigh[k] == u) {
+                mapped = char(0x80 + k);
                 break;
             }
         }
         // A control character 0x80..0x9F that has no cp1252 glyph round-trips as itself.
         if (mapped == '?' && u >= 0x80 && u < 0xA0 && kHigh[u - 0x80] == 0) mapped = char(u);
-        out.append(mapped);
+        to[i] = mapped;
     }
     return out;
 }
 
 QStringList splitLines(const QString& text) {
     QStringList lines;
-    QString current;
+    const auto* p = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype n = text.size();
+    qsizetype begin = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
+        const char16_t c = p[i];
         if (c == u'\r' || c == u'\n') {
-            lines.append(current);
-            current.clear();
-            if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') ++i;
-        } else {
-            current.append(c);
+            lines.append(lineOf(p + begin, i - begin));
+            if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n') ++i;
+            begin = i + 1;
         }
     }
-    if (!current.isEmpty()) lines.append(current);
+    if (begin < n) lines.append(lineOf(p + begin, n - begin));
+    return lines;
+}
+
+QStringList crLines(const QString& text) {
+    QStringList lines;
+    const auto* p = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype begin = 0;
+    for (qsizetype cr = text.indexOf(u'\r'); cr >= 0; cr = text.indexOf(u'\r', begin)) {
+        const char16_t* b = p + begin;
+        qsizetype size = cr - begin;
+        // A line ends in CR LF, so its LF is the first character of the next one.
+        while (size > 0 && *b == u'\n') {
+            ++b;
+            --size;
+        }
+        if (QStringView(b, size).contains(u'\n')) {
+            QString line;
+            line.reserve(size);
+            for (qsizetype i = 0; i < size; ++i)
+                if (b[i] != u'\n') line.append(QChar(b[i]));
+            lines.append(line);
+        } else {
+            lines.append(lineOf(b, size));
+        }
+        begin = cr + 1;
+    }
     return lines;
 }
 
@@ -238,14 +277,30 @@ QString floatLine(float value) {
     return floatText(value) + u' ';
 }
 
+namespace {
+
+// Up to 15 digits a whole number is exact in a double: it needs no decimal conversion.
+constexpr qsizetype kExactDigits = 15;
+
+// The value of a run of ASCII digits, at most kExactDigits of them.
+double digitsValue(QStringView digits) {
+    int64_t v = 0;
+    for (const QChar c : digits)
+        v = v * 10 + (c.unicode() - u'0');
+    return double(v);
+}
+
+}  // namespace
+
 int leadingNumber(const QString& line) {
-    const QString t = line.trimmed();
+    const QStringView t = QStringView(line).trimmed();
     qsizetype i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) negative = t[i++] == u'-';
     const qsizetype digitsStart = i;
     while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
         ++i;
+    const qsizetype digitsEnd = i;
     qsizetype end = i;
     if (i < t.size() && t[i] == u'.') {
         ++i;
@@ -254,7 +309,10 @@ int leadingNumber(const QString& line) {
         end = i;
     }
     if (end == digitsStart || (end == digitsStart + 1 && t[digitsStart] == u'.')) return 0;
-    const double v = t.mid(digitsStart, end - digitsStart).toDouble();
+    // The files hold whole numbers; a fraction or a very long number takes the general way.
+    const QStringView number = t.sliced(digitsStart, end - digitsStart);
+    const double v =
+        end == digitsEnd && number.size() <= kExactDigits ? digitsValue(number) : number.toDouble();
     const double r = std::nearbyint(v);  // default rounding mode: halves to even
     const double clamped = std::fmin(r, 2147483647.0);
     return negative ? -int(clamped) : int(clamped);
@@ -263,7 +321,7 @@ int leadingNumber(const QString& line) {
 namespace {
 
 // Optional sign, digits with at most one point, at least one digit, nothing else.
-bool isPlainNumber(const QString& t) {
+bool isPlainNumber(QStringView t) {
     if (t.isEmpty()) return false;
     qsizetype i = 0;
     if (t[0] == u'-' || t[0] == u'+') ++i;
@@ -297,8 +355,14 @@ std::optional<float> strictFloat(const QString& line) {
 }
 
 std::optional<double> strictNumber(const QString& line) {
-    const QString t = line.trimmed();
+    const QStringView t = QStringView(line).trimmed();
     if (!isPlainNumber(t)) return std::nullopt;
+    // A whole number, with a minus or without a sign, as the game writes them.
+    const QStringView digits = t.front() == u'-' ? t.sliced(1) : t;
+    if (digits.size() <= kExactDigits && digits.front() != u'+' && !digits.contains(u'.')) {
+        const double v = digitsValue(digits);
+        return t.front() == u'-' ? -v : v;
+    }
     bool ok = false;
     const double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v)) return std::nullopt;

@@ -18,6 +18,10 @@ QByteArray encodeCp1252(const QString& text);
 // end is a line of its own when it is not empty.
 QStringList splitLines(const QString& text);
 
+// Cuts a built-in text into lines the way the game always has, character by character: a CR
+// ends a line, an LF is left out wherever it stands, and what follows the last CR is no line.
+QStringList crLines(const QString& text);
+
 // No file of the game comes near this size: a language file, the largest, holds about 13 KiB.
 // Anything bigger is not one of ours and is refused before it is read.
 inline constexpr qint64 kMaxLineFileBytes = 1024 * 1024;

@@ -4,20 +4,15 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 void taalhaal(TaalTabel& tabel, const QString& patat) {
-    int regel = 1;
-    QString lijn;
-    for (const QChar c : patat) {
-        if (c == u'\r') {
-            // A text longer than the table has nowhere to put its extra lines; entry 461
-            // must stay empty.
-            if (regel <= kTaalRegels) tabel.taaltekst[size_t(regel)] = lijn;
-            ++regel;
-            lijn.clear();
-        } else if (c != u'\n') {
-            lijn.append(c);
-        }
-    }
+    const QStringList regels = crLines(patat);
+    // A text longer than the table has nowhere to put its extra lines; entry 461 must stay
+    // empty.
+    const qsizetype aantal = std::min<qsizetype>(regels.size(), kTaalRegels);
+    for (qsizetype i = 0; i < aantal; ++i)
+        tabel.taaltekst[size_t(i + 1)] = regels.at(i);
 }
 
 QString ingebouwdeTaal(int taal) {

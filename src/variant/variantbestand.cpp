@@ -154,17 +154,7 @@ void assignVariant(Game& g, const Variant& v) {
 }
 
 QStringList cutBuiltinText(const QString& text) {
-    QStringList lines;
-    QString current;
-    for (QChar c : text) {
-        if (c == u'\r') {
-            lines.append(current);
-            current.clear();
-        } else if (c != u'\n') {
-            current.append(c);
-        }
-    }
-    return lines;
+    return crLines(text);
 }
 
 bool hasBuiltinVariant(int nummer) {

@@ -28,6 +28,65 @@ TEST(Cp1252, RoundTripsTheSpecialBytes) {
     EXPECT_EQ(encodeCp1252(QString::fromUtf8("日")), QByteArray("?"));
 }
 
+// Every byte decodes to one character and encodes back to itself: the code page's own
+// characters in 0x80..0x9F, Latin-1 elsewhere and for the five bytes the code page leaves unused.
+TEST(Cp1252, EveryByteRoundTrips) {
+    QByteArray bytes;
+    for (int keer = 0; keer < 3; ++keer)
+        for (int b = 0; b < 256; ++b)
+            bytes.append(char(b));
+    const QString text = decodeCp1252(bytes);
+    ASSERT_EQ(text.size(), bytes.size());
+    int eigen = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const char16_t u = text.at(i).unicode();
+        if (b >= 0x80 && b < 0xA0 && u != b) {
+            EXPECT_GE(u, 0x100) << int(b);
+            if (i < 256) ++eigen;
+        } else {
+            EXPECT_EQ(u, b) << int(b);
+        }
+    }
+    EXPECT_EQ(eigen, 27);
+    EXPECT_EQ(encodeCp1252(text), bytes);
+    EXPECT_TRUE(decodeCp1252(QByteArray()).isEmpty());
+    EXPECT_TRUE(encodeCp1252(QString()).isEmpty());
+}
+
+// The built-in texts are cut as they always were, one character at a time.
+TEST(CrLines, CutsAsACharacterByCharacterWalkDoes) {
+    const auto zoalsAltijd = [](const QString& tekst) {
+        QStringList regels;
+        QString lijn;
+        for (const QChar c : tekst) {
+            if (c == u'\r') {
+                regels.append(lijn);
+                lijn.clear();
+            } else if (c != u'\n') {
+                lijn.append(c);
+            }
+        }
+        return regels;
+    };
+    const QString teksten[] = {
+        QString(),
+        QStringLiteral("\r"),
+        QStringLiteral("\n\r"),
+        QStringLiteral("geen einde"),
+        QStringLiteral("een\r\ntwee\r\n"),
+        QStringLiteral("a\n\nb\rc\nd\r\n\r\n\n\n\re"),
+        QStringLiteral("\r\r\n\r\nstaart"),
+        QString::fromUtf8("Spel be\xC3\xABindigen\r\n\xE2\x82\xAC 5\r\n"),
+    };
+    for (const QString& tekst : teksten) {
+        const QStringList regels = crLines(tekst);
+        EXPECT_EQ(regels, zoalsAltijd(tekst)) << tekst.toStdString();
+        for (const QString& r : regels)
+            EXPECT_FALSE(r.contains(u'\n') || r.contains(u'\r'));
+    }
+}
+
 TEST(SplitLines, HandlesLineEnds) {
     struct {
         const char* in;
@@ -38,6 +97,10 @@ TEST(SplitLines, HandlesLineEnds) {
         {"a\nb\n", {"a", "b"}},
         {"", {}},
         {"\r\n", {""}},
+        {"a\rb", {"a", "b"}},
+        {"\n\r", {"", ""}},
+        {"a\r\rb\n\nc", {"a", "", "b", "", "c"}},
+        {"\r\n\r\nstaart", {"", "", "staart"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(splitLines(QString::fromLatin1(c.in)), c.out) << c.in;
@@ -118,6 +181,58 @@ TEST(Numbers, StrictReading) {
     EXPECT_FALSE(strictNumber("12abc"));
     EXPECT_FALSE(strictNumber("1.2.3"));
     EXPECT_FALSE(strictNumber("-"));
+}
+
+// Whole numbers are read without the general decimal conversion. A strict reading must give
+// what that conversion gives, bit for bit (-0 included); the lenient one the rounded number the
+// line starts with.
+TEST(Numbers, WholeNumbersReadAsTheGeneralConversionReadsThem) {
+    struct {
+        const char* regel;
+        bool streng;  // taken by the strict reading
+        int mild;     // what the lenient reading gives
+    } const gevallen[] = {
+        {"0", true, 0},
+        {" 1 ", true, 1},
+        {"-0", true, 0},
+        {"+0", true, 0},
+        {" -17 ", true, -17},
+        {"007", true, 7},
+        {"+42", true, 42},
+        {"16744576", true, 16744576},
+        {"2147483647", true, 2147483647},
+        {"2147483648", true, 2147483647},
+        {"-2147483649", true, -2147483647},
+        {"999999999999999", true, 2147483647},
+        {"1000000000000000", true, 2147483647},
+        {"9007199254740993", true, 2147483647},
+        {"123456789012345678901234567890", true, 2147483647},
+        {"2.5", true, 2},
+        {"-2.5", true, -2},
+        {"3.5", true, 4},
+        {".5", true, 0},
+        {"5.", true, 5},
+        {"1e3", false, 1},
+        {"12abc", false, 12},
+        {" 7 8", false, 7},
+        {"\t12\u00a0", true, 12},
+        {"-", false, 0},
+        {"+", false, 0},
+        {"", false, 0},
+        {"1.2.3", false, 1},
+    };
+    for (const auto& c : gevallen) {
+        const QString regel = QString::fromUtf8(c.regel);
+        EXPECT_EQ(leadingNumber(regel), c.mild) << c.regel;
+        const std::optional<double> v = strictNumber(regel);
+        ASSERT_EQ(v.has_value(), c.streng) << c.regel;
+        if (!v) continue;
+        bool ok = false;
+        const double algemeen = regel.trimmed().toDouble(&ok);
+        ASSERT_TRUE(ok) << c.regel;
+        EXPECT_EQ(std::bit_cast<uint64_t>(*v), std::bit_cast<uint64_t>(algemeen)) << c.regel;
+    }
+    EXPECT_TRUE(std::signbit(*strictNumber(QStringLiteral("-0"))));
 }
 
 TEST(Numbers, FloatsWrittenShortestWithoutExponent) {
