@@ -1,6 +1,10 @@
 #include "variant/prijstabel.h"
 
-#include <QStringList>
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -48,21 +52,57 @@ constexpr const char* kHuurlijst5 =
 
 }  // namespace
 
+namespace {
+
+// The blanks a value may have around it: those QString::trimmed takes off a Latin-1 text.
+bool isWit(unsigned char c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0;
+}
+
+// One value of a list, from `begin` up to its comma. The lists hold whole numbers, read here
+// digit by digit; anything else is read as a float by Qt, as every value once was. Up to seven
+// digits a whole number is a float exactly, so both ways give the same value.
+float waarde(const char* begin, const char* end) {
+    const char* b = begin;
+    const char* e = end;
+    while (b < e && isWit(static_cast<unsigned char>(*b)))
+        ++b;
+    while (e > b && isWit(static_cast<unsigned char>(e[-1])))
+        --e;
+    if (e > b && e - b <= 7 && std::all_of(b, e, [](char c) { return c >= '0' && c <= '9'; })) {
+        int32_t getal = 0;
+        for (const char* c = b; c < e; ++c)
+            getal = getal * 10 + (*c - '0');
+        return float(getal);
+    }
+    return QString::fromLatin1(begin, end - begin).trimmed().toFloat();
+}
+
+}  // namespace
+
 std::array<float, kVelden + 1> datahaal(const char* lijst) {
     std::array<float, kVelden + 1> waarden{};
-    const QString tekst = QString::fromLatin1(lijst);
-    const QStringList delen = tekst.split(u',');
-    for (int s = 1; s <= kVelden && s - 1 < delen.size(); ++s)
-        waarden[s] = delen[s - 1].trimmed().toFloat();
+    // Value s stands before comma s; after the last comma there is one more (usually a line
+    // break alone, which reads as 0).
+    const char* begin = lijst;
+    for (int s = 1; s <= kVelden && begin; ++s) {
+        const char* komma = std::strchr(begin, ',');
+        waarden[size_t(s)] = waarde(begin, komma ? komma : begin + std::strlen(begin));
+        begin = komma ? komma + 1 : nullptr;
+    }
     return waarden;
 }
 
+const char* prijslijst(int lijst) {
+    static constexpr const char* kLijsten[7] = {kPrijslijst, kHuurlijst0, kHuurlijst1, kHuurlijst2,
+                                                kHuurlijst3, kHuurlijst4, kHuurlijst5};
+    return lijst >= 0 && lijst <= 6 ? kLijsten[lijst] : "";
+}
+
 void leesPrijstabel(Bord& bord) {
-    const char* huurlijsten[6] = {kHuurlijst0, kHuurlijst1, kHuurlijst2,
-                                  kHuurlijst3, kHuurlijst4, kHuurlijst5};
-    bord.prijs = datahaal(kPrijslijst);
+    bord.prijs = datahaal(prijslijst(0));
     for (int niveau = 0; niveau <= 5; ++niveau) {
-        const auto waarden = datahaal(huurlijsten[niveau]);
+        const auto waarden = datahaal(prijslijst(1 + niveau));
         for (int s = 1; s <= kVelden; ++s)
             bord.huur[s][niveau] = waarden[s];
     }

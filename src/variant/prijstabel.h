@@ -9,5 +9,9 @@
 // then the rents without buildings, with one to four houses and with a hotel.
 void leesPrijstabel(Bord& bord);
 
+// The lists as they are kept: 0 the prices, 1 to 6 the rents at levels 0 to 5 (an empty text for
+// any other number).
+const char* prijslijst(int lijst);
+
 // Cuts one such list into its 40 values.
 std::array<float, kVelden + 1> datahaal(const char* lijst);
