@@ -93,25 +93,31 @@ QStringList splitLines(const QString& text) {
 QStringList crLines(const QString& text) {
     QStringList lines;
     const auto* p = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
     qsizetype begin = 0;
-    for (qsizetype cr = text.indexOf(u'\r'); cr >= 0; cr = text.indexOf(u'\r', begin)) {
-        const char16_t* b = p + begin;
-        qsizetype size = cr - begin;
-        // A line ends in CR LF, so its LF is the first character of the next one.
-        while (size > 0 && *b == u'\n') {
-            ++b;
-            --size;
+    bool innerLf = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c == u'\n') {
+            // A line ends in CR LF, so its LF is nearly always the first character of the next
+            // one: that one is simply passed over.
+            if (i == begin)
+                ++begin;
+            else
+                innerLf = true;
+        } else if (c == u'\r') {
+            if (innerLf) {
+                QString line;
+                line.reserve(i - begin);
+                for (qsizetype k = begin; k < i; ++k)
+                    if (p[k] != u'\n') line.append(QChar(p[k]));
+                lines.append(line);
+            } else {
+                lines.append(lineOf(p + begin, i - begin));
+            }
+            begin = i + 1;
+            innerLf = false;
         }
-        if (QStringView(b, size).contains(u'\n')) {
-            QString line;
-            line.reserve(size);
-            for (qsizetype i = 0; i < size; ++i)
-                if (b[i] != u'\n') line.append(QChar(b[i]));
-            lines.append(line);
-        } else {
-            lines.append(lineOf(b, size));
-        }
-        begin = cr + 1;
     }
     return lines;
 }
@@ -246,19 +252,35 @@ QString textLine(QString text) {
     return text;
 }
 
+namespace {
+
+// Nearly every number written is whole: below 10^15 a double holds it exactly, and its digits
+// are what the nine-digit form (or, from 10^9 on, the fixed form) would write, without the
+// costly decimal conversion.
+bool isPlainWhole(double value) {
+    return std::fabs(value) < 1e15 && value == std::floor(value);
+}
+
+// " 3" or "-3" for such a number (-0 is written as 0), with a blank behind for a file line.
+QString wholeText(double value, bool blankBehind) {
+    char buffer[24];
+    buffer[0] = value < 0 ? '-' : ' ';
+    char* end = std::to_chars(buffer + 1, buffer + 22, int64_t(std::fabs(value))).ptr;
+    if (blankBehind) *end++ = ' ';
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
+}  // namespace
+
 QString numberText(double value) {
-    // Nearly every number written is whole: below 10^15 a double holds it exactly, and its
-    // digits are what the nine-digit form (or, from 10^9 on, the fixed form) would write, without
-    // the costly decimal conversion. -0 is written as 0.
-    if (std::fabs(value) < 1e15 && value == std::floor(value))
-        return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
-               QString::number(qint64(std::fabs(value)));
+    if (isPlainWhole(value)) return wholeText(value, false);
     QString digits = QString::number(std::fabs(value), 'g', 9);
     if (digits.contains(u'e')) digits = QString::number(std::fabs(value), 'f', 0);
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
 }
 
 QString numberLine(double value) {
+    if (isPlainWhole(value)) return wholeText(value, true);
     return numberText(value) + u' ';
 }
 

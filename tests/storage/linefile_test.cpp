@@ -158,8 +158,10 @@ TEST(Numbers, WholeNumbersAreWrittenAsTheGeneralWayWritesThem) {
         waarden.push_back(std::floor(v));
         waarden.push_back(v);
     }
-    for (double v : waarden)
+    for (double v : waarden) {
         ASSERT_EQ(numberText(v), algemeen(v)) << v;
+        ASSERT_EQ(numberLine(v), algemeen(v) + u' ') << v;
+    }
     EXPECT_EQ(numberText(-0.0), " 0");
     EXPECT_EQ(numberText(1e9), " 1000000000");
 }

@@ -21,8 +21,8 @@ std::array<float, kVelden + 1> zoalsQt(const char* lijst) {
 }
 
 // Bit for bit, so that 0 and -0 or two nearby floats are told apart.
-void verwachtGelijk(const std::array<float, kVelden + 1>& a, const std::array<float, kVelden + 1>& b,
-                    const char* lijst) {
+void verwachtGelijk(const std::array<float, kVelden + 1>& a,
+                    const std::array<float, kVelden + 1>& b, const char* lijst) {
     for (size_t s = 0; s < a.size(); ++s)
         EXPECT_EQ(std::bit_cast<uint32_t>(a[s]), std::bit_cast<uint32_t>(b[s]))
             << "value " << s << " (" << a[s] << " against " << b[s] << ") of \"" << lijst << '"';
