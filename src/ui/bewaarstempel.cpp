@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QtEndian>
 
 QByteArray bewaarStempel() {
     QByteArray k = QByteArray(qVersion()) + ' ' + QGuiApplication::platformName().toUtf8();
@@ -35,4 +38,29 @@ QByteArray bewaarStempel() {
             k += '-';
     }
     return k;
+}
+
+bool openBewaard(QFile& f, const QByteArray& kop, const QByteArray& sleutel) {
+    if (!f.open(QIODevice::ReadOnly) || f.read(kop.size()) != kop) return false;
+    uchar n[4];
+    if (f.read(reinterpret_cast<char*>(n), 4) != 4 ||
+        qFromLittleEndian<quint32>(n) != quint32(sleutel.size()))
+        return false;
+    return f.read(sleutel.size()) == sleutel;
+}
+
+bool schrijfBewaard(const QString& pad, const QByteArray& kop, const QByteArray& sleutel,
+                    std::initializer_list<QByteArrayView> inhoud) {
+    QDir().mkpath(QFileInfo(pad).path());
+    QSaveFile f(pad);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    uchar n[4];
+    qToLittleEndian(quint32(sleutel.size()), n);
+    f.write(kop);
+    f.write(reinterpret_cast<const char*>(n), 4);
+    f.write(sleutel);
+    for (const QByteArrayView deel : inhoud)
+        f.write(deel.data(), deel.size());
+    // A write that failed leaves the file unfinished, and then commit keeps the old one.
+    return f.commit();
 }

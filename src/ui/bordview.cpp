@@ -13,13 +13,11 @@
 #include "ui/kleur.h"
 
 #include <QAccessible>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -54,19 +52,6 @@ QByteArray bewaarSleutel(const QString& bordsleutel, QSize pixels, qreal dpr) {
     return k;
 }
 
-bool leesGetal(QFile& f, quint32& n) {
-    uchar b[4];
-    if (f.read(reinterpret_cast<char*>(b), 4) != 4) return false;
-    n = qFromLittleEndian<quint32>(b);
-    return true;
-}
-
-void schrijfGetal(QSaveFile& f, quint32 n) {
-    uchar b[4];
-    qToLittleEndian(n, b);
-    f.write(reinterpret_cast<const char*>(b), 4);
-}
-
 }  // namespace
 
 BordView::BordView(const Game* game, const Bediening* bediening, QWidget* parent)
@@ -94,13 +79,12 @@ void BordView::zetBewaarmap(const QString& map) {
 bool BordView::leesBewaardBord(const QByteArray& sleutel, QSize pixels, qreal dpr) {
     // Anything amiss (no file, another board, a short or damaged file) and the board is drawn.
     QFile f(bewaardBestand(bewaarmap_));
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray kop(kBewaardKop);
-    if (f.read(kop.size()) != kop) return false;
-    quint32 lengte = 0, breed = 0, hoog = 0, formaat = 0;
-    if (!leesGetal(f, lengte) || lengte != quint32(sleutel.size()) || f.read(lengte) != sleutel)
-        return false;
-    if (!leesGetal(f, breed) || !leesGetal(f, hoog) || !leesGetal(f, formaat)) return false;
+    if (!openBewaard(f, kBewaardKop, sleutel)) return false;
+    quint32 maat[3];  // width, height, format
+    if (f.read(reinterpret_cast<char*>(maat), sizeof maat) != qint64(sizeof maat)) return false;
+    const quint32 breed = qFromLittleEndian(maat[0]);
+    const quint32 hoog = qFromLittleEndian(maat[1]);
+    const quint32 formaat = qFromLittleEndian(maat[2]);
     if (int(breed) != pixels.width() || int(hoog) != pixels.height() || formaat == 0 ||
         formaat >= QImage::NImageFormats)
         return false;
@@ -119,19 +103,16 @@ void BordView::bewaarBord() const {
     if (bewaarmap_.isEmpty() || teBewaren_.isEmpty() || cache_.isNull()) return;
     const QImage beeld = cache_.toImage();
     if (beeld.depth() != 32 || beeld.bytesPerLine() != 4 * beeld.width()) return;
+    quint32 maat[3];
+    qToLittleEndian<quint32>(quint32(beeld.width()), &maat[0]);
+    qToLittleEndian<quint32>(quint32(beeld.height()), &maat[1]);
+    qToLittleEndian<quint32>(quint32(beeld.format()), &maat[2]);
     // Only the next start is the quicker for it: a folder that cannot be written costs nothing
     // but that.
-    QDir().mkpath(bewaarmap_);
-    QSaveFile f(bewaardBestand(bewaarmap_));
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.write(kBewaardKop);
-    schrijfGetal(f, quint32(teBewaren_.size()));
-    f.write(teBewaren_);
-    schrijfGetal(f, quint32(beeld.width()));
-    schrijfGetal(f, quint32(beeld.height()));
-    schrijfGetal(f, quint32(beeld.format()));
-    f.write(reinterpret_cast<const char*>(beeld.constBits()), beeld.sizeInBytes());
-    f.commit();
+    schrijfBewaard(
+        bewaardBestand(bewaarmap_), kBewaardKop, teBewaren_,
+        {QByteArrayView(reinterpret_cast<const char*>(maat), sizeof maat),
+         QByteArrayView(reinterpret_cast<const char*>(beeld.constBits()), beeld.sizeInBytes())});
 }
 
 void BordView::zetCursor(int s) {

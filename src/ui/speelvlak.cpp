@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFontInfo>
@@ -15,7 +14,6 @@
 #include <QLineEdit>
 #include <QPicture>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStyle>
 #include <QtEndian>
 
@@ -340,7 +338,7 @@ void Speelvlak::kiesKolomLetter(int bord, int kolom) {
 
 void Speelvlak::zetBewaarmap(const QString& map) {
     bewaarmap_ = map;
-    bewaard_.clear();
+    bewaardeLetter_ = 0;
 }
 
 QByteArray Speelvlak::letterSleutel(QSize ruimte) const {
@@ -372,39 +370,27 @@ QByteArray Speelvlak::letterSleutel(QSize ruimte) const {
 int Speelvlak::leesBewaardeLetter(const QByteArray& sleutel) {
     // Anything amiss (no file, other things chosen from, a short or damaged file) and the
     // letters are chosen as ever.
+    bewaardeLetter_ = 0;
     QFile f(bewaardBestand(bewaarmap_));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    // Far more than a key of any column; a file larger than this is not ours.
-    if (f.size() > (qint64(1) << 22)) return 0;
-    bewaard_ = f.readAll();
-    const QByteArray kop(kBewaardKop);
-    const qsizetype lang = kop.size() + 4 + sleutel.size() + 4 + kHashLengte;
-    if (bewaard_.size() != lang || !bewaard_.startsWith(kop)) return 0;
-    const char* d = bewaard_.constData() + kop.size();
-    if (qFromLittleEndian<quint32>(d) != quint32(sleutel.size())) return 0;
-    if (bewaard_.sliced(kop.size() + 4, sleutel.size()) != sleutel) return 0;
-    const QByteArray px = bewaard_.sliced(kop.size() + 4 + sleutel.size(), 4);
-    if (hash(px) != bewaard_.last(kHashLengte)) return 0;
-    return int(qFromLittleEndian<qint32>(px.constData()));
+    if (!openBewaard(f, kBewaardKop, sleutel)) return 0;
+    const QByteArray rest = f.read(4 + kHashLengte + 1);
+    if (rest.size() != 4 + kHashLengte) return 0;
+    const QByteArray px = rest.first(4);
+    if (hash(px) != rest.last(kHashLengte)) return 0;
+    bewaardeLetter_ = qFromLittleEndian<qint32>(px.constData());
+    return bewaardeLetter_;
 }
 
 void Speelvlak::bewaarLetter(const QByteArray& sleutel, int px) {
-    QByteArray b(kBewaardKop);
-    uchar n[4];
-    qToLittleEndian(quint32(sleutel.size()), n);
-    b.append(reinterpret_cast<const char*>(n), 4);
-    b += sleutel;
+    // What is there already need not be written again.
+    if (px == bewaardeLetter_) return;
     // The key is read back whole and compared with the one worked out then, so only the size
     // after it needs a hash of its own to tell a damaged number from a size.
+    uchar n[4];
     qToLittleEndian(qint32(px), n);
     const QByteArray grootte(reinterpret_cast<const char*>(n), 4);
-    b += grootte;
-    b += hash(grootte);
-    if (b == bewaard_) return;
     // Only the next start is the quicker for it: a folder that cannot be written costs nothing
     // but that, and the file there stays as it was.
-    QDir().mkpath(bewaarmap_);
-    QSaveFile f(bewaardBestand(bewaarmap_));
-    if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.commit()) return;
-    bewaard_ = b;
+    if (schrijfBewaard(bewaardBestand(bewaarmap_), kBewaardKop, sleutel, {grootte, hash(grootte)}))
+        bewaardeLetter_ = px;
 }

@@ -81,5 +81,5 @@ class Speelvlak : public QWidget {
     int zettingen_ = 0;
     bool bezig_ = false;
     QString bewaarmap_;
-    QByteArray bewaard_;  // the kept file as read, so that the same is not written again
+    int bewaardeLetter_ = 0;  // the size the kept file holds under this run's key, 0 for none
 };
